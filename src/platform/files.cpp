@@ -1,0 +1,82 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::vector<FolderEntry> ListFolder(const std::string& folder)
+{
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    fs::directory_iterator it(fs::path(folder), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        FolderEntry entry;
+        entry.name = it->path().filename().string();
+        std::error_code ignored;
+        entry.isLink = it->is_symlink(ignored);
+        entry.isDirectory = it->is_directory(ignored);
+        entries.push_back(std::move(entry));
+    }
+    // std::string compares its bytes as unsigned characters.
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    if (error || !fs::exists(status))
+        return ReadStatus::NotFound;
+    if (fs::is_directory(status))
+        return ReadStatus::Failed;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return errno == EACCES ? ReadStatus::AccessDenied : ReadStatus::Failed;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes)
+{
+    const std::string temporary = path + ".saving~";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (error) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}

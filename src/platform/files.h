@@ -1,0 +1,37 @@
+// File-system helpers shared by the core: the platform's path separator, a
+// folder listing in a fixed order, whole-file reads and writes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+constexpr char PathSeparator = '\\';
+#else
+constexpr char PathSeparator = '/';
+#endif
+
+struct FolderEntry {
+    std::string name;
+    bool isDirectory = false; // a link to a directory counts as one
+    bool isLink = false;
+};
+
+// The entries of a folder, "." and ".." left out, in byte-wise order of their
+// names (unsigned bytes, a proper prefix first) whatever order the file
+// system lists them in. A folder that cannot be read has no entries.
+std::vector<FolderEntry> ListFolder(const std::string& folder);
+
+enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
+
+// Reads the whole file into bytes.
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Writes bytes to a new file beside path and moves it over path only once it
+// is complete, so that a failed write never destroys the previous file.
+bool ReplaceFile(const std::string& path, const std::string& bytes);
+
+// Creates or truncates path and writes text with every "\n" stored as "\r\n",
+// the same bytes on every platform. False when the file could not be written
+// completely.
+bool WriteTextFile(const std::string& path, const std::string& text);

@@ -1,0 +1,40 @@
+#include "platform/recording_ui.h"
+
+RecordingUi::RecordingUi()
+{
+    SetUserInterface(this);
+}
+
+RecordingUi::~RecordingUi()
+{
+    SetUserInterface(nullptr);
+}
+
+BoxAnswer RecordingUi::ShowMessage(const std::string& text, BoxKind kind)
+{
+    messages.push_back({text, kind});
+    if (kind != BoxKind::OkCancel && kind != BoxKind::YesNo)
+        return BoxAnswer::Ok;
+    BoxAnswer answer = kind == BoxKind::OkCancel ? BoxAnswer::Cancel : BoxAnswer::No;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    return answer;
+}
+
+void RecordingUi::ShowStatus(const std::string& text)
+{
+    statuses.push_back(text);
+}
+
+void RecordingUi::BeginWait()
+{
+    ++waitDepth;
+    ++waitCount;
+}
+
+void RecordingUi::EndWait()
+{
+    --waitDepth;
+}

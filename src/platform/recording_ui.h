@@ -1,0 +1,38 @@
+// A UserInterface without a window: it records every box and status text and
+// answers the boxes from a queue. Tests use it to drive and check the core.
+#pragma once
+
+#include "platform/ui.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class RecordingUi : public UserInterface {
+public:
+    struct Message {
+        std::string text;
+        BoxKind kind;
+    };
+
+    // Installs itself for its lifetime.
+    RecordingUi();
+    ~RecordingUi() override;
+
+    // Answers for the next questions (OkCancel and YesNo boxes), in order.
+    // When the queue is empty a question is answered Cancel or No.
+    void Answer(BoxAnswer answer) { answers.push_back(answer); }
+
+    BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
+    void ShowStatus(const std::string& text) override;
+    void BeginWait() override;
+    void EndWait() override;
+
+    std::vector<Message> messages;
+    std::vector<std::string> statuses;
+    int waitDepth = 0;
+    int waitCount = 0;
+
+private:
+    std::deque<BoxAnswer> answers;
+};

@@ -1,0 +1,49 @@
+#include "platform/ui.h"
+
+#include <iostream>
+
+namespace {
+
+class FallbackInterface : public UserInterface {
+public:
+    BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
+    {
+        std::cerr << text << '\n';
+        if (kind == BoxKind::OkCancel)
+            return BoxAnswer::Cancel;
+        return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
+    }
+    void ShowStatus(const std::string&) override {}
+    void BeginWait() override {}
+    void EndWait() override {}
+};
+
+FallbackInterface fallback;
+UserInterface* current = &fallback;
+
+} // namespace
+
+void SetUserInterface(UserInterface* ui)
+{
+    current = ui ? ui : &fallback;
+}
+
+BoxAnswer MessageBox(const std::string& text, BoxKind kind)
+{
+    return current->ShowMessage(text, kind);
+}
+
+void SetStatusText(const std::string& text)
+{
+    current->ShowStatus(text);
+}
+
+WaitCursor::WaitCursor()
+{
+    current->BeginWait();
+}
+
+WaitCursor::~WaitCursor()
+{
+    current->EndWait();
+}

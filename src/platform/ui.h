@@ -1,0 +1,36 @@
+// The core's only way to the user: message boxes, the status-bar text and the
+// wait cursor. The GUI, the unattended run and the tests each install their
+// own UserInterface; the core never knows which one it talks to.
+#pragma once
+
+#include <string>
+
+// The kinds of box the program shows. Stop carries the stop icon and an OK
+// button.
+enum class BoxKind { Plain, Information, OkCancel, YesNo, Stop };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+    virtual BoxAnswer ShowMessage(const std::string& text, BoxKind kind) = 0;
+    virtual void ShowStatus(const std::string& text) = 0;
+    virtual void BeginWait() = 0;
+    virtual void EndWait() = 0;
+};
+
+// Installs the interface that receives every call below; nullptr restores the
+// fallback, which prints to standard error and answers Cancel or No.
+void SetUserInterface(UserInterface* ui);
+
+BoxAnswer MessageBox(const std::string& text, BoxKind kind);
+void SetStatusText(const std::string& text);
+
+// Shows the wait cursor for its lifetime.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};

@@ -1,0 +1,13 @@
+// Every generated page goes through WritePage: the text is composed in
+// memory, then stored with "\n" as "\r\n". A page that cannot be composed or
+// written is reported with its path, and the run goes on.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// what names the page in the failure message: "frame", "TOC" or "default",
+// as in "Generation of frame content for \r\n" + path + "\r\nhas failed.".
+// Returns whether the page was written.
+bool WritePage(const std::string& path, const std::string& what,
+               const std::function<void(std::string&)>& compose);

@@ -1,0 +1,25 @@
+// The publish driver: brings the tree up to date, sweeps the previous run's
+// pages, writes the navigation web and the home frameset.
+#pragma once
+
+#include <string>
+
+class tnNode;
+class tnProject;
+struct tnPublishState;
+
+enum class PublishOutcome {
+    Published,   // every page written
+    PagesFailed, // published, but some page could not be written
+    Cancelled,   // at the display-page question
+    Refused,     // before anything was deleted or written
+};
+
+PublishOutcome Publish(tnProject& project, bool interactive);
+
+// Publishes node and, for a folder, its subtree. False when a page failed.
+bool PublishNode(tnPublishState& state, tnNode& node);
+
+// Deletes the ".htm" and ".html" pages below folder, never following a link,
+// and removes the folders left empty.
+void RemoveGeneratedPages(const std::string& folder);

@@ -1,0 +1,22 @@
+// What the publisher holds while it writes pages, and the fixed web
+// addresses that generated pages carry.
+#pragma once
+
+#include <string>
+
+struct tnPublishState {
+    // Leads from the folder of the page being written to ContentFolderParent.
+    std::string RelativePrefix;
+    // Full path of the last home frameset written.
+    std::string HomeFramesetPath;
+};
+
+// The publisher of this process.
+tnPublishState& PublishState();
+
+// Target of the sitemap picture's link while LinkToProductSite is on.
+inline constexpr const char* ProductSiteAddress = "https://tessarine.org/";
+// Download pages of the two browser vendors named in every frameset's
+// NOFRAMES text.
+inline constexpr const char* BrowserVendorAddress1 = "https://www.mozilla.org/firefox/new/";
+inline constexpr const char* BrowserVendorAddress2 = "https://www.microsoft.com/edge/download";

@@ -1,0 +1,69 @@
+#include "support/temp_folder.h"
+
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/files.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "tessarine-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temp folder");
+    path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    // Tests may have taken write permission away from some folders.
+    for (auto it = fs::recursive_directory_iterator(path, ignored);
+         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+        if (!it->is_symlink(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(path, ignored);
+}
+
+std::string TempFolder::operator/(const std::string& relative) const
+{
+    return path + "/" + relative;
+}
+
+void TempFolder::MakeFolder(const std::string& relative) const
+{
+    fs::create_directories(*this / relative);
+}
+
+void TempFolder::MakeFile(const std::string& relative, const std::string& bytes) const
+{
+    const fs::path file = *this / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::string bytes;
+    ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+void ResetProjectTo(const std::string& contentFolder)
+{
+    Settings().ResetSettings();
+    Rules().ResetRules();
+    Settings().SetContentFolder(contentFolder);
+}

@@ -1,0 +1,32 @@
+// A scratch folder for one test, removed with everything in it afterwards.
+#pragma once
+
+#include <string>
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path; }
+    // path + "/" + relative
+    std::string operator/(const std::string& relative) const;
+
+    // Creates the folders along relative.
+    void MakeFolder(const std::string& relative) const;
+    // Creates the file (and its folders) with the given bytes.
+    void MakeFile(const std::string& relative, const std::string& bytes = "") const;
+
+private:
+    std::string path;
+};
+
+// The whole file, or "" when it cannot be read.
+std::string ReadBytes(const std::string& path);
+bool Exists(const std::string& path);
+
+// Resets the settings store and the rule tables to their defaults, with the
+// content folder at folder.
+void ResetProjectTo(const std::string& contentFolder);
