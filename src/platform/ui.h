@@ -5,9 +5,11 @@
 
 #include <string>
 
-// The kinds of box the program shows. Stop carries the stop icon and an OK
-// button.
-enum class BoxKind { Plain, Information, OkCancel, YesNo, Stop };
+// The kinds of box the program shows: OK alone without icon, OK with the
+// information icon, OK/Cancel with the exclamation icon, Yes/No with the
+// question icon; Stop and Exclamation are OK boxes with those icons (refusals,
+// and the file errors of opening and saving).
+enum class BoxKind { Plain, Information, OkCancel, YesNo, Stop, Exclamation };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 class UserInterface {
