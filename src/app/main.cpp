@@ -1,4 +1,22 @@
-int main()
+#include "app/batch_run.h"
+#include "app/command_line.h"
+#include "platform/console_ui.h"
+
+#include <iostream>
+
+// Without -b the program would open its window, which this build cannot do.
+constexpr int ExitNoDisplay = 2;
+
+int main(int argc, char* argv[])
 {
-    return 0;
+    CTessarineCommandLineInfo info;
+    ParseCommandLine(argc, argv, info);
+    if (!info.BatchPublish) {
+        std::cerr << "Tessarine needs a display to show its window.\n"
+                     "Start it as `tessarine -b [PROJECT.tne | CONTENT-FOLDER]` to publish a "
+                     "web site unattended.\n";
+        return ExitNoDisplay;
+    }
+    ConsoleUi console;
+    return RunBatch(info.FileName);
 }

@@ -39,6 +39,8 @@ public:
 private:
     const char* Take(std::size_t count);
     std::uint32_t ReadLittleEndian(int width);
+    // A string's length prefix; wide turns true at the wide-text marker.
+    std::uint32_t ReadLength(bool& wide);
     void WriteLittleEndian(std::uint32_t value, int width);
 
     bool storing;

@@ -86,6 +86,8 @@ public:
     std::string RulesSnapshot() const;
     const std::string& SavedSnapshot() const { return savedSnapshot; }
     void TakeSavedSnapshot() { savedSnapshot = RulesSnapshot(); }
+    // Puts back a saved snapshot taken earlier, when a save did not complete.
+    void RestoreSavedSnapshot(const std::string& snapshot) { savedSnapshot = snapshot; }
 
 private:
     tnRuleMap maps[6];

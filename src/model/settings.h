@@ -59,6 +59,8 @@ public:
     std::string SettingsSnapshot() const;
     const std::string& SavedSnapshot() const { return savedSnapshot; }
     void TakeSavedSnapshot() { savedSnapshot = SettingsSnapshot(); }
+    // Puts back a saved snapshot taken earlier, when a save did not complete.
+    void RestoreSavedSnapshot(const std::string& snapshot) { savedSnapshot = snapshot; }
 
     void ToggleLinkToProductSite() { LinkToProductSite = !LinkToProductSite; }
 

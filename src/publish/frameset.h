@@ -8,11 +8,13 @@ class tnNode;
 struct tnPublishState;
 
 // Writes the frame page of node, or with asHome the home frameset
-// ContentFolderParent + "/index" + ext (setting HomeFramesetPath), framing
-// tocAddress. Does nothing for the root. False when the page was not written.
+// ContentFolderParent + "/index" + ext framing tocAddress (and, once it is
+// written, records its path in HomeFramesetPath). Does nothing for the root,
+// which has no frame page, and answers true. False when the page was not
+// written.
 bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
                     const std::string& tocAddress);
 
-// Appends the page text of node's frameset.
+// Appends the page text of node's frameset; node is never the root.
 void WriteFrameset(const tnPublishState& state, const tnNode& node, std::string& out,
                    const std::string& tocAddress, bool asHome);

@@ -1,0 +1,70 @@
+#include "app/batch_run.h"
+
+#include "model/project.h"
+#include "model/settings.h"
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "publish/headless_form.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder as SetContentFolder wants it: absolute, without a trailing
+// separator.
+std::string AbsoluteFolder(const std::string& folder)
+{
+    std::string path = fs::absolute(folder).lexically_normal().string();
+    while (path.size() > 1 && path.back() == PathSeparator)
+        path.pop_back();
+    return path;
+}
+
+// False, with the reason shown, when the project could not be opened.
+bool LoadProject(tnProject& project, const std::string& fileName)
+{
+    std::error_code error;
+    if (fileName.empty()) {
+        project.OnNewDocument();
+    } else if (fs::is_directory(fileName, error)) {
+        project.OnNewDocument();
+        Settings().SetContentFolder(AbsoluteFolder(fileName));
+    } else {
+        const OpenResult result = OpenProject(project, fileName);
+        if (result != OpenResult::Opened) {
+            MessageBox(OpenFailureMessage(result, fileName), BoxKind::Exclamation);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int ExitCodeOf(PublishOutcome outcome)
+{
+    switch (outcome) {
+    case PublishOutcome::Published:
+        return ExitPublished;
+    case PublishOutcome::PagesFailed:
+        return ExitPagesFailed;
+    case PublishOutcome::Cancelled:
+        return ExitCancelled;
+    case PublishOutcome::Refused:
+        return ExitRefused;
+    }
+    return ExitPagesFailed;
+}
+
+int RunBatch(const std::string& fileName)
+{
+    tnProject project;
+    if (!LoadProject(project, fileName))
+        return ExitNotOpened;
+    HeadlessForm form(project);
+    form.OnInitialUpdate();
+    return ExitCodeOf(Publish(project, false));
+}

@@ -1,0 +1,21 @@
+// The unattended publish: open or create one project, publish it, and tell
+// the caller how it went through the exit code.
+#pragma once
+
+#include "publish/publish.h"
+
+#include <string>
+
+enum ExitCode : int {
+    ExitPublished = 0,
+    ExitCancelled = 1,   // at the display-page question
+    ExitPagesFailed = 2, // some page could not be written
+    ExitNotOpened = 3,   // the project could not be opened or created
+    ExitRefused = 4,     // refused before anything was deleted or written
+};
+
+int ExitCodeOf(PublishOutcome outcome);
+
+// fileName: a project file, a content folder to publish with the default
+// settings and rules, or "" for the new default project.
+int RunBatch(const std::string& fileName);

@@ -1,0 +1,24 @@
+// The command line: `tessarine [-b] [PROJECT.tne]`.
+#pragma once
+
+#include <string>
+
+struct CTessarineCommandLineInfo {
+    bool BatchPublish = false;
+    // The project to open: the first parameter that is not a switch.
+    std::string FileName;
+
+    // One parameter, its switch character already removed when isFlag. The
+    // last switch decides: "b" in any case turns batch publishing on, any
+    // other switch turns it off again.
+    void ParseParam(const std::string& param, bool isFlag, bool isLast);
+};
+
+// Whether an argument is a switch. "-" always begins one. On Windows "/" does
+// too; elsewhere "/" begins one only when the rest holds no further "/" and no
+// file or folder of that name exists, so that "/b" is a switch and "/srv" a
+// path.
+bool IsSwitch(const std::string& argument);
+
+// Hands every argument after the program's name to info.ParseParam.
+void ParseCommandLine(int argc, const char* const argv[], CTessarineCommandLineInfo& info);

@@ -1,0 +1,273 @@
+// Indexing turns the content folder into nodes; profiling caches titles and
+// puts every folder's children in their final order.
+#include "indexer/indexer.h"
+
+#include "model/node.h"
+#include "model/project.h"
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/files.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <numeric>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// --- indexing ---
+
+// Canonical paths of the folders from the root down to the one being
+// indexed: a folder that resolves to one of them would lead back into itself.
+using FolderTrail = std::vector<std::string>;
+
+char FoldCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+bool IsOneOf(const std::string& name, const char* htmName, const char* htmlName)
+{
+    return SameIgnoringCase(name, htmName) || SameIgnoringCase(name, htmlName);
+}
+
+// The resolved path, or the path itself when it cannot be resolved.
+std::string Canonical(const std::string& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::canonical(path, error);
+    return error ? path : resolved.string();
+}
+
+tnNode& AddChild(tnNode& folder, const std::string& name, const std::string& extension,
+                 int isFolder)
+{
+    auto child = std::make_unique<tnNode>();
+    child->SetName(name);
+    child->SetExtension(extension);
+    child->IsFolder = isFolder;
+    child->Present = 1;
+    return folder.AddChild(std::move(child));
+}
+
+// Splits at the last dot: "a.b.htm" is "a.b" and ".htm"; without a dot the
+// extension is empty.
+void AddFileChild(tnNode& folder, const std::string& fileName)
+{
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string::npos)
+        AddChild(folder, fileName, "", 0);
+    else
+        AddChild(folder, fileName.substr(0, dot), fileName.substr(dot), 0);
+}
+
+// When several entries match, the last in listing order wins.
+void FindDefinitions(tnNode& folder, const std::vector<FolderEntry>& entries)
+{
+    folder.DisplayPageName = "";
+    folder.BannerName = "";
+    for (const FolderEntry& entry : entries) {
+        if (IsOneOf(entry.name, "tnBanner.htm", "tnBanner.html"))
+            folder.BannerName = entry.name;
+        if (IsOneOf(entry.name, "tnFolder.htm", "tnFolder.html"))
+            folder.DisplayPageName = entry.name;
+    }
+}
+
+void IndexFolder(tnNode& folder, FolderTrail& trail);
+
+// A subfolder that leads back to a folder on the trail (through a symbolic
+// link) stays in the tree without children and counts as not present, so
+// that nothing is ever published or written through it.
+void IndexSubfolder(tnNode& subfolder, const FolderEntry& entry, FolderTrail& trail)
+{
+    const std::string canonical = entry.isLink
+        ? Canonical(subfolder.GetDiskPath())
+        : (fs::path(trail.back()) / entry.name).string();
+    if (std::find(trail.begin(), trail.end(), canonical) != trail.end()) {
+        subfolder.Present = 0;
+        return;
+    }
+    trail.push_back(canonical);
+    IndexFolder(subfolder, trail);
+    trail.pop_back();
+}
+
+// Subfolders first, each complete before the files of this folder are
+// looked at; then the display page and banner; then the files.
+void IndexFolder(tnNode& folder, FolderTrail& trail)
+{
+    SetStatusText("Indexing " + folder.GetOutputPath());
+    const std::vector<FolderEntry> entries = ListFolder(folder.GetDiskPath());
+    std::vector<std::pair<tnNode*, const FolderEntry*>> subfolders;
+    for (const FolderEntry& entry : entries) {
+        if (entry.isDirectory)
+            subfolders.emplace_back(&AddChild(folder, entry.name, "", 1), &entry);
+    }
+    for (const auto& [subfolder, entry] : subfolders)
+        IndexSubfolder(*subfolder, *entry, trail);
+    FindDefinitions(folder, entries);
+    for (const FolderEntry& entry : entries) {
+        if (!entry.isDirectory)
+            AddFileChild(folder, entry.name);
+    }
+}
+
+// Any entry of that name counts, a file or a dangling link too.
+bool EntryExists(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// --- home page ---
+
+// The deepest reachable node on the stored home path keeps or takes the
+// home page; without one, the first exposed child of the root.
+void AnchorHome(tnNode& root)
+{
+    root.RetargetHome();
+    if (!root.ContainsHome())
+        root.ChooseDefaultHome();
+}
+
+// --- profiling ---
+
+// Siblings are ordered by an exchange sort: for each position i, every later
+// child whose sort key is smaller than the key now at i changes places with
+// it. That sort reads each key afresh at every comparison, and reading a key
+// (GetName of map 0) calls GetKind, which appends names seen for the first
+// time to the rule arrays. Reading every key once, in the original child
+// order, gives the same keys and the same additions in the same order:
+// GetKind answers the same for a node every time and adds only on first
+// sight, and the exchange sort's first pass reads the children's keys in
+// their original order. With distinct keys the exchange sort ends in the one
+// ascending order, which std::sort finds as well. Among equal keys the order
+// depends on the exchanges made, so they are replayed on the keys' ranks.
+std::vector<std::size_t> ExchangeSortOrder(const std::vector<std::size_t>& rank)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> slots; // rank, original position
+    for (std::size_t position = 0; position < rank.size(); ++position)
+        slots.emplace_back(rank[position], position);
+    for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
+        for (std::size_t j = i + 1; j < slots.size(); ++j) {
+            if (slots[i].first > slots[j].first)
+                std::swap(slots[i], slots[j]);
+        }
+    }
+    std::vector<std::size_t> order;
+    for (const auto& slot : slots)
+        order.push_back(slot.second);
+    return order;
+}
+
+// The original positions of the children in their sorted order.
+std::vector<std::size_t> SortedOrder(const std::vector<std::string>& keys)
+{
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<std::size_t> rank(keys.size());
+    bool equalKeys = false;
+    for (std::size_t n = 1; n < order.size(); ++n) {
+        const bool same = keys[order[n]] == keys[order[n - 1]];
+        equalKeys = equalKeys || same;
+        rank[order[n]] = rank[order[n - 1]] + (same ? 0 : 1);
+    }
+    return equalKeys ? ExchangeSortOrder(rank) : order;
+}
+
+void SortChildren(tnNode& node)
+{
+    std::vector<std::string> keys;
+    for (const auto& child : node.Children)
+        keys.push_back(child->GetName(OrderMap));
+    std::vector<std::unique_ptr<tnNode>> sorted;
+    for (std::size_t position : SortedOrder(keys))
+        sorted.push_back(std::move(node.Children[position]));
+    node.Children = std::move(sorted);
+}
+
+bool IsExposedPageOrFolder(const tnNode& node)
+{
+    const int kind = node.GetKind();
+    return kind == Kind::ExposedFolder || kind == Kind::ExposedFile;
+}
+
+void MarkLastExposedChild(tnNode& node)
+{
+    tnNode* last = nullptr;
+    for (const auto& child : node.Children) {
+        child->IsLastExposedChild = 0;
+        if (IsExposedPageOrFolder(*child))
+            last = child.get();
+    }
+    if (last)
+        last->IsLastExposedChild = 1;
+}
+
+} // namespace
+
+void Index(tnNode& folder)
+{
+    FolderTrail trail;
+    for (const tnNode* node = &folder; node; node = node->Parent)
+        trail.insert(trail.begin(), Canonical(node->GetDiskPath()));
+    IndexFolder(folder, trail);
+}
+
+void Reindex(tnNode& root)
+{
+    Rules().ClearSeen();
+    root.SetExtension("");
+    root.InTree = 0;
+    root.SetName("empty");
+    root.Present = 0;
+    root.DeleteChildren();
+    if (EntryExists(Settings().GetContentFolder())) {
+        root.SetName(Settings().ContentFolderName);
+        root.Present = 1;
+        Index(root);
+        AnchorHome(root);
+    }
+    Profile(root);
+}
+
+// A node's HasNoExposedChildren is set before its children are profiled, and
+// each exposed page or folder clears its parent's.
+void Profile(tnNode& node)
+{
+    SetStatusText("Profiling " + node.GetOutputPath());
+    node.Title = node.GetName(TitleMap);
+    SortChildren(node);
+    MarkLastExposedChild(node);
+    node.HasNoExposedChildren = 1;
+    if (node.Parent && IsExposedPageOrFolder(node))
+        node.Parent->HasNoExposedChildren = 0;
+    for (const auto& child : node.Children)
+        Profile(*child);
+}
+
+void RefreshModel(tnNode& root, unsigned flags)
+{
+    if (flags & REFRESH_REINDEX) {
+        Reindex(root);
+        Settings().ReservedFlag = 0;
+    }
+    if (flags & REFRESH_TREE) {
+        AnchorHome(root);
+        Profile(root);
+    }
+}

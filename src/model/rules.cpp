@@ -1,0 +1,285 @@
+#include "model/rules.h"
+
+#include "model/archive.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// The order in which the project file holds the maps and the arrays, and the
+// (different) order in which the snapshot lists them.
+constexpr int fileMapOrder[] = {OrderMap, TitleMap, HeaderMap, VisibilityMap, ExpansionMap, SpareMap};
+constexpr int snapshotMapOrder[] = {OrderMap, TitleMap, HeaderMap, SpareMap, VisibilityMap, ExpansionMap};
+constexpr int arrayOrder[] = {IgnoredExtensions, RecognizedExtensions, SeenExtensions,
+                              IgnoredFolders, RecognizedFolders, SeenFolders};
+
+constexpr const char* visibleValue = "VISIBLE";
+
+bool IsValidId(int id)
+{
+    return id >= 0 && id < 6;
+}
+
+char FoldCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(),
+                         [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size()
+           && EqualsIgnoringCase(text.substr(text.size() - ending.size()), ending);
+}
+
+bool MatchesAny(const tnRuleArray& items, const std::string& text,
+                bool (*matches)(const std::string&, const std::string&))
+{
+    return std::any_of(items.begin(), items.end(),
+                       [&](const std::string& item) { return matches(text, item); });
+}
+
+std::string LastKeyPart(const std::string& key)
+{
+    const std::size_t backslash = key.rfind('\\');
+    return backslash == std::string::npos ? key : key.substr(backslash + 1);
+}
+
+// Reading adds to the map, so a key listed twice keeps its later value.
+void SerializeMap(tnArchive& archive, tnRuleMap& map)
+{
+    if (archive.IsStoring()) {
+        archive.WriteCount(static_cast<std::uint32_t>(map.Size()));
+        for (const auto& [key, value] : map.Ordered()) {
+            archive.WriteString(key);
+            archive.WriteString(value);
+        }
+        return;
+    }
+    for (std::uint32_t count = archive.ReadCount(); count > 0; --count) {
+        const std::string key = archive.ReadString();
+        map.Set(key, archive.ReadString());
+    }
+}
+
+void SerializeArray(tnArchive& archive, tnRuleArray& array)
+{
+    if (archive.IsStoring()) {
+        archive.WriteCount(static_cast<std::uint32_t>(array.size()));
+        for (const std::string& item : array)
+            archive.WriteString(item);
+        return;
+    }
+    tnRuleArray items;
+    for (std::uint32_t count = archive.ReadCount(); count > 0; --count)
+        items.push_back(archive.ReadString());
+    array = std::move(items);
+}
+
+} // namespace
+
+// --- tnRuleMap ---
+
+std::uint32_t tnRuleMap::Hash(const std::string& key)
+{
+    std::uint32_t hash = 0;
+    for (char c : key) {
+        // Bytes above 7F count as negative numbers, whatever char is here.
+        const auto byte = static_cast<std::int32_t>(static_cast<signed char>(c));
+        hash = hash * 33 + static_cast<std::uint32_t>(byte);
+    }
+    return hash;
+}
+
+void tnRuleMap::Set(const std::string& key, const std::string& value)
+{
+    auto found = entries.find(key);
+    if (found != entries.end())
+        found->second.value = value;
+    else
+        entries.emplace(key, Entry{value, insertions++});
+}
+
+void tnRuleMap::Remove(const std::string& key)
+{
+    entries.erase(key);
+}
+
+const std::string* tnRuleMap::Find(const std::string& key) const
+{
+    auto found = entries.find(key);
+    return found == entries.end() ? nullptr : &found->second.value;
+}
+
+void tnRuleMap::Clear()
+{
+    entries.clear();
+}
+
+std::vector<std::pair<std::string, std::string>> tnRuleMap::Ordered() const
+{
+    // Bucket by bucket, the most recent insertion at the head of its chain.
+    using Place = std::tuple<unsigned, std::uint64_t, const std::string*, const std::string*>;
+    std::vector<Place> places;
+    places.reserve(entries.size());
+    for (const auto& [key, entry] : entries)
+        places.emplace_back(Bucket(key), UINT64_MAX - entry.inserted, &key, &entry.value);
+    std::sort(places.begin(), places.end());
+    std::vector<std::pair<std::string, std::string>> ordered;
+    ordered.reserve(places.size());
+    for (const auto& [bucket, age, key, value] : places)
+        ordered.emplace_back(*key, *value);
+    return ordered;
+}
+
+// --- tnMapRules: lookups by number ---
+
+tnRuleMap* tnMapRules::xGetMap(int mapId)
+{
+    if (IsValidId(mapId))
+        return &maps[mapId];
+    MessageBox("Unrecognized mapId in tnMapRules::xGetMap()", BoxKind::Plain);
+    return nullptr;
+}
+
+tnRuleArray* tnMapRules::xGetArray(int arrayId)
+{
+    if (IsValidId(arrayId))
+        return &arrays[arrayId];
+    MessageBox("Unrecognized arrayId in tnMapRules::xGetArray()", BoxKind::Plain);
+    return nullptr;
+}
+
+// --- maps ---
+
+void tnMapRules::SetRule(int mapId, const std::string& key, const std::string& value)
+{
+    if (tnRuleMap* map = xGetMap(mapId))
+        map->Set(key, value);
+}
+
+void tnMapRules::RemoveRule(int mapId, const std::string& key)
+{
+    if (tnRuleMap* map = xGetMap(mapId))
+        map->Remove(key);
+}
+
+bool tnMapRules::HasRule(int mapId, const std::string& key)
+{
+    const tnRuleMap* map = xGetMap(mapId);
+    return map && map->Find(key);
+}
+
+std::string tnMapRules::GetRule(int mapId, const std::string& key)
+{
+    const tnRuleMap* map = xGetMap(mapId);
+    const std::string* value = map ? map->Find(key) : nullptr;
+    return value ? *value : std::string();
+}
+
+// --- arrays ---
+
+bool tnMapRules::ArrayContains(int arrayId, const std::string& text)
+{
+    const tnRuleArray* array = xGetArray(arrayId);
+    return array && std::find(array->begin(), array->end(), text) != array->end();
+}
+
+void tnMapRules::ArrayToggle(int arrayId, const std::string& text)
+{
+    tnRuleArray* array = xGetArray(arrayId);
+    if (!array)
+        return;
+    auto last = std::find(array->rbegin(), array->rend(), text);
+    if (last == array->rend())
+        array->push_back(text);
+    else
+        array->erase(std::next(last).base());
+}
+
+std::vector<std::string> tnMapRules::FillListBox(int shownArrayId, int presentArrayId)
+{
+    const tnRuleArray* shown = xGetArray(shownArrayId);
+    const tnRuleArray* present = xGetArray(presentArrayId);
+    std::vector<std::string> items;
+    if (!shown || !present)
+        return items;
+    for (const std::string& item : *shown) {
+        if (std::find(present->begin(), present->end(), item) != present->end())
+            items.push_back(item);
+    }
+    return items;
+}
+
+void tnMapRules::ClearSeen()
+{
+    arrays[SeenExtensions].clear();
+    arrays[SeenFolders].clear();
+}
+
+// --- the whole set ---
+
+// An entry that the lists already imply says nothing; removing it keeps the
+// map small and lets a later change of the lists take effect on that node.
+void tnMapRules::PruneVisibilityRules()
+{
+    std::vector<std::string> removals;
+    for (const auto& [key, value] : maps[VisibilityMap].Ordered()) {
+        const bool visible = value == visibleValue;
+        const tnRuleArray& extensions = arrays[visible ? RecognizedExtensions : IgnoredExtensions];
+        const tnRuleArray& folders = arrays[visible ? RecognizedFolders : IgnoredFolders];
+        if (MatchesAny(extensions, key, EndsWithIgnoringCase)
+            || MatchesAny(folders, LastKeyPart(key), EqualsIgnoringCase))
+            removals.push_back(key);
+    }
+    for (const std::string& key : removals)
+        maps[VisibilityMap].Remove(key);
+}
+
+void tnMapRules::ResetRules()
+{
+    for (tnRuleMap& map : maps)
+        map.Clear();
+    for (tnRuleArray& array : arrays)
+        array.clear();
+    arrays[RecognizedExtensions] = {".htm", ".html"};
+    arrays[IgnoredFolders] = {"images"};
+    TakeSavedSnapshot();
+}
+
+void tnMapRules::SerializeRules(tnArchive& archive)
+{
+    for (int mapId : fileMapOrder)
+        SerializeMap(archive, maps[mapId]);
+    for (int arrayId : arrayOrder)
+        SerializeArray(archive, arrays[arrayId]);
+    TakeSavedSnapshot();
+}
+
+std::string tnMapRules::RulesSnapshot() const
+{
+    std::string snapshot;
+    for (int mapId : snapshotMapOrder) {
+        for (const auto& entry : maps[mapId].Ordered())
+            snapshot += entry.second + '\n';
+    }
+    for (int arrayId : arrayOrder) {
+        for (const std::string& item : arrays[arrayId])
+            snapshot += item + '\n';
+    }
+    return snapshot;
+}
+
+tnMapRules& Rules()
+{
+    static tnMapRules rules;
+    return rules;
+}

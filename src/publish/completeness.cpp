@@ -1,0 +1,160 @@
+#include "publish/completeness.h"
+
+#include "model/node.h"
+#include "model/project.h"
+#include "model/settings.h"
+#include "platform/ui.h"
+#include "publish/placeholders.h"
+
+#include <stdexcept>
+
+namespace {
+
+void AppendLine(const tnNode& node, const std::string& suffix, std::string& list)
+{
+    list += "..\\" + node.GetKey() + suffix + "\n";
+}
+
+bool IsExposedFolder(const tnNode& node)
+{
+    return node.IsFolder && node.IsExposed();
+}
+
+void ReportNamesWithSpaces(const tnNode& root)
+{
+    std::string list;
+    ListNamesWithSpaces(root, list);
+    if (list.empty())
+        return;
+    MessageBox("Including space-characters in your file names may\n"
+               "inhibit the function of your web site in some browsers.\n"
+               "Please consider changing the names of these files:\n\n" +
+                   list,
+               BoxKind::Information);
+}
+
+// True when the user let the display pages be written.
+bool OfferFolderPages(tnNode& root)
+{
+    std::string list;
+    ListMissingFolderPages(root, list);
+    if (list.empty()) {
+        MessageBox("Congratulations!\nAll folders have an associated display page. (-:",
+                   BoxKind::Plain);
+        return false;
+    }
+    const BoxAnswer answer =
+        MessageBox("Generate default folder pages?\n\n"
+                   "Some folders have no associated display page.\n"
+                   "Click 'yes' to generate default display pages\n"
+                   "for these folders, which you can later edit.\n"
+                   "Click 'no' if you plan to to change the status\n"
+                   "of these folders from 'recognized' to 'ignored'.\n"
+                   "\nHere is a list of files that will be generated:\n" +
+                       list,
+                   BoxKind::YesNo);
+    if (answer != BoxAnswer::Yes)
+        return false;
+    GenerateMissingFolderPages(root);
+    return true;
+}
+
+// True when the user let the banners be written.
+bool OfferBanners(tnNode& root)
+{
+    std::string list;
+    ListMissingBanners(root, list);
+    if (list.empty()) {
+        MessageBox("Hurray!\nAll folders have an associated banner. (-:", BoxKind::Plain);
+        return false;
+    }
+    const BoxAnswer answer =
+        MessageBox("Generate default banners?\n\n"
+                   "Some folders have no associated banner.\n"
+                   "Click 'yes' to generate default banners\n"
+                   "for these folders, which you can later edit.\n"
+                   "Click 'no' if you want these folders to appear without\n"
+                   "banners or if you plan to to change the status\n"
+                   "of these folders from 'recognized' to 'ignored'.\n"
+                   "\nHere is a list files that will be generated:\n" +
+                       list,
+                   BoxKind::YesNo);
+    if (answer != BoxAnswer::Yes)
+        return false;
+    GenerateMissingBanners(root);
+    return true;
+}
+
+} // namespace
+
+void RefreshForm(tnProject& project, unsigned flags)
+{
+    if (!project.Form)
+        throw std::logic_error("the project has no form to refresh");
+    project.Form->UpdateData(true);
+    project.Form->Refresh(flags, true);
+    project.Form->UpdateData(false);
+}
+
+void ListNamesWithSpaces(const tnNode& node, std::string& list)
+{
+    if (!node.IsExposed())
+        return;
+    if (node.Name.find(' ') != std::string::npos ||
+        node.Extension.find(' ') != std::string::npos)
+        AppendLine(node, "", list);
+    for (const auto& child : node.Children)
+        ListNamesWithSpaces(*child, list);
+}
+
+void ListMissingFolderPages(const tnNode& node, std::string& list)
+{
+    if (!IsExposedFolder(node))
+        return;
+    if (node.Parent && node.DisplayPageName.empty())
+        AppendLine(node, "\\tnFolder" + Settings().DefaultExtension, list);
+    for (const auto& child : node.Children)
+        ListMissingFolderPages(*child, list);
+}
+
+void ListMissingBanners(const tnNode& node, std::string& list)
+{
+    if (!IsExposedFolder(node))
+        return;
+    if (node.BannerName.empty())
+        AppendLine(node, "\\tnBanner" + Settings().DefaultExtension, list);
+    for (const auto& child : node.Children)
+        ListMissingBanners(*child, list);
+}
+
+void CheckCompleteness(tnProject& project)
+{
+    ReportNamesWithSpaces(project.Root);
+    // Both offers are made whatever the first answer was.
+    const bool foldersCreated = OfferFolderPages(project.Root);
+    const bool bannersCreated = OfferBanners(project.Root);
+    // The placeholders are new files of the content folder: read it again.
+    if (foldersCreated || bannersCreated)
+        RefreshForm(project, REFRESH_REINDEX | REFRESH_TREE);
+}
+
+DisplayPageCheck CheckDisplayPagesForPublish(tnProject& project, bool& allWritten)
+{
+    std::string list;
+    ListMissingFolderPages(project.Root, list);
+    if (list.empty())
+        return DisplayPageCheck::NothingMissing;
+    const BoxAnswer answer =
+        MessageBox("Generate default folder pages?\n\n"
+                   "All recognized folders must have an associated display page.\n"
+                   "Click 'ok' to generate default display pages\n"
+                   "for these folders, which you can later edit.\n"
+                   "\nHere is a list of files that will be generated:\n" +
+                       list,
+                   BoxKind::OkCancel);
+    if (answer != BoxAnswer::Ok)
+        return DisplayPageCheck::Cancelled;
+    if (!GenerateMissingFolderPages(project.Root))
+        allWritten = false;
+    return DisplayPageCheck::PagesCreated;
+}

@@ -1,0 +1,115 @@
+#include "publish/frameset.h"
+
+#include "model/node.h"
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/files.h"
+#include "publish/page_file.h"
+#include "publish/publish_state.h"
+
+#include <cassert>
+
+namespace {
+
+// A folder's frame page lies in the folder's mirror, a file's in the mirror
+// of the folder that holds it.
+std::string FramePagePath(const tnNode& node)
+{
+    const tnNode& folder = node.IsFolder ? node : *node.Parent;
+    return folder.GetOutputPath() + PathSeparator + node.GetFramePageName();
+}
+
+std::string HomeFramesetPath()
+{
+    const tnSettings& settings = Settings();
+    return settings.ContentFolderParent + PathSeparator + "index" + settings.DefaultExtension;
+}
+
+struct FrameAddresses {
+    std::string toc;
+    std::string banner;
+    std::string content;
+};
+
+FrameAddresses AddressesOf(const tnPublishState& state, const tnNode& node,
+                           const std::string& tocAddress, bool asHome)
+{
+    const tnNode& listing = *node.Parent;
+    const std::string& ext = Settings().DefaultExtension;
+    const std::string nodeAddress = state.RelativePrefix + node.GetRelativePath("/");
+    FrameAddresses addresses;
+    addresses.banner = state.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
+    if (node.IsFolder) {
+        addresses.toc = "toc1" + ext;
+        addresses.content = nodeAddress + "/" + node.DisplayPageName;
+    } else {
+        addresses.toc = "toc2" + ext;
+        addresses.content = nodeAddress;
+    }
+    if (asHome)
+        addresses.toc = tocAddress;
+    return addresses;
+}
+
+// One FRAME element: its name, its address and the attributes the user set.
+void AppendFrame(std::string& out, const char* name, const std::string& address,
+                 const std::string& attributes)
+{
+    out += "<FRAME name = \"";
+    out += name;
+    out += "\"\nSRC=\"" + address + "\"\n" + attributes + ">\n";
+}
+
+void AppendNoFrames(std::string& out)
+{
+    out += "<NOFRAMES><BODY><CENTER><H4>\n";
+    out += "Your browser does not support frames.<BR>\n";
+    out += "You can download a free frames compatible<BR>\n";
+    out += "browser from <a href=\"";
+    out += BrowserVendorAddress1;
+    out += "\"> Netscape</a><BR>\n";
+    out += " or <a href=\"";
+    out += BrowserVendorAddress2;
+    out += "\"> Microsoft</a>.<BR>\n";
+    out += "</BODY></NOFRAMES>\n";
+}
+
+} // namespace
+
+bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
+                    const std::string& tocAddress)
+{
+    if (!node.Parent)
+        return true;
+    const std::string target = asHome ? HomeFramesetPath() : FramePagePath(node);
+    const bool written = WritePage(target, "frame", [&](std::string& out) {
+        WriteFrameset(state, node, out, tocAddress, asHome);
+    });
+    // The run's final message offers this file as the site's entry page, so
+    // it may only name one that exists.
+    if (written && asHome)
+        state.HomeFramesetPath = target;
+    return written;
+}
+
+void WriteFrameset(const tnPublishState& state, const tnNode& node, std::string& out,
+                   const std::string& tocAddress, bool asHome)
+{
+    assert(node.Parent && "the root has no frame page");
+    const tnSettings& settings = Settings();
+    const FrameAddresses addresses = AddressesOf(state, node, tocAddress, asHome);
+    const bool banner = !node.Parent->BannerName.empty();
+
+    out += "<HTML>\n" + node.GetName(HeaderMap) + "\n";
+    out += "<FRAMESET " + settings.OuterFramesetAttributes + ">\n";
+    AppendFrame(out, "toc", addresses.toc, settings.TocFrameAttributes);
+    if (banner) {
+        out += "<FRAMESET " + settings.InnerFramesetAttributes + ">\n";
+        AppendFrame(out, "banner", addresses.banner, settings.BannerFrameAttributes);
+    }
+    AppendFrame(out, "content", addresses.content, settings.ContentFrameAttributes);
+    if (banner)
+        out += "</FRAMESET>\n";
+    out += "</FRAMESET>\n";
+    AppendNoFrames(out);
+}

@@ -1,0 +1,86 @@
+#include "publish/placeholders.h"
+
+#include "model/node.h"
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/files.h"
+#include "publish/page_file.h"
+
+namespace {
+
+using PlaceholderBody = std::string (*)(const std::string& title, const std::string& hint,
+                                        const tnNode& folder);
+
+std::string FolderPageBody(const std::string& title, const std::string& hint, const tnNode& folder)
+{
+    return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + Settings().FolderBackground +
+           "\"><H1><IMG SRC=\"" + folder.GetUpPath() + "../tnImages/folder.gif\"" +
+           "height=\"72\" width=\"80\"><br>&nbsp;" + title +
+           " Folder</H1><h5>&nbsp;&nbsp;&nbsp;Edit " + hint +
+           "to change the content of this frame.</H5></BODY></HTML>";
+}
+
+std::string BannerBody(const std::string& title, const std::string& hint, const tnNode&)
+{
+    return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + Settings().BannerBackground + "\">\n" +
+           "<CENTER><B><FONT SIZE=+3>" + title + "</FONT></B>\n" +
+           "<BR><I><FONT SIZE=+1>Edit " + hint +
+           "<BR>to change the content of this frame.</FONT></I>\n" + "</BODY></HTML>\n";
+}
+
+// Sets field only once the page is on disk, so that a folder whose page is
+// missing is still found lacking one. The hint names the file from the
+// content folder's parent with the key's separators on every platform.
+bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*field,
+                      PlaceholderBody body)
+{
+    const std::string fileName = stem + Settings().DefaultExtension;
+    const std::string target = folder.GetDiskPath() + PathSeparator + fileName;
+    const bool written = WritePage(target, "default", [&](std::string& out) {
+        const std::string hint = "..\\" + folder.GetKey() + "\\" + fileName;
+        out += body(folder.GetName(TitleMap), hint, folder);
+    });
+    if (written)
+        folder.*field = fileName;
+    return written;
+}
+
+// Walks the exposed folders below node, the root only when includeRoot, and
+// writes a placeholder wherever field is empty. Everything inside a folder
+// that is not exposed is left alone.
+bool GenerateMissing(tnNode& node, bool includeRoot, std::string tnNode::*field,
+                     bool (*write)(tnNode&))
+{
+    if (!node.IsFolder || !node.IsExposed())
+        return true;
+    bool allWritten = true;
+    if ((node.Parent || includeRoot) && (node.*field).empty())
+        allWritten = write(node);
+    for (auto& child : node.Children)
+        allWritten = GenerateMissing(*child, includeRoot, field, write) && allWritten;
+    return allWritten;
+}
+
+} // namespace
+
+bool WriteDefaultFolderPage(tnNode& folder)
+{
+    return WritePlaceholder(folder, "tnFolder", &tnNode::DisplayPageName, FolderPageBody);
+}
+
+bool WriteDefaultBanner(tnNode& folder)
+{
+    return WritePlaceholder(folder, "tnBanner", &tnNode::BannerName, BannerBody);
+}
+
+bool GenerateMissingFolderPages(tnNode& node)
+{
+    return GenerateMissing(node, false, &tnNode::DisplayPageName, WriteDefaultFolderPage);
+}
+
+bool GenerateMissingBanners(tnNode& node)
+{
+    // The root's banner tops the frame pages of the files directly in the
+    // content folder; the root itself is never shown in the content frame.
+    return GenerateMissing(node, true, &tnNode::BannerName, WriteDefaultBanner);
+}

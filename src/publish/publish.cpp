@@ -1,0 +1,258 @@
+#include "publish/publish.h"
+
+#include "model/project.h"
+#include "model/settings.h"
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "publish/completeness.h"
+#include "publish/frameset.h"
+#include "publish/publish_state.h"
+#include "publish/toc.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const NothingDone = "\nNothing has been deleted or written.";
+
+std::string HomeFramesetTarget(const std::string& extension)
+{
+    return Settings().ContentFolderParent + PathSeparator + "index" + extension;
+}
+
+// The folder that holds the content folder is the user's: only a home
+// frameset that Tessarine wrote, a regular file whose first frame is the
+// "toc" frame, may be deleted or replaced there.
+bool IsTessarineFrameset(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(path, error)))
+        return false;
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != ReadStatus::Ok)
+        return false;
+    const std::string tocFrame = "<FRAME name = \"toc\"";
+    const std::size_t frame = bytes.find("<FRAME ");
+    return frame != std::string::npos && bytes.compare(frame, tocFrame.size(), tocFrame) == 0;
+}
+
+void DeleteOldHomeFramesets()
+{
+    for (const char* extension : {".htm", ".html"}) {
+        const std::string path = HomeFramesetTarget(extension);
+        std::error_code ignored;
+        if (IsTessarineFrameset(path))
+            fs::remove(path, ignored);
+    }
+}
+
+// The node whose home frameset the walk of PublishNode will write, if any.
+const tnNode* PublishedHome(const tnNode& node)
+{
+    if (!node.IsExposed())
+        return nullptr;
+    if (node.Parent && node.IsHome())
+        return &node;
+    for (const auto& child : node.Children) {
+        if (const tnNode* home = PublishedHome(*child))
+            return home;
+    }
+    return nullptr;
+}
+
+// Links resolved, so that a linked folder counts where it really lies.
+fs::path RealPath(const std::string& path)
+{
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(path, error);
+    if (error)
+        real = fs::absolute(path, error).lexically_normal();
+    return real.has_filename() ? real : real.parent_path();
+}
+
+bool Contains(const fs::path& outer, const fs::path& inner)
+{
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first ==
+           outer.end();
+}
+
+bool FoldersOverlap(const std::string& first, const std::string& second)
+{
+    const fs::path a = RealPath(first);
+    const fs::path b = RealPath(second);
+    return Contains(a, b) || Contains(b, a);
+}
+
+// Why the run must not go ahead, or "" when it may. Checked before anything
+// is deleted or written.
+std::string RefusalReason(const tnProject& project)
+{
+    const tnSettings& settings = Settings();
+    const std::string content = settings.GetContentFolder();
+    const std::string output = settings.GetOutputFolder();
+    std::error_code error;
+    if (!project.Root.Present || !fs::is_directory(content, error))
+        return "The content folder\n" + content +
+               "\ncannot be found, so the web site cannot be published." + NothingDone;
+    if (FoldersOverlap(content, output))
+        return "The content folder\n" + content + "\nand the output folder\n" + output +
+               "\nare the same folder or lie one inside the other, so publishing would"
+               "\ndelete the pages of the content folder. Please rename the content folder"
+               "\nor move it into a folder of its own." +
+               NothingDone;
+    const std::string home = HomeFramesetTarget(settings.DefaultExtension);
+    if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
+        !IsTessarineFrameset(home))
+        return "The file\n" + home +
+               "\nstands where the home page of the web site must be written, and it is"
+               "\nnot a page that Tessarine wrote. Please move or rename it." +
+               NothingDone;
+    return "";
+}
+
+// The end of a run that did not go ahead: the form and tree as they were.
+void RestoreAfterStop(tnProject& project, const std::string& homePage)
+{
+    Settings().HomePage = homePage;
+    RefreshForm(project, REFRESH_REINDEX | REFRESH_TREE);
+    SetStatusText("Press F1 for help...");
+}
+
+bool HasPageExtension(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string extension = name.substr(dot);
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return extension == ".htm" || extension == ".html";
+}
+
+void ReportFinished()
+{
+    MessageBox("Finished!\n\nThe navigation frames that wrap \naround your content pages are "
+               "located in:\n" +
+                   Settings().GetOutputFolder() + "\n\nThe file:\n" +
+                   PublishState().HomeFramesetPath +
+                   "\nmay be used as a home page \nfor the generated web site.",
+               BoxKind::Information);
+}
+
+// The node's own pages: a folder's tables of contents and frame page with its
+// subtree, or a file's frame page.
+bool PublishOwnPages(tnPublishState& state, tnNode& node)
+{
+    const std::string extension = Settings().DefaultExtension;
+    bool written = true;
+    if (node.GetKind() == Kind::ExposedFolder) {
+        const std::string output = node.GetOutputPath();
+        std::error_code ignored;
+        fs::create_directory(output, ignored);
+        state.RelativePrefix = node.GetUpPath() + "../";
+        const std::string prefix = output + PathSeparator;
+        written = WriteTocPage(state, node, true, prefix + "toc2" + extension) && written;
+        if (node.Parent)
+            written = WriteTocPage(state, node, false, prefix + "toc1" + extension) && written;
+        written = WriteFramePage(state, node, false, "") && written;
+        for (const auto& child : node.Children)
+            written = PublishNode(state, *child) && written;
+    } else if (node.GetKind() == Kind::ExposedFile) {
+        state.RelativePrefix = node.GetUpPath();
+        written = WriteFramePage(state, node, false, "") && written;
+    }
+    return written;
+}
+
+// The home frameset beside the content folder and its table of contents.
+bool PublishHomePages(tnPublishState& state, tnNode& node)
+{
+    const std::string extension = Settings().DefaultExtension;
+    state.RelativePrefix = "";
+    bool written = WriteFramePage(state, node, true, "tLoom/toc1" + extension);
+    state.RelativePrefix = "../";
+    const std::string target = Settings().GetOutputFolder() + PathSeparator + "toc1" + extension;
+    if (node.GetKind() == Kind::ExposedFolder)
+        written = WriteTocPage(state, node, false, target) && written;
+    else
+        written = WriteTocPage(state, *node.Parent, true, target) && written;
+    return written;
+}
+
+} // namespace
+
+PublishOutcome Publish(tnProject& project, bool interactive)
+{
+    tnPublishState& state = PublishState();
+    // The final message must never name a frameset of an earlier run.
+    state.HomeFramesetPath.clear();
+    const std::string homePage = Settings().HomePage;
+    RefreshForm(project, REFRESH_REINDEX);
+
+    const std::string refusal = RefusalReason(project);
+    if (!refusal.empty()) {
+        MessageBox(refusal, BoxKind::Stop);
+        RestoreAfterStop(project, homePage);
+        return PublishOutcome::Refused;
+    }
+    bool allWritten = true;
+    if (CheckDisplayPagesForPublish(project, allWritten) == DisplayPageCheck::Cancelled) {
+        RestoreAfterStop(project, homePage);
+        return PublishOutcome::Cancelled;
+    }
+    {
+        WaitCursor wait;
+        DeleteOldHomeFramesets();
+        RemoveGeneratedPages(Settings().GetOutputFolder());
+        allWritten = PublishNode(state, project.Root) && allWritten;
+    }
+    Settings().HomePage = homePage;
+    RefreshForm(project, REFRESH_TREE);
+    SetStatusText("Press F1 for help...");
+    if (interactive)
+        ReportFinished();
+    return allWritten ? PublishOutcome::Published : PublishOutcome::PagesFailed;
+}
+
+bool PublishNode(tnPublishState& state, tnNode& node)
+{
+    SetStatusText("Publishing " + node.GetOutputPath());
+    for (const auto& child : node.Children)
+        child->OnPublishPath = 0;
+    node.OnPublishPath = 1;
+    bool written = true;
+    if (node.IsExposed()) {
+        written = PublishOwnPages(state, node);
+        // After the node's own pages, so that the marks lie exactly on the
+        // home node and its ancestors while its table of contents is written.
+        if (node.IsHome())
+            written = PublishHomePages(state, node) && written;
+    }
+    node.OnPublishPath = 0;
+    return written;
+}
+
+void RemoveGeneratedPages(const std::string& folder)
+{
+    SetStatusText("Removing " + folder);
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        const std::string path = folder + PathSeparator + entry.name;
+        std::error_code ignored;
+        // A linked folder is not ours to empty.
+        if (entry.isDirectory && !entry.isLink)
+            RemoveGeneratedPages(path);
+        else if (!entry.isDirectory && HasPageExtension(entry.name))
+            fs::remove(path, ignored);
+    }
+    // Fails, as it should, while anything is left in the folder; the output
+    // folder itself may be a link, which stays.
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(folder, ignored)))
+        fs::remove(folder, ignored);
+}

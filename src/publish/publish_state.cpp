@@ -1,0 +1,7 @@
+#include "publish/publish_state.h"
+
+tnPublishState& PublishState()
+{
+    static tnPublishState state;
+    return state;
+}

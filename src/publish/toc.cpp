@@ -1,0 +1,157 @@
+#include "publish/toc.h"
+
+#include "model/node.h"
+#include "model/settings.h"
+#include "publish/page_file.h"
+#include "publish/publish_state.h"
+
+namespace {
+
+void AppendSitemapRow(const tnPublishState& state, std::string& out)
+{
+    const tnSettings& settings = Settings();
+    const std::string size = settings.SitemapWidth + " height=" + settings.SitemapHeight;
+    out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
+    out += "<tr><td width=" + size + ">";
+    if (settings.LinkToProductSite) {
+        out += "<a href=\"";
+        out += ProductSiteAddress;
+        out += "\" target=\"_top\">";
+    }
+    out += "<img src=\"" + state.RelativePrefix + "tnImages/sitemap.gif";
+    // Keep the blank after "width=": pages stay byte for byte what every
+    // earlier version wrote.
+    out += "\" BORDER=0 width= " + size + ">";
+    if (settings.LinkToProductSite)
+        out += "</a>";
+    out += "</td></tr></table></td></tr>\n";
+}
+
+void AppendImageCell(const tnPublishState& state, std::string& out, const std::string& image)
+{
+    const tnSettings& settings = Settings();
+    const std::string size =
+        settings.TreeElementWidth + " height=" + settings.TreeElementHeight;
+    out += "<td width=" + size + "><img src=\"" + state.RelativePrefix + "tnImages/" + image +
+           "\" width=" + size + "></td>";
+}
+
+std::string DepthImage(const char* motif, const tnNode& node)
+{
+    return motif + std::to_string(node.Depth) + ".gif";
+}
+
+// The rows of one level: those up to and including the opened child when
+// upper, those after it when lower.
+void WriteLevelRows(const tnPublishState& state, const tnNode& folder, std::string& out,
+                    bool upper, bool lower)
+{
+    bool passedOpened = false;
+    for (const auto& child : folder.Children) {
+        if (child->OnPublishPath) {
+            passedOpened = true;
+            if (upper)
+                WriteTreeRow(state, *child, out, !child->HasNoExposedChildren, false);
+        } else if (passedOpened ? lower : upper) {
+            WriteTreeRow(state, *child, out, false, false);
+        }
+    }
+}
+
+} // namespace
+
+bool WriteTocPage(const tnPublishState& state, tnNode& folder, bool linkPagesToContent,
+                  const std::string& target)
+{
+    return WritePage(target, "TOC", [&](std::string& out) {
+        WriteTocBody(state, folder, out, linkPagesToContent);
+    });
+}
+
+void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,
+                  bool linkPagesToContent)
+{
+    out += "<HTML><HEAD></HEAD><BODY bgcolor=\"" + Settings().TocBackground + "\">\n";
+    out += "<TABLE border=0 cellpadding=0 cellspacing=0>\n";
+    AppendSitemapRow(state, out);
+    MarkPathTo(folder);
+    ClearChildMarks(folder);
+    if (folder.Parent)
+        WriteSiblingRows(state, *folder.Parent, out, true, false);
+    WriteChildRows(state, folder, out, linkPagesToContent);
+    if (folder.Parent)
+        WriteSiblingRows(state, *folder.Parent, out, false, true);
+    out += "</TABLE></BODY></HTML>\n";
+}
+
+void MarkPathTo(tnNode& node)
+{
+    if (!node.Parent)
+        return;
+    ClearChildMarks(*node.Parent);
+    MarkPathTo(*node.Parent);
+    node.OnTocPath = 1;
+}
+
+void ClearChildMarks(tnNode& node)
+{
+    for (auto& child : node.Children)
+        child->OnTocPath = 0;
+}
+
+void WriteSiblingRows(const tnPublishState& state, const tnNode& folder, std::string& out,
+                      bool upper, bool lower)
+{
+    if (upper && folder.Parent)
+        WriteSiblingRows(state, *folder.Parent, out, true, false);
+    WriteLevelRows(state, folder, out, upper, lower);
+    if (lower && folder.Parent)
+        WriteSiblingRows(state, *folder.Parent, out, false, true);
+}
+
+void WriteChildRows(const tnPublishState& state, const tnNode& folder, std::string& out,
+                    bool linkPagesToContent)
+{
+    for (const auto& child : folder.Children) {
+        const int kind = child->GetKind();
+        if (kind == Kind::ExposedFolder)
+            WriteTreeRow(state, *child, out, false, false);
+        else if (kind == Kind::ExposedFile)
+            WriteTreeRow(state, *child, out, false, linkPagesToContent);
+    }
+}
+
+void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& out,
+                  bool childConnector, bool linkToContent)
+{
+    const int kind = row.GetKind();
+    if (kind != Kind::ExposedFolder && kind != Kind::ExposedFile)
+        return;
+    const tnSettings& settings = Settings();
+    out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
+    out += "<tr>\n";
+    WriteIndentCells(state, row, out, true);
+    AppendImageCell(state, out, DepthImage(childConnector ? "child" : "horizontal", row));
+    AppendImageCell(state, out, DepthImage("node", row));
+    out += "<td><a href = \"" + state.RelativePrefix;
+    if (linkToContent)
+        out += row.GetRelativePath("/") + "\" target=\"content\">";
+    else
+        out += row.GetFramePageLink() + "\" target=\"_top\">";
+    out += row.OnTocPath ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
+    out += "<nobr>" + row.Title;
+    out += row.OnTocPath ? settings.EmphasizedCloseTag : settings.RegularCloseTag;
+    out += "</a></td>\n";
+    out += "</tr>\n";
+    out += "</table></td></tr>\n";
+}
+
+void WriteIndentCells(const tnPublishState& state, const tnNode& row, std::string& out, bool own)
+{
+    if (!row.Parent)
+        return;
+    WriteIndentCells(state, *row.Parent, out, false);
+    const char* motif = own ? (row.IsLastExposedChild ? "elbow" : "fork")
+                            : (row.IsLastExposedChild ? "empty" : "vertical");
+    AppendImageCell(state, out, DepthImage(motif, row));
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Publishes the example workspace with the given tessarine program into a
+# scratch folder, unattended, and checks the published site in headless
+# Chromium (browser_test.mjs).
+#
+#   tests/e2e/browser/run.sh path/to/tessarine
+#
+# Needs /usr/bin/chromium and node_modules here (scripts/setup.sh installs
+# both). The scratch folder is removed after a pass and kept after a failure.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: $0 PATH-TO-TESSARINE" >&2
+    exit 2
+fi
+here="$(cd "$(dirname "$0")" && pwd)"
+workspace="$here/../../../examples/workspace"
+program="$(realpath "$1")"
+
+if [ ! -d "$here/node_modules/playwright-core" ]; then
+    echo "FAIL: playwright-core is not installed: run 'npm ci' in $here (scripts/setup.sh does)" >&2
+    exit 1
+fi
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-browser.XXXXXX")"
+# tnImages is a link into resources/: -L copies the images themselves.
+cp -RL "$workspace/." "$scratch/"
+
+published=0
+"$program" -b "$scratch/content" </dev/null >"$scratch/publish.log" 2>&1 || published=$?
+if [ "$published" -ne 0 ]; then
+    echo "FAIL: the unattended publish of $scratch/content exited with code $published" >&2
+    tail -n 20 "$scratch/publish.log" >&2
+    echo "(scratch folder kept: $scratch)" >&2
+    exit 1
+fi
+
+status=0
+node "$here/browser_test.mjs" "$scratch" || status=$?
+if [ "$status" -eq 0 ]; then
+    rm -rf "$scratch"
+else
+    echo "(scratch folder kept: $scratch)" >&2
+fi
+exit "$status"

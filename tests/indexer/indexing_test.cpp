@@ -1,0 +1,395 @@
+#include "indexer/indexer.h"
+#include "indexer/tree_text.h"
+#include "model/project.h"
+#include "model/settings.h"
+#include "platform/recording_ui.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sys/vfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+class IndexingTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProjectTo(tmp / "content"); }
+
+    // The root as Reindex leaves it just before indexing.
+    void PrepareRoot()
+    {
+        root.SetName("content");
+        root.SetExtension("");
+        root.Present = 1;
+    }
+
+    TempFolder tmp;
+    RecordingUi ui;
+    tnNode root;
+};
+
+// --- the three passes ---
+
+TEST_F(IndexingTest, SubfoldersComeFirstThenFilesUntilProfileSortsThem)
+{
+    tmp.MakeFile("content/news/today.htm");
+    tmp.MakeFile("content/logo.gif");
+    tmp.MakeFile("content/about.htm");
+    PrepareRoot();
+    Index(root);
+    EXPECT_EQ(ChildNames(root), (Items{"news", "about.htm", "logo.gif"}));
+    const tnNode& today = *root.Children[0]->Children.at(0);
+    EXPECT_EQ(today.Parent, root.Children[0].get());
+    EXPECT_EQ(today.Depth, 2);
+    EXPECT_EQ(today.IsFolder, 0);
+    EXPECT_EQ(today.Present, 1);
+
+    Profile(root);
+    EXPECT_EQ(ChildNames(root), (Items{"about.htm", "logo.gif", "news"}));
+}
+
+TEST_F(IndexingTest, FileNamesSplitAtTheirLastDot)
+{
+    for (const char* file : {"a.b.htm", "README", ".htaccess", "trailing."})
+        tmp.MakeFile(std::string("content/") + file);
+    tmp.MakeFolder("content/v1.2");
+    PrepareRoot();
+    Index(root);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"v1.2", ""}, {"", ".htaccess"}, {"README", ""}, {"a.b", ".htm"}, {"trailing", "."}};
+    ASSERT_EQ(root.Children.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        EXPECT_EQ(root.Children[n]->Name, expected[n].first);
+        EXPECT_EQ(root.Children[n]->Extension, expected[n].second);
+    }
+}
+
+TEST_F(IndexingTest, DisplayPageAndBannerAreFoundIgnoringLetterCase)
+{
+    for (const char* file : {"news/TNFOLDER.HTML", "news/tnFolder.htm", "news/TnBanner.Html",
+                             "news/page.htm", "news/tnFolder.htm.bak", "other/TNFOLDER.htm",
+                             "other/tnfolder.html", "other/tnbanner.htmx"})
+        tmp.MakeFile(std::string("content/") + file);
+    Reindex(root);
+    const tnNode& news = *root.Children.at(0);
+    const tnNode& other = *root.Children.at(1);
+    // The last match in byte order of the names wins.
+    EXPECT_EQ(news.DisplayPageName, "tnFolder.htm");
+    EXPECT_EQ(news.BannerName, "TnBanner.Html");
+    EXPECT_EQ(other.DisplayPageName, "tnfolder.html");
+    EXPECT_EQ(other.BannerName, "");
+    EXPECT_EQ(TreeText(root), "content 1\n"
+                              "  news 1\n"
+                              "    TNFOLDER.HTML 0\n"
+                              "    page.htm 5\n"
+                              "    tnFolder.htm.bak 0\n"
+                              "    tnFolder.htm 2\n"
+                              "    TnBanner.Html 3\n"
+                              "  other 1\n"
+                              "    TNFOLDER.htm 5\n"
+                              "    tnbanner.htmx 0\n"
+                              "    tnfolder.html 2\n");
+}
+
+TEST_F(IndexingTest, IgnoredFoldersAreIndexedWithAllTheirFiles)
+{
+    tmp.MakeFile("content/images/a.gif");
+    tmp.MakeFile("content/images/deep/b.htm");
+    Reindex(root);
+    EXPECT_EQ(TreeText(root), "content 1\n"
+                              "  images 6\n"
+                              "    a.gif 0\n"
+                              "    deep 1\n"
+                              "      b.htm 5\n");
+}
+
+// --- the content folder ---
+
+TEST_F(IndexingTest, AContentFolderThatIsAFileGivesAPresentRootWithoutChildren)
+{
+    tmp.MakeFile("content", "not a folder");
+    Reindex(root);
+    EXPECT_EQ(root.Name, "content");
+    EXPECT_EQ(root.Present, 1);
+    EXPECT_TRUE(root.Children.empty());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(IndexingTest, AMissingContentFolderLeavesAnEmptyRootAndStillProfiles)
+{
+    tmp.MakeFile("content/page.gif");
+    Reindex(root);
+    root.InTree = 1;
+    const int oldChild = root.Children.at(0)->RegistryIndex;
+    fs::remove_all(tmp / "content");
+    ui.statuses.clear();
+
+    Reindex(root);
+    EXPECT_EQ(root.Name, "empty");
+    EXPECT_EQ(root.Extension, "");
+    EXPECT_EQ(root.Present, 0);
+    EXPECT_EQ(root.InTree, 0);
+    EXPECT_TRUE(root.Children.empty());
+    EXPECT_EQ(tnNode::FindNode(oldChild), nullptr);
+    EXPECT_EQ(root.Title, "empty");
+    EXPECT_EQ(ArrayItems(SeenExtensions), Items{});
+    EXPECT_EQ(ArrayItems(IgnoredExtensions), Items{".gif"});
+    EXPECT_EQ(ui.statuses, Items{"Profiling " + tmp / "tLoom"});
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(IndexingTest, ProgressTextsNameTheOutputFolderMirror)
+{
+    tmp.MakeFile("content/news/today.htm");
+    tmp.MakeFile("content/about.htm");
+    Reindex(root);
+    const std::string out = tmp / "tLoom";
+    EXPECT_EQ(ui.statuses, (Items{
+                               "Indexing " + out,
+                               "Indexing " + out + "/news",
+                               "Profiling " + out,
+                               "Profiling " + out + "/about.htm",
+                               "Profiling " + out + "/news",
+                               "Profiling " + out + "/news/today.htm",
+                           }));
+}
+
+// --- the same site on every file system ---
+
+struct SiteResult {
+    std::string tree;
+    std::string homePage;
+    std::vector<Items> arrays;
+};
+
+SiteResult IndexSite(const TempFolder& folder, const Items& entries)
+{
+    for (const std::string& entry : entries)
+        folder.MakeFile("content/" + entry);
+    ResetProjectTo(folder / "content");
+    RecordingUi ui;
+    tnNode root;
+    Reindex(root);
+    return {TreeText(root), Settings().HomePage, AllArrays()};
+}
+
+// A temp folder on tmpfs, whose listing order differs from the disk's; none
+// when /dev/shm is not a tmpfs.
+std::unique_ptr<TempFolder> TempFolderOnTmpfs()
+{
+    struct statfs info {};
+    if (statfs("/dev/shm", &info) != 0 || info.f_type != 0x01021994) // TMPFS_MAGIC
+        return nullptr;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    setenv("TMPDIR", "/dev/shm", 1);
+    auto folder = std::make_unique<TempFolder>();
+    if (previous)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    return folder;
+}
+
+TEST_F(IndexingTest, TheSameNamesGiveTheSameSiteInAnyCreationOrderOnAnyFileSystem)
+{
+    const Items entries = {"images/beta/tnFolder.htm", "images/beta/TNFOLDER.HTML",
+                           "images/zoo/p.htm", "images/zoo/q.txt", "images/x.gif", "m.htm",
+                           "c.htm", "b.pdf", "a.gif", "E.JPG", "README"};
+    const Items reversed(entries.rbegin(), entries.rend());
+    const SiteResult expected = {
+        "content 1\n"
+        "  E.JPG 0\n"
+        "  README 0\n"
+        "  a.gif 0\n"
+        "  b.pdf 0\n"
+        "  c.htm 5\n"
+        "  images 6\n"
+        "    beta 1\n"
+        "      TNFOLDER.HTML 0\n"
+        "      tnFolder.htm 2\n"
+        "    x.gif 0\n"
+        "    zoo 1\n"
+        "      p.htm 5\n"
+        "      q.txt 0\n"
+        "  m.htm 5\n",
+        "content\\c.htm",
+        {
+            {".HTML", ".txt", ".gif", ".JPG", "", ".pdf"},
+            {"images"},
+            {".htm", ".html"},
+            {"beta", "zoo", "content"},
+            {".HTML", ".htm", ".txt", ".gif", ".JPG", "", ".pdf"},
+            {"beta", "images", "zoo", "content"},
+        }};
+    auto expectSite = [&expected](const SiteResult& site) {
+        EXPECT_EQ(site.tree, expected.tree);
+        EXPECT_EQ(site.homePage, expected.homePage);
+        EXPECT_EQ(site.arrays, expected.arrays);
+    };
+
+    for (const Items* order : {&entries, &reversed}) {
+        TempFolder onDisk;
+        expectSite(IndexSite(onDisk, *order));
+    }
+    const std::unique_ptr<TempFolder> onTmpfs[2] = {TempFolderOnTmpfs(), TempFolderOnTmpfs()};
+    if (!onTmpfs[0] || !onTmpfs[1])
+        GTEST_SKIP() << "no tmpfs at /dev/shm";
+    expectSite(IndexSite(*onTmpfs[0], entries));
+    expectSite(IndexSite(*onTmpfs[1], reversed));
+}
+
+// --- symbolic links and unreadable folders ---
+
+TEST_F(IndexingTest, ALinkToItselfOrToNothingIsAnEntryThatIsNoFolder)
+{
+    tmp.MakeFolder("content");
+    fs::create_symlink("self", tmp / "content/self");
+    fs::create_symlink("missing", tmp / "content/broken");
+    Reindex(root);
+    EXPECT_EQ(TreeText(root), "content 1\n"
+                              "  broken 0\n"
+                              "  self 0\n");
+}
+
+TEST_F(IndexingTest, ALinkBackToAFolderOnThePathBecomesAnAbsentFolder)
+{
+    tmp.MakeFile("content/news/today.htm");
+    fs::create_symlink(tmp / "content", tmp / "content/news/up");
+    // The parent of the content folder is no loop itself, but its
+    // subfolder content is.
+    fs::create_symlink("../..", tmp / "content/news/parent");
+    Reindex(root);
+    EXPECT_EQ(TreeText(root), "content 1\n"
+                              "  news 1\n"
+                              "    parent 1\n"
+                              "      content 6 absent\n"
+                              "    today.htm 5\n"
+                              "    up 6 absent\n");
+    const tnNode& up = *root.Children.at(0)->Children.at(2);
+    EXPECT_EQ(up.IsFolder, 1);
+    EXPECT_FALSE(up.IsExposed());
+    EXPECT_TRUE(up.Children.empty());
+}
+
+TEST_F(IndexingTest, TwoLinksIntoEachOthersFoldersStopAtTheFirstRepeat)
+{
+    tmp.MakeFile("content/a/pa.htm");
+    tmp.MakeFile("content/b/pb.htm");
+    fs::create_symlink("../b", tmp / "content/a/toB");
+    fs::create_symlink("../a", tmp / "content/b/toA");
+    Reindex(root);
+    EXPECT_EQ(TreeText(root), "content 1\n"
+                              "  a 1\n"
+                              "    pa.htm 5\n"
+                              "    toB 1\n"
+                              "      pb.htm 5\n"
+                              "      toA 6 absent\n"
+                              "  b 1\n"
+                              "    pb.htm 5\n"
+                              "    toA 1\n"
+                              "      pa.htm 5\n"
+                              "      toB 6 absent\n");
+}
+
+// Indexes the content folder in a child process that runs as the user
+// nobody, so that permissions apply even when the tests run as root.
+// Returns the tree text, or nothing when the rights could not be dropped.
+std::optional<std::string> TreeTextAsNobody(const std::string& lockedFolder)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0 || access(lockedFolder.c_str(), R_OK) == 0)
+            _exit(2);
+        tnNode root;
+        Reindex(root);
+        const std::string text = TreeText(root);
+        const bool written = write(channel[1], text.data(), text.size()) ==
+                             static_cast<ssize_t>(text.size());
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
+        return std::nullopt;
+    return text;
+}
+
+TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
+{
+    tmp.MakeFile("content/locked/secret.htm");
+    tmp.MakeFile("content/open/page.htm");
+    tmp.MakeFile("content/zz.htm");
+    const std::string locked = tmp / "content/locked";
+    fs::permissions(tmp.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    fs::permissions(locked, fs::perms::none);
+    const std::string expected = "content 1\n"
+                                 "  locked 1\n"
+                                 "  open 1\n"
+                                 "    page.htm 5\n"
+                                 "  zz.htm 5\n";
+    if (access(locked.c_str(), R_OK) != 0) {
+        Reindex(root);
+        EXPECT_EQ(TreeText(root), expected);
+        return;
+    }
+    const std::optional<std::string> text = TreeTextAsNobody(locked);
+    if (!text)
+        GTEST_SKIP() << "the folder stays readable and the rights cannot be dropped";
+    EXPECT_EQ(*text, expected);
+}
+
+// --- the model's share of a refresh ---
+
+TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
+{
+    tmp.MakeFile("content/b.htm");
+    tmp.MakeFile("content/c.htm");
+    Settings().ReservedFlag = 7;
+    RefreshModel(root, REFRESH_REINDEX);
+    EXPECT_EQ(Settings().ReservedFlag, 0);
+    EXPECT_EQ(ChildNames(root), (Items{"b.htm", "c.htm"}));
+    EXPECT_EQ(Settings().HomePage, "content\\b.htm");
+
+    // Without REFRESH_REINDEX the disk is not read again.
+    tmp.MakeFile("content/a.htm");
+    Settings().ReservedFlag = 7;
+    Settings().HomePage = "content\\gone.htm";
+    Rules().SetRule(OrderMap, "content\\b.htm", "z");
+    ui.statuses.clear();
+    RefreshModel(root, REFRESH_SELECTION | REFRESH_FOLDER_LISTS | REFRESH_EXTENSION_LISTS);
+    EXPECT_EQ(ChildNames(root), (Items{"b.htm", "c.htm"}));
+    EXPECT_EQ(Settings().HomePage, "content\\gone.htm");
+    EXPECT_TRUE(ui.statuses.empty());
+
+    // The home page is anchored before the children are sorted again.
+    RefreshModel(root, REFRESH_TREE);
+    EXPECT_EQ(ChildNames(root), (Items{"c.htm", "b.htm"}));
+    EXPECT_EQ(Settings().HomePage, "content\\b.htm");
+    EXPECT_EQ(Settings().ReservedFlag, 7);
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include "indexer/tree_text.h"
+#include "model/node.h"
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/recording_ui.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+tnNode& AddNode(tnNode& parent, const std::string& name, const std::string& extension,
+                int isFolder, int present = 1)
+{
+    auto node = std::make_unique<tnNode>();
+    node->SetName(name);
+    node->SetExtension(extension);
+    node->IsFolder = isFolder;
+    node->Present = present;
+    return parent.AddChild(std::move(node));
+}
+
+class NodeTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetProjectTo("/srv/web/content");
+        root.SetName("content");
+        root.SetExtension("");
+        root.Present = 1;
+    }
+
+    RecordingUi ui;
+    tnNode root;
+};
+
+// --- registry ---
+
+TEST_F(NodeTreeTest, RegistryNumbersAreNeverReused)
+{
+    auto first = std::make_unique<tnNode>();
+    const int number = first->RegistryIndex;
+    EXPECT_EQ(tnNode::FindNode(number), first.get());
+    first.reset();
+    EXPECT_EQ(tnNode::FindNode(number), nullptr);
+
+    tnNode next;
+    EXPECT_EQ(next.RegistryIndex, number + 1);
+    EXPECT_EQ(tnNode::FindNode(number + 1), &next);
+    EXPECT_EQ(tnNode::FindNode(-1), nullptr);
+    EXPECT_EQ(tnNode::FindNode(number + 1000), nullptr);
+}
+
+TEST_F(NodeTreeTest, DeleteChildrenEmptiesTheSlotsOfTheWholeSubtree)
+{
+    tnNode& news = AddNode(root, "news", "", 1);
+    const int newsNumber = news.RegistryIndex;
+    const int pageNumber = AddNode(news, "today", ".htm", 0).RegistryIndex;
+    root.DeleteChildren();
+    EXPECT_TRUE(root.Children.empty());
+    EXPECT_EQ(tnNode::FindNode(newsNumber), nullptr);
+    EXPECT_EQ(tnNode::FindNode(pageNumber), nullptr);
+    EXPECT_EQ(tnNode::FindNode(root.RegistryIndex), &root);
+}
+
+TEST_F(NodeTreeTest, ConstructionGivesTheDocumentedInitialValues)
+{
+    tnNode node;
+    EXPECT_EQ(node.Parent, nullptr);
+    EXPECT_EQ(node.IsFolder, 1);
+    EXPECT_EQ(node.Name, "empty");
+    EXPECT_EQ(node.Extension, ".txt");
+    EXPECT_EQ(node.Depth, 0);
+    EXPECT_EQ(node.Title, "name");
+    EXPECT_EQ(node.Present, 0);
+    EXPECT_EQ(node.TreeExpandState, 1);
+    EXPECT_EQ(node.DisplayPageName, "");
+    EXPECT_EQ(node.BannerName, "");
+}
+
+TEST_F(NodeTreeTest, SetInTreeReachesEveryDescendant)
+{
+    tnNode& news = AddNode(root, "news", "", 1);
+    tnNode& page = AddNode(news, "today", ".htm", 0);
+    root.SetInTree(1);
+    EXPECT_EQ(root.InTree, 1);
+    EXPECT_EQ(news.InTree, 1);
+    EXPECT_EQ(page.InTree, 1);
+    news.SetInTree(0);
+    EXPECT_EQ(root.InTree, 1);
+    EXPECT_EQ(page.InTree, 0);
+}
+
+// --- keys and paths ---
+
+struct PathExpectation {
+    const tnNode* node;
+    std::string key;
+    std::string slashPath;
+    std::string diskPath;
+    std::string outputPath;
+    std::string webPath;
+    std::string upPath;
+    std::string framePage;
+    std::string frameLink;
+};
+
+void ExpectPaths(const std::vector<PathExpectation>& cases)
+{
+    for (const PathExpectation& expected : cases) {
+        SCOPED_TRACE(expected.key);
+        const tnNode& node = *expected.node;
+        EXPECT_EQ(node.GetKey(), expected.key);
+        EXPECT_EQ(node.GetRelativePath("/"), expected.slashPath);
+        EXPECT_EQ(node.GetDiskPath(), expected.diskPath);
+        EXPECT_EQ(node.GetOutputPath(), expected.outputPath);
+        EXPECT_EQ(node.GetWebPath(), expected.webPath);
+        EXPECT_EQ(node.GetUpPath(), expected.upPath);
+        EXPECT_EQ(node.GetFramePageName(), expected.framePage);
+        EXPECT_EQ(node.GetFramePageLink(), expected.frameLink);
+    }
+}
+
+TEST_F(NodeTreeTest, KeysAndPathsFollowTheTree)
+{
+    tnNode& news = AddNode(root, "news", "", 1);
+    const tnNode& about = AddNode(root, "about", ".htm", 0);
+    const tnNode& today = AddNode(news, "default", ".htm", 0);
+    const tnNode& index = AddNode(news, "index", ".html", 0);
+    const tnNode& readme = AddNode(news, "readme", "", 0);
+    EXPECT_EQ(today.Depth, 2);
+
+    ExpectPaths({
+        {&root, "content", "content", "/srv/web/content", "/srv/web/tLoom", "tLoom", "",
+         "dir.htm", "tLoom/dir.htm"},
+        {&news, "content\\news", "content/news", "/srv/web/content/news", "/srv/web/tLoom/news",
+         "tLoom/news", "../", "dir.htm", "tLoom/news/dir.htm"},
+        {&about, "content\\about.htm", "content/about.htm", "/srv/web/content/about.htm",
+         "/srv/web/tLoom/about.htm", "tLoom/about.htm", "../", "about_htm.htm",
+         "tLoom/about_htm.htm"},
+        {&today, "content\\news\\default.htm", "content/news/default.htm",
+         "/srv/web/content/news/default.htm", "/srv/web/tLoom/news/default.htm",
+         "tLoom/news/default.htm", "../../", "default_htm.htm", "tLoom/news/default_htm.htm"},
+        {&index, "content\\news\\index.html", "content/news/index.html",
+         "/srv/web/content/news/index.html", "/srv/web/tLoom/news/index.html",
+         "tLoom/news/index.html", "../../", "index_html.htm", "tLoom/news/index_html.htm"},
+        {&readme, "content\\news\\readme", "content/news/readme", "/srv/web/content/news/readme",
+         "/srv/web/tLoom/news/readme", "tLoom/news/readme", "../../", "readme_.htm",
+         "tLoom/news/readme_.htm"},
+    });
+
+    Settings().DefaultExtension = ".html";
+    EXPECT_EQ(news.GetFramePageName(), "dir.html");
+    EXPECT_EQ(news.GetFramePageLink(), "tLoom/news/dir.html");
+    EXPECT_EQ(index.GetFramePageName(), "index_html.html");
+    EXPECT_EQ(readme.GetFramePageName(), "readme_.html");
+    EXPECT_EQ(readme.GetFramePageLink(), "tLoom/news/readme_.html");
+}
+
+TEST_F(NodeTreeTest, AFileWithoutParentHasNoFramePageLink)
+{
+    tnNode file;
+    file.IsFolder = 0;
+    file.SetName("lonely");
+    file.SetExtension(".htm");
+    EXPECT_EQ(file.GetFramePageLink(), "");
+}
+
+// --- kinds ---
+
+struct KindCase {
+    const char* what;
+    std::string name;
+    std::string extension;
+    int isFolder;
+    int present;
+    std::string visibility; // "" for no entry
+    int kind;
+    Items ignoredExtensions;
+    Items recognizedFolders;
+    Items seenExtensions;
+    Items seenFolders;
+};
+
+TEST_F(NodeTreeTest, KindsAndTheNamesTheyAddToTheLists)
+{
+    const KindCase cases[] = {
+        {"file without extension", "README", "", 0, 1, "", Kind::IgnoredFile, {""}, {}, {""}, {}},
+        {"upper-case picture", "photo", ".JPG", 0, 1, "", Kind::IgnoredFile, {".JPG"}, {},
+         {".JPG"}, {}},
+        {"upper-case page", "page", ".HTM", 0, 1, "", Kind::IgnoredFile, {".HTM"}, {}, {".HTM"},
+         {}},
+        {"recognized page", "about", ".htm", 0, 1, "", Kind::ExposedFile, {}, {}, {".htm"}, {}},
+        {"ignored folder", "images", "", 1, 1, "", Kind::Hidden, {}, {}, {}, {"images"}},
+        {"folder met first", "Images", "", 1, 1, "", Kind::ExposedFolder, {}, {"Images"}, {},
+         {"Images"}},
+        {"visible folder of an ignored name", "images", "", 1, 1, "VISIBLE", Kind::ExposedFolder,
+         {}, {}, {}, {}},
+        {"invisible page", "about", ".htm", 0, 1, "INVISIBLE", Kind::IgnoredFile, {}, {}, {}, {}},
+        {"invisible folder", "news", "", 1, 1, "INVISIBLE", Kind::Hidden, {}, {}, {}, {}},
+        {"display page made invisible", "tnFolder", ".htm", 0, 1, "INVISIBLE", Kind::DisplayPage,
+         {}, {}, {}, {}},
+        {"banner", "tnBanner", ".html", 0, 1, "", Kind::Banner, {}, {}, {}, {}},
+        {"display page name in other letters", "TNFOLDER", ".htm", 0, 1, "", Kind::ExposedFile,
+         {}, {}, {".htm"}, {}},
+        {"folder named like the display page", "tnFolder.htm", "", 1, 1, "",
+         Kind::ExposedFolder, {}, {"tnFolder.htm"}, {}, {"tnFolder.htm"}},
+        {"not present", "photo", ".JPG", 0, 0, "", Kind::Hidden, {}, {}, {}, {}},
+        {"not present though visible", "about", ".htm", 0, 0, "VISIBLE", Kind::Hidden, {}, {},
+         {}, {}},
+        {"unknown visibility value", "about", ".htm", 0, 1, "SHOWN", Kind::ExposedFile, {}, {},
+         {".htm"}, {}},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rules().ResetRules();
+        root.DeleteChildren();
+        root.DisplayPageName = "tnFolder.htm";
+        root.BannerName = "tnBanner.html";
+        const tnNode& node = AddNode(root, c.name, c.extension, c.isFolder, c.present);
+        if (!c.visibility.empty())
+            Rules().SetRule(VisibilityMap, node.GetKey(), c.visibility);
+
+        EXPECT_EQ(node.GetKind(), c.kind);
+        EXPECT_EQ(node.IsExposed(), c.kind != Kind::IgnoredFile && c.kind != Kind::Hidden);
+        EXPECT_EQ(ArrayItems(IgnoredExtensions), c.ignoredExtensions);
+        EXPECT_EQ(ArrayItems(RecognizedFolders), c.recognizedFolders);
+        EXPECT_EQ(ArrayItems(SeenExtensions), c.seenExtensions);
+        EXPECT_EQ(ArrayItems(SeenFolders), c.seenFolders);
+        EXPECT_EQ(ArrayItems(IgnoredFolders), Items{"images"});
+        EXPECT_EQ(ArrayItems(RecognizedExtensions), (Items{".htm", ".html"}));
+    }
+}
+
+TEST_F(NodeTreeTest, VisibleBeatsAnIgnoredExtension)
+{
+    Rules().ArrayToggle(IgnoredExtensions, ".JPG");
+    tnNode& photo = AddNode(root, "photo", ".JPG", 0);
+    EXPECT_EQ(photo.GetKind(), Kind::IgnoredFile);
+    photo.SetVisible(true);
+    EXPECT_EQ(photo.GetKind(), Kind::ExposedFile);
+}
+
+TEST_F(NodeTreeTest, TheRootIsClassifiedLikeAnyFolder)
+{
+    EXPECT_EQ(root.GetKind(), Kind::ExposedFolder);
+    EXPECT_EQ(ArrayItems(SeenFolders), Items{"content"});
+    EXPECT_EQ(ArrayItems(RecognizedFolders), Items{"content"});
+
+    Rules().ResetRules();
+    Rules().ArrayToggle(IgnoredFolders, "content");
+    EXPECT_EQ(root.GetKind(), Kind::Hidden);
+    EXPECT_EQ(ArrayItems(RecognizedFolders), Items{});
+}
+
+TEST_F(NodeTreeTest, NamesEnterTheListsOnceInTheOrderFirstSeen)
+{
+    tnNode* nodes[] = {
+        &AddNode(root, "photo", ".JPG", 0), &AddNode(root, "README", "", 0),
+        &AddNode(root, "a", ".gif", 0),     &AddNode(root, "b", ".JPG", 0),
+        &AddNode(root, "news", "", 1),      &AddNode(root, "images", "", 1),
+        &AddNode(root, "News", "", 1),      &AddNode(root, "c", ".htm", 0),
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const tnNode* node : nodes)
+            node->GetKind();
+    }
+    EXPECT_EQ(ArrayItems(IgnoredExtensions), (Items{".JPG", "", ".gif"}));
+    EXPECT_EQ(ArrayItems(SeenExtensions), (Items{".JPG", "", ".gif", ".htm"}));
+    EXPECT_EQ(ArrayItems(SeenFolders), (Items{"news", "images", "News"}));
+    EXPECT_EQ(ArrayItems(RecognizedFolders), (Items{"news", "News"}));
+}
+
+TEST_F(NodeTreeTest, KindFollowsAListChangeAtOnce)
+{
+    const tnNode& photo = AddNode(root, "photo", ".JPG", 0);
+    EXPECT_EQ(photo.GetKind(), Kind::IgnoredFile);
+    Rules().ArrayToggle(RecognizedExtensions, ".JPG");
+    EXPECT_EQ(photo.GetKind(), Kind::ExposedFile);
+}
+
+// --- node rules ---
+
+TEST_F(NodeTreeTest, NodeRulesAreKeyedByTheNodesKey)
+{
+    const tnNode& page = AddNode(AddNode(root, "news", "", 1), "today", ".htm", 0);
+    EXPECT_FALSE(page.HasNodeRule(TitleMap));
+    page.SetNodeRule(TitleMap, "Today's news");
+    EXPECT_TRUE(page.HasNodeRule(TitleMap));
+    EXPECT_EQ(Rules().GetRule(TitleMap, "content\\news\\today.htm"), "Today's news");
+    page.RemoveNodeRule(TitleMap);
+    EXPECT_FALSE(Rules().HasRule(TitleMap, "content\\news\\today.htm"));
+
+    page.SetVisible(true);
+    EXPECT_EQ(Rules().GetRule(VisibilityMap, "content\\news\\today.htm"), "VISIBLE");
+    page.SetVisible(false);
+    EXPECT_EQ(Rules().GetRule(VisibilityMap, "content\\news\\today.htm"), "INVISIBLE");
+}
+
+TEST_F(NodeTreeTest, OnlyCollapsedReadsAsNotExpanded)
+{
+    const tnNode& news = AddNode(root, "news", "", 1);
+    EXPECT_TRUE(news.IsExpanded());
+    news.SetExpanded(false);
+    EXPECT_EQ(Rules().GetRule(ExpansionMap, "content\\news"), "COLLAPSED");
+    EXPECT_FALSE(news.IsExpanded());
+    news.SetExpanded(true);
+    EXPECT_EQ(Rules().GetRule(ExpansionMap, "content\\news"), "EXPANDED");
+    EXPECT_TRUE(news.IsExpanded());
+    news.SetNodeRule(ExpansionMap, "collapsed");
+    EXPECT_TRUE(news.IsExpanded());
+}
+
+} // namespace

@@ -1,0 +1,492 @@
+#include "model/archive.h"
+#include "model/project.h"
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/recording_ui.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+using Items = std::vector<std::string>;
+
+// --- bytes written by hand ---
+
+// A string below 255 bytes: its length in one byte, then the bytes.
+std::string Str(const std::string& text)
+{
+    return static_cast<char>(text.size()) + text;
+}
+
+const std::string zeroInt = "\0\0\0\0"s;
+const std::string emptyCount = "\0\0"s;
+
+// The settings block of a new project, with the company name given.
+std::string SettingsBlock(const std::string& companyName = "Company Name")
+{
+    return Str("C:\\Windows\\Desktop\\workspace") + Str("content") + Str("home.html")
+           + Str(".htm") + Str("#4040FF") + Str("12") + Str("20") + Str("40") + Str("120")
+           + Str("MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE")
+           + Str("SCROLLING=auto NORESIZE") + Str("</B></FONT>") + Str("</FONT>")
+           + Str("<FONT SIZE=2 COLOR=\"BLACK\">") + Str("<FONT SIZE=3 COLOR=\"BLACK\"><B>")
+           + Str("ROWS=\"80,*\" FRAMEBORDER=\"NO\"")
+           + Str("COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1")
+           + Str("#80FF80") + Str("#4444FF") + Str("SCROLLING=auto NORESIZE")
+           + zeroInt + zeroInt + zeroInt
+           + Str("_") + Str("") + Str("") + Str("\"") + Str("'")
+           + zeroInt + Str(companyName) + Str("");
+}
+
+// Six empty maps and the default arrays, in file order.
+std::string DefaultRulesBlock()
+{
+    return emptyCount + emptyCount + emptyCount + emptyCount + emptyCount + emptyCount
+           + emptyCount                                      // array 0
+           + "\x02\x00"s + Str(".htm") + Str(".html")        // array 2
+           + emptyCount                                      // array 4
+           + "\x01\x00"s + Str("images")                     // array 1
+           + emptyCount + emptyCount;                        // arrays 3 and 5
+}
+
+const std::string version = Str("1.0.0");
+
+// --- the whole state of a project ---
+
+struct ProjectState {
+    std::string settings;
+    bool link = false;
+    std::vector<Pairs> maps;
+    std::vector<Items> arrays;
+    bool operator==(const ProjectState& other) const
+    {
+        return settings == other.settings && link == other.link && maps == other.maps
+               && arrays == other.arrays;
+    }
+};
+
+ProjectState Capture()
+{
+    ProjectState state{Settings().SettingsSnapshot(), Settings().LinkToProductSite, {}, {}};
+    for (int id = 0; id < 6; ++id) {
+        state.maps.push_back(Rules().xGetMap(id)->Ordered());
+        state.arrays.push_back(*Rules().xGetArray(id));
+    }
+    return state;
+}
+
+ProjectState Defaults()
+{
+    Settings().ResetSettings();
+    Rules().ResetRules();
+    return Capture();
+}
+
+// Every setting off its default, every map and array filled, strings long
+// enough for the 3-byte prefix, negative and large integers.
+void FillEverything()
+{
+    tnSettings& s = Settings();
+    s.SetContentFolder("/srv/www/site");
+    s.HomeFileName = "start.html";
+    s.DefaultExtension = ".html";
+    s.FolderBackground = "#000001";
+    s.TreeElementWidth = "13";
+    s.TreeElementHeight = "21";
+    s.SitemapHeight = "41";
+    s.SitemapWidth = "121";
+    s.BannerFrameAttributes = std::string(300, 'B');
+    s.ContentFrameAttributes = "SCROLLING=yes";
+    s.EmphasizedCloseTag = "</I>";
+    s.RegularCloseTag = "</S>";
+    s.RegularOpenTag = "<S>";
+    s.EmphasizedOpenTag = "<I>";
+    s.InnerFramesetAttributes = "ROWS=\"90,*\"";
+    s.OuterFramesetAttributes = "COLS=\"30%,70%\"";
+    s.TocBackground = "#000002";
+    s.BannerBackground = "#000003";
+    s.TocFrameAttributes = "SCROLLING=no";
+    s.ReservedFlag = -7;
+    s.HideIgnoredFiles = 1;
+    s.HideDefinitions = 1;
+    s.SpaceProxy = "__";
+    s.Proxy1 = "~";
+    s.Proxy2 = "^^";
+    s.Proxy1Becomes = "-";
+    s.Proxy2Becomes = "&";
+    s.OrderingChars = 70000;
+    s.CompanyName = "Caf\xE9 Ltd";
+    s.HomePage = "site\\index.htm";
+
+    tnMapRules& r = Rules();
+    r.SetRule(OrderMap, "site\\b.htm", "0002");
+    r.SetRule(OrderMap, "site\\a.htm", "0001");
+    r.SetRule(TitleMap, "site\\caf\xE9.htm", "Caf\xE9");
+    r.SetRule(TitleMap, "a", "same bucket as r");
+    r.SetRule(TitleMap, "r", "same bucket as a");
+    r.SetRule(HeaderMap, "site\\a.htm", std::string(400, 'H'));
+    r.SetRule(VisibilityMap, "site\\images", "VISIBLE");
+    r.SetRule(VisibilityMap, "site\\a.txt", "INVISIBLE");
+    r.SetRule(SpareMap, "spare", "");
+    r.SetRule(ExpansionMap, "site", "COLLAPSED");
+    *r.xGetArray(IgnoredExtensions) = {".txt", ""};
+    *r.xGetArray(IgnoredFolders) = {"images", "cgi-bin"};
+    *r.xGetArray(RecognizedExtensions) = {".htm", ".html", ".pdf"};
+    *r.xGetArray(RecognizedFolders) = {"docs", "docs"};
+    *r.xGetArray(SeenExtensions) = {".htm", ".txt"};
+    *r.xGetArray(SeenFolders) = {"images"};
+}
+
+// --- a form that records what the project asks of it ---
+
+class RecordingForm : public tnForm {
+public:
+    RecordingForm(tnProject& project, const tnArchive* archive) : project(project), archive(archive) {}
+
+    void UpdateData(bool save) override { Record("UpdateData(" + std::to_string(save) + ")"); }
+    void ExchangeSettings(bool toForm) override
+    {
+        Record("ExchangeSettings(" + std::to_string(toForm) + ")");
+        if (!toForm)
+            Settings().CompanyName = "From the form";
+    }
+    void Refresh(unsigned flags, bool focusTree) override
+    {
+        Record("Refresh(" + std::to_string(flags) + "," + std::to_string(focusTree) + ")");
+    }
+
+    // Each call with the bytes written or read so far and the root's Present flag.
+    std::vector<std::string> calls;
+
+private:
+    void Record(const std::string& call)
+    {
+        const std::size_t done = archive->IsStoring() ? archive->Bytes().size()
+                                                      : archive->Bytes().size() - archive->Remaining();
+        calls.push_back(call + " at " + std::to_string(done) + " present "
+                        + std::to_string(project.Root.Present));
+    }
+    tnProject& project;
+    const tnArchive* archive;
+};
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Settings().ResetSettings();
+        Rules().ResetRules();
+    }
+
+    std::string FileWith(const std::string& bytes, const std::string& name = "project.tne")
+    {
+        temp.MakeFile(name, bytes);
+        return temp / name;
+    }
+
+    RecordingUi ui;
+    TempFolder temp;
+    tnProject project;
+};
+
+} // namespace
+
+// --- the bytes of a file ---
+
+TEST_F(ProjectFileTest, NewProjectSavedAtOnceIs437Bytes)
+{
+    project.OnNewDocument();
+    ASSERT_TRUE(SaveProject(project, temp / "new.tne"));
+
+    const std::string bytes = ReadBytes(temp / "new.tne");
+    EXPECT_EQ(SettingsBlock().size(), 389u);
+    EXPECT_EQ(bytes.size(), 437u);
+    EXPECT_EQ(bytes.substr(0, 7), "\x05" "1.0.0" "\x1C"s);
+    EXPECT_EQ(bytes.substr(7, 28), "C:\\Windows\\Desktop\\workspace");
+    EXPECT_EQ(bytes, version + SettingsBlock() + DefaultRulesBlock());
+    EXPECT_FALSE(project.Modified);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ProjectFileTest, MapsAreWrittenInBucketOrder)
+{
+    project.OnNewDocument();
+    // Buckets: "content" 8, "b" 13, "a" and "r" 12 ("r" inserted last).
+    Rules().SetRule(TitleMap, "b", "B");
+    Rules().SetRule(TitleMap, "a", "A");
+    Rules().SetRule(TitleMap, "content", "C");
+    Rules().SetRule(TitleMap, "r", "R");
+    ASSERT_TRUE(SaveProject(project, temp / "order.tne"));
+
+    const std::string titleMap = "\x04\x00"s + Str("content") + Str("C") + Str("r") + Str("R")
+                                 + Str("a") + Str("A") + Str("b") + Str("B");
+    const std::string expected = version + SettingsBlock() + emptyCount + titleMap
+                                 + DefaultRulesBlock().substr(4);
+    EXPECT_EQ(ReadBytes(temp / "order.tne"), expected);
+}
+
+// --- reading ---
+
+TEST_F(ProjectFileTest, SaveAndReopenReproduceEverything)
+{
+    FillEverything();
+    Settings().LinkToProductSite = false;
+    const std::string path = temp / "full.tne";
+    ASSERT_TRUE(SaveProject(project, path));
+    EXPECT_TRUE(Settings().LinkToProductSite);
+    ProjectState saved = Capture();
+
+    project.OnNewDocument();
+    Settings().ToggleLinkToProductSite();
+    project.Modified = true;
+    ASSERT_EQ(OpenProject(project, path), OpenResult::Opened);
+
+    ProjectState opened = Capture();
+    EXPECT_EQ(opened.settings, saved.settings);
+    EXPECT_TRUE(opened.link);
+    for (int id = 0; id < 6; ++id) {
+        // Keys read back enter their buckets anew, so compare them as sets.
+        Pairs savedMap = saved.maps[id], openedMap = opened.maps[id];
+        std::sort(savedMap.begin(), savedMap.end());
+        std::sort(openedMap.begin(), openedMap.end());
+        EXPECT_EQ(openedMap, savedMap) << "map " << id;
+        EXPECT_EQ(opened.arrays[id], saved.arrays[id]) << "array " << id;
+    }
+    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.DefaultsPending);
+    EXPECT_EQ(Settings().SavedSnapshot(), Settings().SettingsSnapshot());
+    EXPECT_EQ(Rules().SavedSnapshot(), Rules().RulesSnapshot());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ProjectFileTest, KeysReadBackGoToTheHeadOfTheirBucket)
+{
+    // The file lists "r" before "a" (both bucket 12); reading adds "r" first,
+    // so "a" ends up at the head.
+    const std::string titleMap = "\x02\x00"s + Str("r") + Str("R") + Str("a") + Str("A");
+    const std::string path = FileWith(version + SettingsBlock() + emptyCount + titleMap
+                                      + DefaultRulesBlock().substr(4));
+    ASSERT_EQ(OpenProject(project, path), OpenResult::Opened);
+    EXPECT_EQ(Rules().xGetMap(TitleMap)->Ordered(), (Pairs{{"a", "A"}, {"r", "R"}}));
+}
+
+TEST_F(ProjectFileTest, DuplicatedMapKeyLoadsOnceWithTheLaterValue)
+{
+    const std::string titleMap = "\x02\x00"s + Str("site\\a.htm") + Str("first")
+                                 + Str("site\\a.htm") + Str("second");
+    const std::string ignoredExtensions = "\x02\x00"s + Str(".txt") + Str(".txt");
+    const std::string path = FileWith(version + SettingsBlock() + emptyCount + titleMap
+                                      + emptyCount + emptyCount + emptyCount + emptyCount
+                                      + ignoredExtensions + DefaultRulesBlock().substr(14));
+
+    ASSERT_EQ(OpenProject(project, path), OpenResult::Opened);
+    EXPECT_EQ(Rules().xGetMap(TitleMap)->Ordered(), (Pairs{{"site\\a.htm", "second"}}));
+    EXPECT_EQ(*Rules().xGetArray(IgnoredExtensions), (Items{".txt", ".txt"}));
+    EXPECT_EQ(*Rules().xGetArray(IgnoredFolders), (Items{"images"}));
+}
+
+TEST_F(ProjectFileTest, AnotherVersionOpensWithTheDefaults)
+{
+    const ProjectState defaults = Defaults();
+    const std::string rest = SettingsBlock("Not read") + DefaultRulesBlock();
+    for (const std::string& other : {"1.0.1"s, "1.0.0 "s, "1.0"s, ""s, "1.0.0\0"s, "1,0.0"s,
+                                     "1.0.O"s}) {
+        SCOPED_TRACE(other);
+        FillEverything();
+        project.DefaultsPending = true;
+        ASSERT_EQ(OpenProject(project, FileWith(Str(other) + rest)), OpenResult::Opened);
+        EXPECT_EQ(Capture(), defaults);
+        EXPECT_FALSE(project.DefaultsPending);
+    }
+    // Whatever follows a wrong version is never read, not even garbage.
+    FillEverything();
+    EXPECT_EQ(OpenProject(project, FileWith(Str("2.0.0") + "\xFF\xFF\xFF\xFF"s)), OpenResult::Opened);
+    EXPECT_EQ(Capture(), defaults);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ProjectFileTest, EmptyFileLoadsNothing)
+{
+    FillEverything();
+    const ProjectState before = Capture();
+    project.Modified = true;
+    ASSERT_EQ(OpenProject(project, FileWith("")), OpenResult::Opened);
+    EXPECT_EQ(Capture(), before);
+    EXPECT_TRUE(project.DefaultsPending);
+    EXPECT_FALSE(project.Modified);
+}
+
+// --- bad files ---
+
+TEST_F(ProjectFileTest, EveryTruncationFailsAsBadFormat)
+{
+    FillEverything();
+    const std::string full = temp / "full.tne";
+    ASSERT_TRUE(SaveProject(project, full));
+    const std::string bytes = ReadBytes(full);
+    const ProjectState defaults = Defaults();
+
+    for (std::size_t length = 1; length < bytes.size(); ++length) {
+        SCOPED_TRACE(length);
+        FillEverything();
+        project.Modified = true;
+        project.DefaultsPending = true;
+        project.Root.Present = 1;
+        ASSERT_EQ(OpenProject(project, FileWith(bytes.substr(0, length), "cut.tne")),
+                  OpenResult::BadFormat);
+        // The load fell back to a new project.
+        EXPECT_EQ(Capture(), defaults);
+        EXPECT_FALSE(project.Modified);
+        EXPECT_FALSE(project.DefaultsPending);
+        EXPECT_EQ(project.Root.Present, 0);
+    }
+    EXPECT_EQ(OpenProject(project, full), OpenResult::Opened);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ProjectFileTest, RandomAndCorruptBytesNeverCrash)
+{
+    FillEverything();
+    ASSERT_TRUE(SaveProject(project, temp / "valid.tne"));
+    const std::string valid = ReadBytes(temp / "valid.tne");
+    std::mt19937 random(20240601);
+    auto byte = [&random] { return static_cast<char>(random() & 0xFF); };
+
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        if (round % 3 == 0) {
+            // Random bytes behind a good version, so that the settings are read.
+            bytes = version;
+            for (std::size_t n = random() % 600; n > 0; --n)
+                bytes += byte();
+        } else {
+            bytes = valid;
+            for (int flips = 1 + round % 4; flips > 0; --flips)
+                bytes[random() % bytes.size()] = byte();
+            if (round % 3 == 2)
+                bytes.resize(random() % bytes.size());
+        }
+        const OpenResult result = OpenProject(project, FileWith(bytes, "random.tne"));
+        EXPECT_TRUE(result == OpenResult::Opened || result == OpenResult::BadFormat) << round;
+    }
+}
+
+TEST_F(ProjectFileTest, FilesThatCannotBeReadLeaveTheProjectAsItWas)
+{
+    FillEverything();
+    const ProjectState before = Capture();
+    project.Modified = true;
+    temp.MakeFolder("folder.tne");
+
+    EXPECT_EQ(OpenProject(project, temp / "missing.tne"), OpenResult::NotFound);
+    EXPECT_EQ(OpenProject(project, temp / "missing/in/folder.tne"), OpenResult::NotFound);
+    EXPECT_EQ(OpenProject(project, temp / "folder.tne"), OpenResult::Failed);
+    EXPECT_EQ(Capture(), before);
+    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.DefaultsPending);
+}
+
+TEST(OpenFailureMessage, NamesTheReason)
+{
+    const std::string path = "/home/me/site.tne";
+    EXPECT_EQ(OpenFailureMessage(OpenResult::NotFound, path),
+              "/home/me/site.tne\nCannot find this file.\n"
+              "Please verify that the correct path and file name are given.");
+    EXPECT_EQ(OpenFailureMessage(OpenResult::AccessDenied, path),
+              "Unable to read from /home/me/site.tne, it is opened by someone else.");
+    EXPECT_EQ(OpenFailureMessage(OpenResult::BadFormat, path), "Unexpected file format.");
+    EXPECT_EQ(OpenFailureMessage(OpenResult::Failed, path), "Failed to open document.");
+}
+
+// --- saving ---
+
+TEST_F(ProjectFileTest, FailedSaveKeepsTheProjectModified)
+{
+    project.OnNewDocument();
+    const std::string path = temp / "site.tne";
+    ASSERT_TRUE(SaveProject(project, path));
+    const std::string oldBytes = ReadBytes(path);
+    const std::string savedSettings = Settings().SavedSnapshot();
+
+    // Changed, but no comparison has noticed it yet when the save fails.
+    Settings().CompanyName = "Unsaved";
+    temp.MakeFile("plain-file", "x");
+    EXPECT_FALSE(SaveProject(project, temp / "plain-file/site.tne"));
+
+    EXPECT_TRUE(project.Modified);
+    EXPECT_EQ(Settings().SavedSnapshot(), savedSettings);
+    EXPECT_FALSE(Exists(temp / "plain-file/site.tne"));
+    EXPECT_EQ(ReadBytes(path), oldBytes);
+
+    ASSERT_TRUE(SaveProject(project, path));
+    EXPECT_FALSE(project.Modified);
+    EXPECT_EQ(ReadBytes(path), version + SettingsBlock("Unsaved") + DefaultRulesBlock());
+}
+
+TEST_F(ProjectFileTest, NewDocumentResetsEverything)
+{
+    const ProjectState defaults = Defaults();
+    FillEverything();
+    Settings().LinkToProductSite = false;
+    project.Modified = true;
+    project.Root.Present = 1;
+
+    project.OnNewDocument();
+    EXPECT_EQ(Capture(), defaults);
+    EXPECT_TRUE(Settings().LinkToProductSite);
+    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.DefaultsPending);
+    EXPECT_EQ(project.Root.Present, 0);
+}
+
+// --- the form around a save and a load ---
+
+TEST_F(ProjectFileTest, SaveTakesTheFormsValuesFirstAndRefreshesAfter)
+{
+    tnArchive archive;
+    RecordingForm form(project, &archive);
+    project.Form = &form;
+    project.Root.Present = 1;
+
+    project.Serialize(archive);
+
+    EXPECT_EQ(form.calls, (Items{"UpdateData(1) at 6 present 1", "ExchangeSettings(0) at 6 present 1",
+                                 "ExchangeSettings(1) at 438 present 0",
+                                 "Refresh(3,1) at 438 present 0"}));
+    EXPECT_EQ(archive.Bytes(), version + SettingsBlock("From the form") + DefaultRulesBlock());
+}
+
+TEST_F(ProjectFileTest, LoadRefreshesTheFormAfterReading)
+{
+    const std::string bytes = version + SettingsBlock("Read") + DefaultRulesBlock();
+    tnArchive archive(bytes);
+    RecordingForm form(project, &archive);
+    project.Form = &form;
+    project.Root.Present = 1;
+
+    project.Serialize(archive);
+
+    EXPECT_EQ(form.calls, (Items{"ExchangeSettings(1) at 429 present 0",
+                                 "Refresh(3,1) at 429 present 0"}));
+    EXPECT_EQ(Settings().CompanyName, "Read");
+    EXPECT_FALSE(project.DefaultsPending);
+}
+
+TEST_F(ProjectFileTest, BadFileDoesNotRefreshTheForm)
+{
+    const std::string path = FileWith(version + SettingsBlock().substr(0, 100));
+    tnArchive unused;
+    RecordingForm form(project, &unused);
+    project.Form = &form;
+
+    EXPECT_EQ(OpenProject(project, path), OpenResult::BadFormat);
+    EXPECT_TRUE(form.calls.empty());
+}

@@ -1,0 +1,222 @@
+#include "model/archive.h"
+#include "model/settings.h"
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+const std::string sep(1, PathSeparator);
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Settings().ResetSettings(); }
+    tnSettings& settings = Settings();
+};
+
+// Every stored setting with its default, in the order of the project file.
+struct StoredSetting {
+    const char* name;
+    std::variant<std::string tnSettings::*, int tnSettings::*> member;
+    std::variant<std::string, int> byDefault;
+};
+
+const std::vector<StoredSetting> storedSettings = {
+    {"ContentFolderParent", &tnSettings::ContentFolderParent, "C:\\Windows\\Desktop\\workspace"},
+    {"ContentFolderName", &tnSettings::ContentFolderName, "content"},
+    {"HomeFileName", &tnSettings::HomeFileName, "home.html"},
+    {"DefaultExtension", &tnSettings::DefaultExtension, ".htm"},
+    {"FolderBackground", &tnSettings::FolderBackground, "#4040FF"},
+    {"TreeElementWidth", &tnSettings::TreeElementWidth, "12"},
+    {"TreeElementHeight", &tnSettings::TreeElementHeight, "20"},
+    {"SitemapHeight", &tnSettings::SitemapHeight, "40"},
+    {"SitemapWidth", &tnSettings::SitemapWidth, "120"},
+    {"BannerFrameAttributes", &tnSettings::BannerFrameAttributes,
+     "MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE"},
+    {"ContentFrameAttributes", &tnSettings::ContentFrameAttributes, "SCROLLING=auto NORESIZE"},
+    {"EmphasizedCloseTag", &tnSettings::EmphasizedCloseTag, "</B></FONT>"},
+    {"RegularCloseTag", &tnSettings::RegularCloseTag, "</FONT>"},
+    {"RegularOpenTag", &tnSettings::RegularOpenTag, "<FONT SIZE=2 COLOR=\"BLACK\">"},
+    {"EmphasizedOpenTag", &tnSettings::EmphasizedOpenTag, "<FONT SIZE=3 COLOR=\"BLACK\"><B>"},
+    {"InnerFramesetAttributes", &tnSettings::InnerFramesetAttributes,
+     "ROWS=\"80,*\" FRAMEBORDER=\"NO\""},
+    {"OuterFramesetAttributes", &tnSettings::OuterFramesetAttributes,
+     "COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1"},
+    {"TocBackground", &tnSettings::TocBackground, "#80FF80"},
+    {"BannerBackground", &tnSettings::BannerBackground, "#4444FF"},
+    {"TocFrameAttributes", &tnSettings::TocFrameAttributes, "SCROLLING=auto NORESIZE"},
+    {"ReservedFlag", &tnSettings::ReservedFlag, 0},
+    {"HideIgnoredFiles", &tnSettings::HideIgnoredFiles, 0},
+    {"HideDefinitions", &tnSettings::HideDefinitions, 0},
+    {"SpaceProxy", &tnSettings::SpaceProxy, "_"},
+    {"Proxy1", &tnSettings::Proxy1, ""},
+    {"Proxy2", &tnSettings::Proxy2, ""},
+    {"Proxy1Becomes", &tnSettings::Proxy1Becomes, "\""},
+    {"Proxy2Becomes", &tnSettings::Proxy2Becomes, "'"},
+    {"OrderingChars", &tnSettings::OrderingChars, 0},
+    {"CompanyName", &tnSettings::CompanyName, "Company Name"},
+    {"HomePage", &tnSettings::HomePage, ""},
+};
+
+std::string TextOf(const tnSettings& settings, const StoredSetting& setting)
+{
+    if (auto text = std::get_if<std::string tnSettings::*>(&setting.member))
+        return settings.**text;
+    return std::to_string(settings.*std::get<int tnSettings::*>(setting.member));
+}
+
+// Gives the setting a value different from any default and any other test value.
+void Change(tnSettings& settings, const StoredSetting& setting)
+{
+    if (auto text = std::get_if<std::string tnSettings::*>(&setting.member))
+        settings.**text += "x";
+    else
+        settings.*std::get<int tnSettings::*>(setting.member) += 1;
+}
+
+} // namespace
+
+TEST_F(SettingsTest, ResetGivesEveryDefaultAndLinksToTheProductSite)
+{
+    ASSERT_EQ(storedSettings.size(), 31u);
+    for (const StoredSetting& setting : storedSettings) {
+        Change(settings, setting);
+    }
+    settings.LinkToProductSite = false;
+
+    settings.ResetSettings();
+
+    for (const StoredSetting& setting : storedSettings) {
+        SCOPED_TRACE(setting.name);
+        if (auto text = std::get_if<std::string>(&setting.byDefault))
+            EXPECT_EQ(TextOf(settings, setting), *text);
+        else
+            EXPECT_EQ(TextOf(settings, setting), std::to_string(std::get<int>(setting.byDefault)));
+    }
+    EXPECT_TRUE(settings.LinkToProductSite);
+    EXPECT_EQ(settings.SettingsSnapshot(), settings.SavedSnapshot());
+}
+
+TEST_F(SettingsTest, ThereIsOneStoreForTheWholeProcess)
+{
+    Settings().CompanyName = "Shared";
+    EXPECT_EQ(&Settings(), &settings);
+    EXPECT_EQ(settings.CompanyName, "Shared");
+}
+
+TEST_F(SettingsTest, DerivedPathsUseThePlatformSeparator)
+{
+    EXPECT_EQ(settings.GetContentFolder(), "C:\\Windows\\Desktop\\workspace" + sep + "content");
+    EXPECT_EQ(settings.GetOutputFolder(), "C:\\Windows\\Desktop\\workspace" + sep + "tLoom");
+
+    settings.ContentFolderParent = sep + "srv" + sep + "web";
+    settings.ContentFolderName = "site";
+    EXPECT_EQ(settings.GetContentFolder(), sep + "srv" + sep + "web" + sep + "site");
+    EXPECT_EQ(settings.GetOutputFolder(), sep + "srv" + sep + "web" + sep + "tLoom");
+}
+
+TEST_F(SettingsTest, SetContentFolderSplitsAtTheLastSeparator)
+{
+    struct Case {
+        std::string path, parent, name;
+    };
+    const Case cases[] = {
+        {"D:" + sep + "web" + sep + "site", "D:" + sep + "web", "site"},
+        {"site", "", "site"},
+        {sep + "srv", "", "srv"},
+        {"web" + sep, "web", ""},
+        {"a" + sep + sep + "b", "a" + sep, "b"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        settings.SetContentFolder(c.path);
+        EXPECT_EQ(settings.ContentFolderParent, c.parent);
+        EXPECT_EQ(settings.ContentFolderName, c.name);
+    }
+}
+
+TEST_F(SettingsTest, SnapshotListsEverySettingInFileOrder)
+{
+    const std::string expected =
+        "C:\\Windows\\Desktop\\workspace\n"
+        "content\n"
+        "home.html\n"
+        ".htm\n"
+        "#4040FF\n"
+        "12\n"
+        "20\n"
+        "40\n"
+        "120\n"
+        "MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE\n"
+        "SCROLLING=auto NORESIZE\n"
+        "</B></FONT>\n"
+        "</FONT>\n"
+        "<FONT SIZE=2 COLOR=\"BLACK\">\n"
+        "<FONT SIZE=3 COLOR=\"BLACK\"><B>\n"
+        "ROWS=\"80,*\" FRAMEBORDER=\"NO\"\n"
+        "COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1\n"
+        "#80FF80\n"
+        "#4444FF\n"
+        "SCROLLING=auto NORESIZE\n"
+        "0\n0\n0\n"
+        "_\n\n\n\"\n'\n"
+        "0\n"
+        "Company Name\n"
+        "\n";
+    EXPECT_EQ(settings.SettingsSnapshot(), expected);
+}
+
+TEST_F(SettingsTest, SnapshotChangesWithEveryStoredSetting)
+{
+    for (const StoredSetting& setting : storedSettings) {
+        SCOPED_TRACE(setting.name);
+        settings.ResetSettings();
+        const std::string saved = settings.SavedSnapshot();
+        Change(settings, setting);
+        EXPECT_NE(settings.SettingsSnapshot(), saved);
+        EXPECT_EQ(settings.SavedSnapshot(), saved);
+    }
+
+    settings.ResetSettings();
+    settings.OrderingChars = 1;
+    const std::string withOne = settings.SettingsSnapshot();
+    settings.OrderingChars = 2;
+    EXPECT_NE(settings.SettingsSnapshot(), withOne);
+}
+
+TEST_F(SettingsTest, LinkToProductSiteIsOutsideTheSnapshotAndTurnsOnWithTheFile)
+{
+    const std::string saved = settings.SettingsSnapshot();
+    settings.ToggleLinkToProductSite();
+    EXPECT_FALSE(settings.LinkToProductSite);
+    EXPECT_EQ(settings.SettingsSnapshot(), saved);
+
+    tnArchive out;
+    settings.SerializeSettings(out);
+    EXPECT_TRUE(settings.LinkToProductSite);
+
+    settings.ToggleLinkToProductSite();
+    tnArchive in(out.Bytes());
+    settings.SerializeSettings(in);
+    EXPECT_TRUE(settings.LinkToProductSite);
+}
+
+TEST_F(SettingsTest, SerializingRetakesTheSavedSnapshot)
+{
+    settings.CompanyName = "Written";
+    tnArchive out;
+    settings.SerializeSettings(out);
+    EXPECT_EQ(settings.SavedSnapshot(), settings.SettingsSnapshot());
+
+    settings.ResetSettings();
+    tnArchive in(out.Bytes());
+    settings.SerializeSettings(in);
+    EXPECT_EQ(settings.CompanyName, "Written");
+    EXPECT_EQ(settings.SavedSnapshot(), settings.SettingsSnapshot());
+    EXPECT_EQ(in.Remaining(), 0u);
+}

@@ -1,0 +1,308 @@
+#include "publish/completeness.h"
+
+#include "model/project.h"
+#include "model/settings.h"
+#include "platform/recording_ui.h"
+#include "publish/headless_form.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Congratulations =
+    "Congratulations!\nAll folders have an associated display page. (-:";
+const std::string Hurray = "Hurray!\nAll folders have an associated banner. (-:";
+
+std::string FolderPagesQuestion(const std::string& list)
+{
+    return "Generate default folder pages?\n\n"
+           "Some folders have no associated display page.\n"
+           "Click 'yes' to generate default display pages\n"
+           "for these folders, which you can later edit.\n"
+           "Click 'no' if you plan to to change the status\n"
+           "of these folders from 'recognized' to 'ignored'.\n"
+           "\nHere is a list of files that will be generated:\n" +
+           list;
+}
+
+std::string BannersQuestion(const std::string& list)
+{
+    return "Generate default banners?\n\n"
+           "Some folders have no associated banner.\n"
+           "Click 'yes' to generate default banners\n"
+           "for these folders, which you can later edit.\n"
+           "Click 'no' if you want these folders to appear without\n"
+           "banners or if you plan to to change the status\n"
+           "of these folders from 'recognized' to 'ignored'.\n"
+           "\nHere is a list files that will be generated:\n" +
+           list;
+}
+
+std::string PublishQuestion(const std::string& list)
+{
+    return "Generate default folder pages?\n\n"
+           "All recognized folders must have an associated display page.\n"
+           "Click 'ok' to generate default display pages\n"
+           "for these folders, which you can later edit.\n"
+           "\nHere is a list of files that will be generated:\n" +
+           list;
+}
+
+class CompletenessTest : public ::testing::Test {
+protected:
+    CompletenessTest() { project.OnNewDocument(); }
+
+    // Reads the content folder the way the form's first update does.
+    void Open(const std::string& contentName = "content")
+    {
+        Settings().SetContentFolder(folder / contentName);
+        form.OnInitialUpdate();
+        ui.messages.clear();
+        ui.statuses.clear();
+    }
+
+    tnNode* Find(const std::string& key, tnNode* node = nullptr)
+    {
+        node = node ? node : &project.Root;
+        if (node->GetKey() == key)
+            return node;
+        for (auto& child : node->Children) {
+            if (tnNode* found = Find(key, child.get()))
+                return found;
+        }
+        return nullptr;
+    }
+
+    bool Refreshed() const
+    {
+        for (const std::string& status : ui.statuses) {
+            if (status == "Press F1 for help...")
+                return true;
+        }
+        return false;
+    }
+
+    RecordingUi ui;
+    TempFolder folder;
+    tnProject project;
+    HeadlessForm form{project};
+};
+
+// --- the three lists ---
+
+TEST_F(CompletenessTest, ListsStopAtIgnoredFoldersAndTreatTheRootApart)
+{
+    folder.MakeFile("content/home.htm");
+    folder.MakeFile("content/news/today.htm");
+    folder.MakeFile("content/news/tnBanner.htm");
+    folder.MakeFolder("content/news/deep");
+    folder.MakeFile("content/images/sub/page.htm");
+    Open();
+
+    std::string folderPages;
+    ListMissingFolderPages(project.Root, folderPages);
+    EXPECT_EQ(folderPages, "..\\content\\news\\tnFolder.htm\n"
+                           "..\\content\\news\\deep\\tnFolder.htm\n");
+
+    std::string banners;
+    ListMissingBanners(project.Root, banners);
+    EXPECT_EQ(banners, "..\\content\\tnBanner.htm\n"
+                       "..\\content\\news\\deep\\tnBanner.htm\n");
+
+    std::string appended = "kept\n";
+    ListMissingBanners(*Find("content\\news\\deep"), appended);
+    EXPECT_EQ(appended, "kept\n..\\content\\news\\deep\\tnBanner.htm\n");
+}
+
+TEST_F(CompletenessTest, ListsNamesWithBlanksOfExposedNodesOnly)
+{
+    folder.MakeFile("my site/a b.htm");
+    folder.MakeFile("my site/new stuff/x.htm");
+    folder.MakeFile("my site/images/c d.htm");
+    folder.MakeFile("my site/note s.gif");
+    Open("my site");
+
+    std::string list;
+    ListNamesWithSpaces(project.Root, list);
+    EXPECT_EQ(list, "..\\my site\n..\\my site\\a b.htm\n..\\my site\\new stuff\n");
+}
+
+// --- the command "Check Completeness" ---
+
+TEST_F(CompletenessTest, CompleteSiteGetsExactlyTheTwoPlainMessages)
+{
+    folder.MakeFile("content/home.htm");
+    folder.MakeFile("content/tnBanner.htm");
+    folder.MakeFile("content/news/today.htm");
+    folder.MakeFile("content/news/tnFolder.htm");
+    folder.MakeFile("content/news/tnBanner.htm");
+    folder.MakeFile("content/images/a b.htm");
+    Open();
+
+    CheckCompleteness(project);
+
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, Congratulations);
+    EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
+    EXPECT_EQ(ui.messages[1].text, Hurray);
+    EXPECT_EQ(ui.messages[1].kind, BoxKind::Plain);
+    EXPECT_FALSE(Refreshed());
+}
+
+TEST_F(CompletenessTest, NamesWithBlanksComeFirstAsInformationRootIncluded)
+{
+    folder.MakeFile("my site/a b.htm");
+    folder.MakeFile("my site/tnBanner.htm");
+    folder.MakeFile("my site/images/c d.htm");
+    Open("my site");
+
+    CheckCompleteness(project);
+
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Including space-characters in your file names may\n"
+              "inhibit the function of your web site in some browsers.\n"
+              "Please consider changing the names of these files:\n\n"
+              "..\\my site\n..\\my site\\a b.htm\n");
+    EXPECT_EQ(ui.messages[0].kind, BoxKind::Information);
+    EXPECT_EQ(ui.messages[1].text, Congratulations);
+    EXPECT_EQ(ui.messages[2].text, Hurray);
+}
+
+TEST_F(CompletenessTest, EachAnswerCreatesOnlyWhatItAccepts)
+{
+    struct Case {
+        const char* ext;
+        BoxAnswer folderAnswer;
+        BoxAnswer bannerAnswer;
+    };
+    const Case cases[] = {
+        {".htm", BoxAnswer::No, BoxAnswer::Yes},
+        {".html", BoxAnswer::Yes, BoxAnswer::No},
+        {".htm", BoxAnswer::No, BoxAnswer::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ext) + (c.folderAnswer == BoxAnswer::Yes ? " yes" : " no") +
+                     (c.bannerAnswer == BoxAnswer::Yes ? " yes" : " no"));
+        TempFolder site;
+        project.OnNewDocument();
+        Settings().DefaultExtension = c.ext;
+        Settings().SetContentFolder(site / "content");
+        site.MakeFile("content/home.htm");
+        site.MakeFile("content/news/today.htm");
+        site.MakeFolder("content/news/deep");
+        site.MakeFolder("content/images/sub");
+        form.OnInitialUpdate();
+        ui.messages.clear();
+        ui.statuses.clear();
+        ui.Answer(c.folderAnswer);
+        ui.Answer(c.bannerAnswer);
+
+        CheckCompleteness(project);
+
+        const std::string ext = c.ext;
+        ASSERT_EQ(ui.messages.size(), 2u);
+        EXPECT_EQ(ui.messages[0].text,
+                  FolderPagesQuestion("..\\content\\news\\tnFolder" + ext + "\n" +
+                                      "..\\content\\news\\deep\\tnFolder" + ext + "\n"));
+        EXPECT_EQ(ui.messages[0].kind, BoxKind::YesNo);
+        EXPECT_EQ(ui.messages[1].text,
+                  BannersQuestion("..\\content\\tnBanner" + ext + "\n" +
+                                  "..\\content\\news\\tnBanner" + ext + "\n" +
+                                  "..\\content\\news\\deep\\tnBanner" + ext + "\n"));
+        EXPECT_EQ(ui.messages[1].kind, BoxKind::YesNo);
+
+        const bool folders = c.folderAnswer == BoxAnswer::Yes;
+        const bool banners = c.bannerAnswer == BoxAnswer::Yes;
+        EXPECT_EQ(Exists(site / ("content/news/tnFolder" + ext)), folders);
+        EXPECT_EQ(Exists(site / ("content/news/deep/tnFolder" + ext)), folders);
+        EXPECT_FALSE(Exists(site / ("content/tnFolder" + ext)));
+        EXPECT_EQ(Exists(site / ("content/tnBanner" + ext)), banners);
+        EXPECT_EQ(Exists(site / ("content/news/tnBanner" + ext)), banners);
+        EXPECT_TRUE(std::filesystem::is_empty(site / "content/images/sub"));
+
+        // The refresh reads the new files back as the folders' own pages.
+        EXPECT_EQ(Refreshed(), folders || banners);
+        tnNode* banner = Find("content\\news\\tnBanner" + ext);
+        EXPECT_EQ(banner != nullptr, banners);
+        if (banner) {
+            EXPECT_EQ(banner->GetKind(), Kind::Banner);
+        }
+        tnNode* display = Find("content\\news\\tnFolder" + ext);
+        EXPECT_EQ(display != nullptr, folders);
+        if (display) {
+            EXPECT_EQ(display->GetKind(), Kind::DisplayPage);
+        }
+    }
+}
+
+// --- the check before a publish ---
+
+TEST_F(CompletenessTest, PublishCheckHasThreeOutcomes)
+{
+    struct Case {
+        const char* name;
+        bool complete;
+        BoxAnswer answer; // when asked
+        DisplayPageCheck outcome;
+    };
+    const Case cases[] = {
+        {"nothing missing", true, BoxAnswer::Ok, DisplayPageCheck::NothingMissing},
+        {"cancelled", false, BoxAnswer::Cancel, DisplayPageCheck::Cancelled},
+        {"created", false, BoxAnswer::Ok, DisplayPageCheck::PagesCreated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder site;
+        project.OnNewDocument();
+        Settings().SetContentFolder(site / "content");
+        site.MakeFile("content/news/today.htm");
+        if (c.complete)
+            site.MakeFile("content/news/tnFolder.htm");
+        form.OnInitialUpdate();
+        ui.messages.clear();
+        if (!c.complete)
+            ui.Answer(c.answer);
+
+        bool allWritten = true;
+        EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), c.outcome);
+
+        EXPECT_TRUE(allWritten);
+        if (c.complete) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, PublishQuestion("..\\content\\news\\tnFolder.htm\n"));
+        EXPECT_EQ(ui.messages[0].kind, BoxKind::OkCancel);
+        const bool created = c.outcome == DisplayPageCheck::PagesCreated;
+        EXPECT_EQ(Exists(site / "content/news/tnFolder.htm"), created);
+        EXPECT_EQ(Find("content\\news")->DisplayPageName, created ? "tnFolder.htm" : "");
+        EXPECT_FALSE(Exists(site / "content/news/tnBanner.htm"));
+    }
+}
+
+TEST_F(CompletenessTest, PublishCheckReportsAPlaceholderThatCouldNotBeWritten)
+{
+    folder.MakeFile("content/news/today.htm");
+    Open();
+    // The folder vanishes after it was read.
+    std::filesystem::remove_all(folder / "content/news");
+    ui.Answer(BoxAnswer::Ok);
+
+    bool allWritten = true;
+    EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), DisplayPageCheck::PagesCreated);
+
+    EXPECT_FALSE(allWritten);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, "Generation of default content for \r\n" +
+                                       (folder / "content/news/tnFolder.htm") +
+                                       "\r\nhas failed.");
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+#include "publish/frameset.h"
+
+#include "model/rules.h"
+#include "model/settings.h"
+#include "publish/site_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// The page head of a node without a stored header, as stored on disk.
+std::string Head(const std::string& title)
+{
+    return "<HEAD>\r\r\n"
+           "<TITLE>Company Name -- " + title + "</TITLE>\r\r\n"
+           "<META NAME=\"description\" CONTENT=\"Company Name web page defines " + title +
+           "\">\r\r\n"
+           "<META NAME=\"keywords\" CONTENT=\"Company Name, " + title + ", smart\">\r\r\n"
+           "</HEAD>";
+}
+
+const std::string DefaultOuterFrameset =
+    "<FRAMESET COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1>\r\n";
+const std::string DefaultInnerFrameset = "<FRAMESET ROWS=\"80,*\" FRAMEBORDER=\"NO\">\r\n";
+
+const std::string NoFrames =
+    "<NOFRAMES><BODY><CENTER><H4>\r\n"
+    "Your browser does not support frames.<BR>\r\n"
+    "You can download a free frames compatible<BR>\r\n"
+    "browser from <a href=\"https://www.mozilla.org/firefox/new/\"> Netscape</a><BR>\r\n"
+    " or <a href=\"https://www.microsoft.com/edge/download\"> Microsoft</a>.<BR>\r\n"
+    "</BODY></NOFRAMES>\r\n";
+
+// content: home.htm and a banner; folder f with a display page, the page
+// c.htm and the folder g, which has neither display page nor banner.
+class FramesetTest : public SiteFixture {
+protected:
+    FramesetTest()
+    {
+        folder.MakeFile("content/home.htm");
+        folder.MakeFile("content/tnBanner.htm");
+        folder.MakeFile("content/f/tnFolder.htm");
+        folder.MakeFile("content/f/c.htm");
+        folder.MakeFolder("content/f/g");
+        folder.MakeFolder("tLoom/f/g");
+        IndexSite();
+    }
+};
+
+TEST_F(FramesetTest, WritesTheFramePagesOfFilesAndFolders)
+{
+    struct Case {
+        const char* node;
+        const char* prefix;
+        const char* target;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"home.htm", "../", "tLoom/home_htm.htm",
+         "<HTML>\r\n" + Head("home") + "\r\n" + DefaultOuterFrameset +
+             "<FRAME name = \"toc\"\r\nSRC=\"toc2.htm\"\r\nSCROLLING=auto NORESIZE>\r\n" +
+             DefaultInnerFrameset +
+             "<FRAME name = \"banner\"\r\nSRC=\"../content/tnBanner.htm\"\r\n"
+             "MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE>\r\n"
+             "<FRAME name = \"content\"\r\nSRC=\"../content/home.htm\"\r\n"
+             "SCROLLING=auto NORESIZE>\r\n"
+             "</FRAMESET>\r\n"
+             "</FRAMESET>\r\n" +
+             NoFrames},
+        {"f\\c.htm", "../../", "tLoom/f/c_htm.htm",
+         "<HTML>\r\n" + Head("c") + "\r\n" + DefaultOuterFrameset +
+             "<FRAME name = \"toc\"\r\nSRC=\"toc2.htm\"\r\nSCROLLING=auto NORESIZE>\r\n"
+             "<FRAME name = \"content\"\r\nSRC=\"../../content/f/c.htm\"\r\n"
+             "SCROLLING=auto NORESIZE>\r\n"
+             "</FRAMESET>\r\n" +
+             NoFrames},
+        {"f", "../", "tLoom/f/dir.htm",
+         "<HTML>\r\n" + Head("f") + "\r\n" + DefaultOuterFrameset +
+             "<FRAME name = \"toc\"\r\nSRC=\"toc1.htm\"\r\nSCROLLING=auto NORESIZE>\r\n" +
+             DefaultInnerFrameset +
+             "<FRAME name = \"banner\"\r\nSRC=\"../content/tnBanner.htm\"\r\n"
+             "MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE>\r\n"
+             "<FRAME name = \"content\"\r\nSRC=\"../content/f/tnFolder.htm\"\r\n"
+             "SCROLLING=auto NORESIZE>\r\n"
+             "</FRAMESET>\r\n"
+             "</FRAMESET>\r\n" +
+             NoFrames},
+        // No display page: the content frame addresses the folder itself.
+        {"f\\g", "../../../", "tLoom/f/g/dir.htm",
+         "<HTML>\r\n" + Head("g") + "\r\n" + DefaultOuterFrameset +
+             "<FRAME name = \"toc\"\r\nSRC=\"toc1.htm\"\r\nSCROLLING=auto NORESIZE>\r\n"
+             "<FRAME name = \"content\"\r\nSRC=\"../../../content/f/g/\"\r\n"
+             "SCROLLING=auto NORESIZE>\r\n"
+             "</FRAMESET>\r\n" +
+             NoFrames},
+    };
+    for (const Case& c : cases) {
+        state.RelativePrefix = c.prefix;
+        EXPECT_TRUE(WriteFramePage(state, Node(c.node), false, "unused"));
+        EXPECT_EQ(Page(c.target), c.page) << c.node;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(state.HomeFramesetPath, "");
+}
+
+TEST_F(FramesetTest, WritesTheHomeFramesetBesideTheContentFolder)
+{
+    state.RelativePrefix = "";
+    EXPECT_TRUE(WriteFramePage(state, Node("home.htm"), true, "tLoom/toc1.htm"));
+    EXPECT_EQ(state.HomeFramesetPath, folder / "index.htm");
+    EXPECT_EQ(Page("index.htm"),
+              "<HTML>\r\n" + Head("home") + "\r\n" + DefaultOuterFrameset +
+                  "<FRAME name = \"toc\"\r\nSRC=\"tLoom/toc1.htm\"\r\nSCROLLING=auto NORESIZE>\r\n" +
+                  DefaultInnerFrameset +
+                  "<FRAME name = \"banner\"\r\nSRC=\"content/tnBanner.htm\"\r\n"
+                  "MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE>\r\n"
+                  "<FRAME name = \"content\"\r\nSRC=\"content/home.htm\"\r\n"
+                  "SCROLLING=auto NORESIZE>\r\n"
+                  "</FRAMESET>\r\n"
+                  "</FRAMESET>\r\n" +
+                  NoFrames);
+    EXPECT_FALSE(Exists(folder / "tLoom/home_htm.htm"));
+}
+
+TEST_F(FramesetTest, WritesEverySettingAndHeaderUnchanged)
+{
+    tnSettings& settings = Settings();
+    settings.OuterFramesetAttributes = "";
+    settings.InnerFramesetAttributes = "";
+    settings.TocFrameAttributes = "";
+    settings.BannerFrameAttributes = "";
+    settings.ContentFrameAttributes = "";
+    Node("home.htm").SetNodeRule(HeaderMap, "<head><title>Mine</title></head>");
+    state.RelativePrefix = "../";
+    EXPECT_TRUE(WriteFramePage(state, Node("home.htm"), false, ""));
+    EXPECT_EQ(Page("tLoom/home_htm.htm"),
+              "<HTML>\r\n<head><title>Mine</title></head>\r\n"
+              "<FRAMESET >\r\n"
+              "<FRAME name = \"toc\"\r\nSRC=\"toc2.htm\"\r\n>\r\n"
+              "<FRAMESET >\r\n"
+              "<FRAME name = \"banner\"\r\nSRC=\"../content/tnBanner.htm\"\r\n>\r\n"
+              "<FRAME name = \"content\"\r\nSRC=\"../content/home.htm\"\r\n>\r\n"
+              "</FRAMESET>\r\n"
+              "</FRAMESET>\r\n" +
+                  NoFrames);
+}
+
+TEST_F(FramesetTest, NamesEveryPageWithTheLongExtension)
+{
+    Settings().DefaultExtension = ".html";
+    state.RelativePrefix = "../";
+    EXPECT_TRUE(WriteFramePage(state, Node("f"), false, ""));
+    state.RelativePrefix = "../../";
+    EXPECT_TRUE(WriteFramePage(state, Node("f\\c.htm"), false, ""));
+    state.RelativePrefix = "";
+    EXPECT_TRUE(WriteFramePage(state, Node("home.htm"), true, "tLoom/toc1.html"));
+
+    EXPECT_EQ(Page("tLoom/f/c_htm.html"),
+              "<HTML>\r\n" + Head("c") + "\r\n" + DefaultOuterFrameset +
+                  "<FRAME name = \"toc\"\r\nSRC=\"toc2.html\"\r\nSCROLLING=auto NORESIZE>\r\n"
+                  "<FRAME name = \"content\"\r\nSRC=\"../../content/f/c.htm\"\r\n"
+                  "SCROLLING=auto NORESIZE>\r\n"
+                  "</FRAMESET>\r\n" +
+                  NoFrames);
+    EXPECT_NE(Page("tLoom/f/dir.html").find("\r\nSRC=\"toc1.html\"\r\n"), std::string::npos);
+    EXPECT_NE(Page("index.html").find("\r\nSRC=\"tLoom/toc1.html\"\r\n"), std::string::npos);
+    EXPECT_EQ(state.HomeFramesetPath, folder / "index.html");
+    for (const char* shortName : {"tLoom/f/c_htm.htm", "tLoom/f/dir.htm", "index.htm"})
+        EXPECT_FALSE(Exists(folder / shortName)) << shortName;
+}
+
+TEST_F(FramesetTest, TheRootHasNoFramePage)
+{
+    state.HomeFramesetPath = "an earlier run's home";
+    state.RelativePrefix = "";
+    EXPECT_TRUE(WriteFramePage(state, root, false, ""));
+    EXPECT_TRUE(WriteFramePage(state, root, true, "tLoom/toc1.htm"));
+    EXPECT_EQ(state.HomeFramesetPath, "an earlier run's home");
+    EXPECT_FALSE(Exists(folder / "index.htm"));
+    EXPECT_FALSE(Exists(folder / "tLoom/dir.htm"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FramesetTest, ReportsAFramePageThatCannotBeWritten)
+{
+    struct Case {
+        const char* node;
+        bool asHome;
+        const char* blocker; // made a folder where the page goes
+        const char* target;
+    };
+    const Case cases[] = {
+        {"f\\c.htm", false, "tLoom/f/c_htm.htm", "tLoom/f/c_htm.htm"},
+        {"f", false, "tLoom/f/dir.htm", "tLoom/f/dir.htm"},
+        {"home.htm", true, "index.htm", "index.htm"},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        folder.MakeFolder(c.blocker);
+        EXPECT_FALSE(WriteFramePage(state, Node(c.node), c.asHome, "tLoom/toc1.htm")) << c.node;
+        ASSERT_EQ(ui.messages.size(), 1u) << c.node;
+        EXPECT_EQ(ui.messages[0].text, FailureText("frame", c.target));
+        EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
+    }
+    EXPECT_EQ(state.HomeFramesetPath, "");
+}
+
+TEST_F(FramesetTest, ReportsAFramePageWhoseFolderIsMissing)
+{
+    state.RelativePrefix = "../";
+    std::filesystem::remove_all(folder / "tLoom");
+    EXPECT_FALSE(WriteFramePage(state, Node("home.htm"), false, ""));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, FailureText("frame", "tLoom/home_htm.htm"));
+    EXPECT_FALSE(Exists(folder / "tLoom"));
+}
+
+} // namespace

@@ -1,0 +1,524 @@
+#include "publish/publish.h"
+
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/recording_ui.h"
+#include "publish/headless_form.h"
+#include "publish/publish_state.h"
+#include "support/file_tree.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::vector<std::string>;
+
+// The headless form, noting how the driver calls it.
+class NotingForm : public HeadlessForm {
+public:
+    using HeadlessForm::HeadlessForm;
+
+    void UpdateData(bool saveAndValidate) override
+    {
+        calls.push_back(saveAndValidate ? "read" : "write");
+    }
+    void Refresh(unsigned flags, bool focusTree) override
+    {
+        calls.push_back("refresh " + std::to_string(flags) + (focusTree ? " focus" : ""));
+        HeadlessForm::Refresh(flags, focusTree);
+    }
+
+    std::vector<std::string> calls;
+};
+
+const std::vector<std::string> PublishedCalls = {"read", "refresh 1 focus", "write",
+                                                 "read", "refresh 2 focus", "write"};
+const std::vector<std::string> StoppedCalls = {"read", "refresh 1 focus", "write",
+                                               "read", "refresh 3 focus", "write"};
+
+// The worked layout: a home page, the folder news with its display page,
+// banner and one page, and the ignored folder images.
+const Files ContentFiles = {"content/",
+                            "content/home.htm",
+                            "content/images/",
+                            "content/images/logo.gif",
+                            "content/images/photo.htm",
+                            "content/news/",
+                            "content/news/tnBanner.htm",
+                            "content/news/tnFolder.htm",
+                            "content/news/today.htm"};
+const Files PublishedFiles = {"index.htm",          "tLoom/",
+                              "tLoom/home_htm.htm", "tLoom/news/",
+                              "tLoom/news/dir.htm", "tLoom/news/toc1.htm",
+                              "tLoom/news/toc2.htm", "tLoom/news/today_htm.htm",
+                              "tLoom/toc1.htm",     "tLoom/toc2.htm"};
+
+Files Sorted(Files files)
+{
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Files Joined(const Files& first, const Files& second)
+{
+    Files all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    return Sorted(all);
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+std::string FinishedMessage(const std::string& output, const std::string& home)
+{
+    return "Finished!\n\nThe navigation frames that wrap \naround your content pages are "
+           "located in:\n" +
+           output + "\n\nThe file:\n" + home +
+           "\nmay be used as a home page \nfor the generated web site.";
+}
+
+class PublishDriverTest : public ::testing::Test {
+protected:
+    PublishDriverTest()
+    {
+        project.OnNewDocument();
+        Settings().SetContentFolder(folder / "content");
+        Settings().HomePage = "content\\home.htm";
+    }
+
+    void MakeWorkedLayout() const
+    {
+        folder.MakeFile("content/home.htm", "<p>home</p>");
+        folder.MakeFile("content/news/tnFolder.htm");
+        folder.MakeFile("content/news/tnBanner.htm");
+        folder.MakeFile("content/news/today.htm");
+        folder.MakeFile("content/images/logo.gif");
+        folder.MakeFile("content/images/photo.htm");
+    }
+
+    // The form's first update, then a run; the form and the box records
+    // start empty for the run.
+    PublishOutcome OpenAndPublish(bool interactive = false)
+    {
+        form.OnInitialUpdate();
+        return PublishAgain(interactive);
+    }
+
+    PublishOutcome PublishAgain(bool interactive = false)
+    {
+        form.calls.clear();
+        ui.messages.clear();
+        ui.statuses.clear();
+        return Publish(project, interactive);
+    }
+
+    bool SawStatus(const std::string& status) const
+    {
+        return std::find(ui.statuses.begin(), ui.statuses.end(), status) != ui.statuses.end();
+    }
+
+    RecordingUi ui;
+    TempFolder folder;
+    tnProject project;
+    NotingForm form{project};
+};
+
+// --- the layout of a run ---
+
+TEST_F(PublishDriverTest, WorkedLayoutGivesExactlyTheListedFiles)
+{
+    MakeWorkedLayout();
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    EXPECT_EQ(FileList(folder.Path()), Joined(ContentFiles, PublishedFiles));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(form.calls, PublishedCalls);
+    EXPECT_EQ(Settings().HomePage, "content\\home.htm");
+
+    // Every page addresses the content from its own folder.
+    const std::string home = ReadBytes(folder / "index.htm");
+    EXPECT_TRUE(Contains(home, "SRC=\"tLoom/toc1.htm\""));
+    EXPECT_TRUE(Contains(home, "SRC=\"content/home.htm\""));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/home_htm.htm"), "SRC=\"../content/home.htm\""));
+    const std::string today = ReadBytes(folder / "tLoom/news/today_htm.htm");
+    EXPECT_TRUE(Contains(today, "SRC=\"toc2.htm\""));
+    EXPECT_TRUE(Contains(today, "SRC=\"../../content/news/tnBanner.htm\""));
+    EXPECT_TRUE(Contains(today, "SRC=\"../../content/news/today.htm\""));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/news/dir.htm"),
+                         "SRC=\"../../content/news/tnFolder.htm\""));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/news/toc2.htm"), "\"../../tnImages/"));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/news/toc1.htm"), "\"../../tnImages/"));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/toc2.htm"), "\"../tnImages/"));
+    // The home table of contents opens the root with home.htm's siblings
+    // linking straight into the content frame.
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/toc1.htm"),
+                         "\"../content/home.htm\" target=\"content\""));
+}
+
+TEST_F(PublishDriverTest, ReportsProgressUnderTheWaitCursor)
+{
+    MakeWorkedLayout();
+
+    OpenAndPublish();
+
+    EXPECT_TRUE(SawStatus("Removing " + (folder / "tLoom")));
+    EXPECT_TRUE(SawStatus("Removing " + (folder / "tLoom/news")));
+    EXPECT_TRUE(SawStatus("Publishing " + (folder / "tLoom")));
+    EXPECT_TRUE(SawStatus("Publishing " + (folder / "tLoom/news/today.htm")));
+    EXPECT_TRUE(SawStatus("Publishing " + (folder / "tLoom/images")));
+    EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
+    EXPECT_EQ(ui.waitDepth, 0);
+}
+
+TEST_F(PublishDriverTest, FinalMessageOnlyWhenInteractive)
+{
+    MakeWorkedLayout();
+    form.OnInitialUpdate();
+
+    for (bool interactive : {false, true}) {
+        SCOPED_TRACE(interactive);
+        EXPECT_EQ(PublishAgain(interactive), PublishOutcome::Published);
+        if (!interactive) {
+            EXPECT_TRUE(ui.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  FinishedMessage(folder / "tLoom", folder / "index.htm"));
+        EXPECT_EQ(ui.messages[0].kind, BoxKind::Information);
+    }
+}
+
+TEST_F(PublishDriverTest, FinalMessageNeverNamesAFramesetOfAnEarlierRun)
+{
+    MakeWorkedLayout();
+    OpenAndPublish();
+    ASSERT_TRUE(Exists(folder / "index.htm"));
+    // Nothing exposed is left, so no node is the home node.
+    fs::remove(folder / "content/home.htm");
+    fs::remove_all(folder / "content/news");
+
+    EXPECT_EQ(PublishAgain(true), PublishOutcome::Published);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, FinishedMessage(folder / "tLoom", ""));
+    EXPECT_EQ(PublishState().HomeFramesetPath, "");
+    EXPECT_FALSE(Exists(folder / "index.htm"));
+    EXPECT_EQ(FileList(folder / "tLoom"), (Files{"toc2.htm"}));
+}
+
+// --- what a second run leaves ---
+
+TEST_F(PublishDriverTest, PublishingTwiceLeavesTheSameFiles)
+{
+    MakeWorkedLayout();
+    OpenAndPublish();
+    const auto first = FileTree(folder.Path());
+
+    EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
+
+    EXPECT_EQ(FileTree(folder.Path()), first);
+}
+
+TEST_F(PublishDriverTest, SwitchingTheExtensionLeavesNoPageOfTheOther)
+{
+    MakeWorkedLayout();
+    OpenAndPublish();
+
+    form.values.ExtensionRadio = 1;
+    EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
+
+    EXPECT_EQ(FileList(folder.Path()),
+              Joined(ContentFiles, {"index.html", "tLoom/", "tLoom/home_htm.html",
+                                    "tLoom/news/", "tLoom/news/dir.html",
+                                    "tLoom/news/toc1.html", "tLoom/news/toc2.html",
+                                    "tLoom/news/today_htm.html", "tLoom/toc1.html",
+                                    "tLoom/toc2.html"}));
+
+    form.values.ExtensionRadio = 0;
+    EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
+    EXPECT_EQ(FileList(folder.Path()), Joined(ContentFiles, PublishedFiles));
+}
+
+TEST_F(PublishDriverTest, FolderThatBecameIgnoredLosesItsMirror)
+{
+    MakeWorkedLayout();
+    OpenAndPublish();
+    ASSERT_TRUE(Exists(folder / "tLoom/news/dir.htm"));
+
+    Rules().ArrayToggle(RecognizedFolders, "news");
+    Rules().ArrayToggle(IgnoredFolders, "news");
+    EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
+
+    EXPECT_EQ(FileList(folder / "tLoom"), (Files{"home_htm.htm", "toc1.htm", "toc2.htm"}));
+}
+
+TEST_F(PublishDriverTest, SweepDeletesPagesOfAnyCaseAndKeepsEverythingElse)
+{
+    MakeWorkedLayout();
+    folder.MakeFile("tLoom/logo.gif", "mine");
+    folder.MakeFile("tLoom/OLD.HTM");
+    folder.MakeFile("tLoom/news/Page.Html");
+    folder.MakeFile("tLoom/news/keep.gif", "mine too");
+    folder.MakeFile("tLoom/gone/x.htm");
+    folder.MakeFile("tLoom/gone/deeper/y.html");
+    folder.MakeFile("tLoom/htm");
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    EXPECT_EQ(FileList(folder / "tLoom"),
+              Sorted({"home_htm.htm", "htm", "logo.gif", "news/", "news/dir.htm",
+                      "news/keep.gif", "news/toc1.htm", "news/toc2.htm", "news/today_htm.htm",
+                      "toc1.htm", "toc2.htm"}));
+    EXPECT_EQ(ReadBytes(folder / "tLoom/news/keep.gif"), "mine too");
+}
+
+TEST_F(PublishDriverTest, SweepNeverFollowsALinkInsideTheOutputFolder)
+{
+    MakeWorkedLayout();
+    folder.MakeFile("elsewhere/page.htm", "not ours");
+    folder.MakeFile("elsewhere/inner/more.html", "not ours either");
+    folder.MakeFolder("tLoom");
+    fs::create_directory_symlink(folder / "elsewhere", folder / "tLoom/linked");
+    fs::create_symlink(folder / "elsewhere/page.htm", folder / "tLoom/page.htm");
+    const auto elsewhere = FileTree(folder / "elsewhere");
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    EXPECT_EQ(FileTree(folder / "elsewhere"), elsewhere);
+    EXPECT_TRUE(fs::is_symlink(folder / "tLoom/linked"));
+    // A linked page is a page of the old run like any other: the link goes.
+    EXPECT_FALSE(Exists(folder / "tLoom/page.htm"));
+}
+
+TEST_F(PublishDriverTest, OutputFolderItselfMayBeALink)
+{
+    MakeWorkedLayout();
+    folder.MakeFile("real/stale.htm");
+    fs::create_directory_symlink(folder / "real", folder / "tLoom");
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    EXPECT_TRUE(fs::is_symlink(folder / "tLoom"));
+    EXPECT_EQ(FileList(folder / "real"),
+              Sorted({"home_htm.htm", "news/", "news/dir.htm", "news/toc1.htm",
+                      "news/toc2.htm", "news/today_htm.htm", "toc1.htm", "toc2.htm"}));
+}
+
+// --- the display-page question ---
+
+TEST_F(PublishDriverTest, CancelledRunDeletesNothing)
+{
+    MakeWorkedLayout();
+    OpenAndPublish();
+    folder.MakeFile("content/extra/page.htm");
+    const auto before = FileTree(folder.Path());
+    ui.Answer(BoxAnswer::Cancel);
+
+    EXPECT_EQ(PublishAgain(true), PublishOutcome::Cancelled);
+
+    EXPECT_EQ(FileTree(folder.Path()), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Generate default folder pages?\n\n"
+              "All recognized folders must have an associated display page.\n"
+              "Click 'ok' to generate default display pages\n"
+              "for these folders, which you can later edit.\n"
+              "\nHere is a list of files that will be generated:\n"
+              "..\\content\\extra\\tnFolder.htm\n");
+    EXPECT_EQ(ui.messages[0].kind, BoxKind::OkCancel);
+    EXPECT_EQ(form.calls, StoppedCalls);
+    EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
+    EXPECT_FALSE(SawStatus("Removing " + (folder / "tLoom")));
+    EXPECT_EQ(Settings().HomePage, "content\\home.htm");
+}
+
+TEST_F(PublishDriverTest, AcceptedQuestionPublishesTheNewDisplayPages)
+{
+    MakeWorkedLayout();
+    folder.MakeFile("content/extra/page.htm");
+    ui.Answer(BoxAnswer::Ok);
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    EXPECT_TRUE(Exists(folder / "content/extra/tnFolder.htm"));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/extra/dir.htm"),
+                         "SRC=\"../../content/extra/tnFolder.htm\""));
+    EXPECT_EQ(form.calls, PublishedCalls);
+}
+
+// --- runs that are refused ---
+
+TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
+{
+    const std::string stop = "\nNothing has been deleted or written.";
+    struct Case {
+        const char* name;
+        const char* contentName;
+        std::function<void(const TempFolder&)> arrange;
+        // The message, from the content folder and the output folder.
+        std::function<std::string(const std::string&, const std::string&)> message;
+    };
+    const auto missing = [&](const std::string& content, const std::string&) {
+        return "The content folder\n" + content +
+               "\ncannot be found, so the web site cannot be published." + stop;
+    };
+    const auto overlap = [&](const std::string& content, const std::string& output) {
+        return "The content folder\n" + content + "\nand the output folder\n" + output +
+               "\nare the same folder or lie one inside the other, so publishing would"
+               "\ndelete the pages of the content folder. Please rename the content folder"
+               "\nor move it into a folder of its own." +
+               stop;
+    };
+    const auto userHome = [&](const std::string& content, const std::string&) {
+        return "The file\n" + fs::path(content).parent_path().string() + "/index.htm" +
+               "\nstands where the home page of the web site must be written, and it is"
+               "\nnot a page that Tessarine wrote. Please move or rename it." +
+               stop;
+    };
+    const auto moveContentInto = [](const TempFolder& site, const std::string& target) {
+        fs::create_directories(fs::path(site / target).parent_path());
+        fs::rename(site / "content", site / target);
+    };
+    const Case cases[] = {
+        {"content folder missing", "content",
+         [](const TempFolder& site) { fs::rename(site / "content", site / "moved"); }, missing},
+        {"content folder named tLoom", "tLoom",
+         [&](const TempFolder& site) {
+             fs::remove_all(site / "tLoom");
+             moveContentInto(site, "tLoom");
+         },
+         overlap},
+        {"output folder links to the content folder", "content",
+         [](const TempFolder& site) {
+             fs::rename(site / "tLoom", site / "old-output");
+             fs::create_directory_symlink(site / "content", site / "tLoom");
+         },
+         overlap},
+        {"output folder links into the content folder", "content",
+         [](const TempFolder& site) {
+             fs::rename(site / "tLoom", site / "content/news/out");
+             fs::create_directory_symlink(site / "content/news/out", site / "tLoom");
+         },
+         overlap},
+        {"content folder links into the output folder", "content",
+         [&](const TempFolder& site) {
+             moveContentInto(site, "tLoom/inner");
+             fs::create_directory_symlink(site / "tLoom/inner", site / "content");
+         },
+         overlap},
+        {"a page of the user's where the home frameset goes", "content",
+         [](const TempFolder& site) { site.MakeFile("index.htm", "<HTML>my own</HTML>"); },
+         userHome},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder site;
+        // An earlier run's site, and a folder that would raise the question.
+        site.MakeFile("content/home.htm");
+        site.MakeFile("content/news/today.htm");
+        site.MakeFile("tLoom/toc2.htm", "earlier");
+        site.MakeFile("index.html", "<FRAMESET>\n<FRAME name = \"toc\"\nSRC=\"tLoom/toc1.htm\"");
+        c.arrange(site);
+        project.OnNewDocument();
+        Settings().SetContentFolder(site / c.contentName);
+        Settings().HomePage = std::string(c.contentName) + "\\home.htm";
+        const std::string homePage = Settings().HomePage;
+        const auto before = FileTree(site.Path());
+
+        EXPECT_EQ(OpenAndPublish(true), PublishOutcome::Refused);
+
+        EXPECT_EQ(FileTree(site.Path()), before);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text,
+                  c.message(site / c.contentName, Settings().GetOutputFolder()));
+        EXPECT_EQ(ui.messages[0].kind, BoxKind::Stop);
+        EXPECT_EQ(form.calls, StoppedCalls);
+        EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
+        EXPECT_EQ(Settings().HomePage, homePage);
+    }
+}
+
+TEST_F(PublishDriverTest, UsersPagesBesideTheContentFolderAreLeftAlone)
+{
+    MakeWorkedLayout();
+    folder.MakeFile("index.html", "<HTML><FRAMESET><FRAME name = \"mine\"></FRAMESET></HTML>");
+    folder.MakeFile("notes.htm", "mine");
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    EXPECT_EQ(ReadBytes(folder / "index.html"),
+              "<HTML><FRAMESET><FRAME name = \"mine\"></FRAMESET></HTML>");
+    EXPECT_EQ(ReadBytes(folder / "notes.htm"), "mine");
+    EXPECT_TRUE(Exists(folder / "index.htm"));
+}
+
+TEST_F(PublishDriverTest, UsersPageWithoutAHomeNodeIsNoObstacle)
+{
+    folder.MakeFile("content/images/logo.gif");
+    folder.MakeFile("index.htm", "mine");
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    EXPECT_EQ(ReadBytes(folder / "index.htm"), "mine");
+    EXPECT_EQ(FileList(folder / "tLoom"), (Files{"toc2.htm"}));
+}
+
+// --- pages that fail ---
+
+TEST_F(PublishDriverTest, PageThatCannotBeWrittenFailsTheRunWhichGoesOn)
+{
+    MakeWorkedLayout();
+    // A folder of the user's (it holds a picture) stands in the page's way.
+    folder.MakeFile("tLoom/news/today_htm.htm/keep.gif");
+
+    EXPECT_EQ(OpenAndPublish(), PublishOutcome::PagesFailed);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Generation of frame content for \r\n" +
+                                       (folder / "tLoom/news/today_htm.htm") +
+                                       "\r\nhas failed.");
+    EXPECT_TRUE(Exists(folder / "tLoom/news/toc2.htm"));
+    EXPECT_TRUE(Exists(folder / "index.htm"));
+}
+
+TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
+{
+    MakeWorkedLayout();
+    folder.MakeFile("content/extra/page.htm");
+    form.OnInitialUpdate();
+    // The folder vanishes between the re-index and the question: simulate
+    // that by answering OK only after removing it from disk.
+    struct RemovingUi : RecordingUi {
+        std::string doomed;
+        BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
+        {
+            if (kind == BoxKind::OkCancel)
+                fs::remove_all(doomed);
+            return RecordingUi::ShowMessage(text, kind);
+        }
+    } removing;
+    removing.doomed = folder / "content/extra";
+    removing.Answer(BoxAnswer::Ok);
+
+    EXPECT_EQ(Publish(project, false), PublishOutcome::PagesFailed);
+
+    ASSERT_EQ(removing.messages.size(), 2u);
+    EXPECT_EQ(removing.messages[1].text, "Generation of default content for \r\n" +
+                                             (folder / "content/extra/tnFolder.htm") +
+                                             "\r\nhas failed.");
+}
+
+} // namespace
