@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scratch="${1:-$(mktemp -d "${TMPDIR:-/tmp}/tessarine-example.XXXXXX")}"
 mkdir -p "$scratch"
-cp -R examples/workspace/. "$scratch/"
+cp -RL examples/workspace/. "$scratch/"
 build/tessarine -b "$scratch/content" </dev/null
 echo
 echo "Published. Open this page in a browser:"

@@ -25,14 +25,6 @@ class IndexingTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetProjectTo(tmp / "content"); }
 
-    // The root as Reindex leaves it just before indexing.
-    void PrepareRoot()
-    {
-        root.SetName("content");
-        root.SetExtension("");
-        root.Present = 1;
-    }
-
     TempFolder tmp;
     RecordingUi ui;
     tnNode root;
@@ -45,7 +37,7 @@ TEST_F(IndexingTest, SubfoldersComeFirstThenFilesUntilProfileSortsThem)
     tmp.MakeFile("content/news/today.htm");
     tmp.MakeFile("content/logo.gif");
     tmp.MakeFile("content/about.htm");
-    PrepareRoot();
+    MakePresentRoot(root);
     Index(root);
     EXPECT_EQ(ChildNames(root), (Items{"news", "about.htm", "logo.gif"}));
     const tnNode& today = *root.Children[0]->Children.at(0);
@@ -63,7 +55,7 @@ TEST_F(IndexingTest, FileNamesSplitAtTheirLastDot)
     for (const char* file : {"a.b.htm", "README", ".htaccess", "trailing."})
         tmp.MakeFile(std::string("content/") + file);
     tmp.MakeFolder("content/v1.2");
-    PrepareRoot();
+    MakePresentRoot(root);
     Index(root);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"v1.2", ""}, {"", ".htaccess"}, {"README", ""}, {"a.b", ".htm"}, {"trailing", "."}};

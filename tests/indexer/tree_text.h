@@ -1,12 +1,32 @@
-// Site trees and rule arrays as plain values, so that a test can compare a
-// whole tree with one written out by hand.
+// Site trees built by hand and turned into plain values, so that a test can
+// compare a whole tree or a rule array with one written out by hand.
 #pragma once
 
 #include "model/node.h"
 #include "model/rules.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+// The root as Reindex leaves it just before indexing the content folder.
+inline void MakePresentRoot(tnNode& root)
+{
+    root.SetName("content");
+    root.SetExtension("");
+    root.Present = 1;
+}
+
+inline tnNode& AddNode(tnNode& parent, const std::string& name, const std::string& extension,
+                       int isFolder, int present = 1)
+{
+    auto node = std::make_unique<tnNode>();
+    node->SetName(name);
+    node->SetExtension(extension);
+    node->IsFolder = isFolder;
+    node->Present = present;
+    return parent.AddChild(std::move(node));
+}
 
 // One line per node in child order: two spaces per depth, the file name,
 // the kind, and "absent" for a node not present.

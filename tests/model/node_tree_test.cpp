@@ -13,25 +13,12 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-tnNode& AddNode(tnNode& parent, const std::string& name, const std::string& extension,
-                int isFolder, int present = 1)
-{
-    auto node = std::make_unique<tnNode>();
-    node->SetName(name);
-    node->SetExtension(extension);
-    node->IsFolder = isFolder;
-    node->Present = present;
-    return parent.AddChild(std::move(node));
-}
-
 class NodeTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ResetProjectTo("/srv/web/content");
-        root.SetName("content");
-        root.SetExtension("");
-        root.Present = 1;
+        MakePresentRoot(root);
     }
 
     RecordingUi ui;

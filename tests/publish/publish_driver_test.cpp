@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -170,16 +171,30 @@ TEST_F(PublishDriverTest, WorkedLayoutGivesExactlyTheListedFiles)
 TEST_F(PublishDriverTest, ReportsProgressUnderTheWaitCursor)
 {
     MakeWorkedLayout();
-
     OpenAndPublish();
+    // Each status with whether the wait cursor was showing.
+    struct WaitNotingUi : RecordingUi {
+        std::vector<std::pair<std::string, bool>> seen;
+        void ShowStatus(const std::string& text) override
+        {
+            seen.emplace_back(text, waitDepth > 0);
+            RecordingUi::ShowStatus(text);
+        }
+    } noting;
 
-    EXPECT_TRUE(SawStatus("Removing " + (folder / "tLoom")));
-    EXPECT_TRUE(SawStatus("Removing " + (folder / "tLoom/news")));
-    EXPECT_TRUE(SawStatus("Publishing " + (folder / "tLoom")));
-    EXPECT_TRUE(SawStatus("Publishing " + (folder / "tLoom/news/today.htm")));
-    EXPECT_TRUE(SawStatus("Publishing " + (folder / "tLoom/images")));
-    EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
-    EXPECT_EQ(ui.waitDepth, 0);
+    Publish(project, false);
+
+    const auto saw = [&](const std::string& status) {
+        return std::find(noting.seen.begin(), noting.seen.end(), std::make_pair(status, true)) !=
+               noting.seen.end();
+    };
+    EXPECT_TRUE(saw("Removing " + (folder / "tLoom")));
+    EXPECT_TRUE(saw("Removing " + (folder / "tLoom/news")));
+    EXPECT_TRUE(saw("Publishing " + (folder / "tLoom")));
+    EXPECT_TRUE(saw("Publishing " + (folder / "tLoom/news/today.htm")));
+    EXPECT_TRUE(saw("Publishing " + (folder / "tLoom/images")));
+    EXPECT_EQ(noting.seen.back(), std::make_pair(std::string("Press F1 for help..."), false));
+    EXPECT_EQ(noting.waitDepth, 0);
 }
 
 TEST_F(PublishDriverTest, FinalMessageOnlyWhenInteractive)
@@ -395,6 +410,12 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
     const Case cases[] = {
         {"content folder missing", "content",
          [](const TempFolder& site) { fs::rename(site / "content", site / "moved"); }, missing},
+        {"content folder is a file", "content",
+         [](const TempFolder& site) {
+             fs::rename(site / "content", site / "moved");
+             site.MakeFile("content", "a file");
+         },
+         missing},
         {"content folder named tLoom", "tLoom",
          [&](const TempFolder& site) {
              fs::remove_all(site / "tLoom");

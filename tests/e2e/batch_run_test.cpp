@@ -1,0 +1,292 @@
+// The program run as a user runs it: `tessarine -b ...` without a display,
+// with its answers on standard input and its messages on standard error.
+#include "model/project.h"
+#include "model/settings.h"
+#include "support/file_tree.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const std::string QuestionText = "Generate default folder pages?\n\n"
+                                 "All recognized folders must have an associated display page.\n"
+                                 "Click 'ok' to generate default display pages\n"
+                                 "for these folders, which you can later edit.\n"
+                                 "\nHere is a list of files that will be generated:\n";
+
+class BatchRunTest : public ::testing::Test {
+protected:
+    // Runs the program in workingFolder (the site's folder unless given),
+    // with input on standard input.
+    RunResult Tessarine(const std::vector<std::string>& arguments, const std::string& input = "",
+                  const std::string& workingFolder = "")
+    {
+        std::ofstream(io / "input", std::ios::binary) << input;
+        std::string command = "cd " + Quoted(workingFolder.empty() ? folder.Path() : workingFolder) +
+                              " && " + Quoted(TESSARINE_BINARY);
+        for (const std::string& argument : arguments)
+            command += " " + Quoted(argument);
+        command += " <" + Quoted(io / "input") + " 2>" + Quoted(io / "errors");
+        const int status = std::system(command.c_str());
+        RunResult run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.errors = ReadBytes(io / "errors");
+        return run;
+    }
+
+    // A complete site: every exposed folder has its display page.
+    void MakeSite() const
+    {
+        folder.MakeFile("content/home.htm", "<p>home</p>");
+        folder.MakeFile("content/news/today.htm");
+        folder.MakeFile("content/news/tnFolder.htm");
+        folder.MakeFile("content/images/logo.gif");
+    }
+
+    // Saves a project file for the content folder with the given extension.
+    std::string SaveProjectFile(const std::string& contentFolder,
+                                const std::string& extension = ".htm") const
+    {
+        ResetProjectTo(contentFolder);
+        Settings().DefaultExtension = extension;
+        Settings().HomePage = "content\\home.htm";
+        tnProject project;
+        project.DefaultsPending = false;
+        const std::string path = folder / "site.tne";
+        EXPECT_TRUE(SaveProject(project, path));
+        return path;
+    }
+
+    TempFolder folder;
+    TempFolder io;
+};
+
+const std::vector<std::string> PublishedSite = {
+    "index.htm",     "tLoom/",        "tLoom/home_htm.htm", "tLoom/news/",
+    "tLoom/news/dir.htm", "tLoom/news/toc1.htm", "tLoom/news/toc2.htm",
+    "tLoom/news/today_htm.htm", "tLoom/toc1.htm", "tLoom/toc2.htm"};
+
+std::vector<std::string> Published(const std::string& folder)
+{
+    std::vector<std::string> files;
+    for (const std::string& file : FileList(folder)) {
+        if (file.rfind("content/", 0) != 0 && file != "site.tne")
+            files.push_back(file);
+    }
+    return files;
+}
+
+// --- what gets published ---
+
+TEST_F(BatchRunTest, PublishesAContentFolderNamedOnTheCommandLine)
+{
+    MakeSite();
+
+    const RunResult run = Tessarine({"-b", "content/"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Published(folder.Path()), PublishedSite);
+    EXPECT_TRUE(Contains(run.errors, "Publishing " + (folder / "tLoom/news/today.htm") + "\n"));
+    EXPECT_FALSE(Contains(run.errors, "Finished!"));
+    EXPECT_FALSE(Contains(run.errors, "[ok/cancel]"));
+}
+
+TEST_F(BatchRunTest, SwitchesInAnyCaseAndOrderLikeTheWindowsProgram)
+{
+    MakeSite();
+    const std::string project = SaveProjectFile(folder / "content");
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{"-x", project}, 2},
+        {{"-b", "-x", project}, 2},
+        {{"-b", project}, 0},
+        {{"/B", project}, 0},
+        {{project, "-B"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        fs::remove_all(folder / "tLoom");
+        fs::remove(folder / "index.htm");
+
+        const RunResult run = Tessarine(c.arguments);
+
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(Published(folder.Path()), PublishedSite);
+        } else {
+            EXPECT_TRUE(Published(folder.Path()).empty());
+            EXPECT_TRUE(Contains(run.errors, "Tessarine needs a display"));
+            EXPECT_TRUE(Contains(run.errors, "-b"));
+        }
+    }
+}
+
+TEST_F(BatchRunTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
+{
+    MakeSite();
+    const std::string project = SaveProjectFile(folder / "content", ".HTML");
+
+    const RunResult run = Tessarine({"-b", project});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Published(folder.Path()), PublishedSite);
+}
+
+// --- projects that cannot be opened ---
+
+TEST_F(BatchRunTest, ProjectThatCannotBeOpenedEndsWithCodeThree)
+{
+    folder.MakeFile("broken.tne", std::string("\x05" "1.0.0\x1c" "C:", 9));
+    struct Case {
+        std::string fileName;
+        std::string message;
+    };
+    const Case cases[] = {
+        {folder / "missing.tne",
+         (folder / "missing.tne") +
+             "\nCannot find this file.\nPlease verify that the correct path and file name are "
+             "given.\n"},
+        {folder / "broken.tne", "Unexpected file format.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const RunResult run = Tessarine({"-b", c.fileName});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.errors, c.message);
+    }
+}
+
+// --- runs that are refused ---
+
+TEST_F(BatchRunTest, MissingContentFolderLeavesAnEarlierSiteUntouched)
+{
+    MakeSite();
+    ASSERT_EQ(Tessarine({"-b", "content"}).exitCode, 0);
+    const std::string project = SaveProjectFile(folder / "content");
+    fs::rename(folder / "content", folder / "moved");
+    const auto before = FileTree(folder.Path());
+
+    const RunResult run = Tessarine({"-b", project}, "yes\n");
+
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(FileTree(folder.Path()), before);
+    EXPECT_TRUE(Contains(run.errors, "The content folder\n" + (folder / "content") +
+                                         "\ncannot be found"));
+}
+
+TEST_F(BatchRunTest, OverlapAndAUsersHomePageAreRefused)
+{
+    struct Case {
+        const char* name;
+        const char* contentFolder;
+        const char* userFile;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"content folder named tLoom", "tLoom", "", "are the same folder or lie one inside"},
+        {"a page of the user's", "content", "index.htm", "not a page that Tessarine wrote"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder site;
+        site.MakeFile(std::string(c.contentFolder) + "/home.htm");
+        site.MakeFile(std::string(c.contentFolder) + "/news/today.htm");
+        if (*c.userFile)
+            site.MakeFile(c.userFile, "mine");
+        const auto before = FileTree(site.Path());
+
+        const RunResult run = Tessarine({"-b", site / c.contentFolder}, "yes\n");
+
+        EXPECT_EQ(run.exitCode, 4);
+        EXPECT_EQ(FileTree(site.Path()), before);
+        EXPECT_TRUE(Contains(run.errors, c.message)) << run.errors;
+        EXPECT_FALSE(Contains(run.errors, "[ok/cancel]"));
+    }
+}
+
+// --- the display-page question on standard input ---
+
+TEST_F(BatchRunTest, DisplayPageQuestionIsAnsweredOnStandardInput)
+{
+    struct Case {
+        const char* input;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"yes\n", 0}, {"Y\n", 0}, {" OK \n", 0}, {"o", 0},
+        {"no\n", 1},  {"", 1},    {"okay\n", 1}, {"\nyes\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("input: ") + c.input);
+        TempFolder site;
+        site.MakeFile("content/home.htm");
+        site.MakeFile("content/news/today.htm");
+        // An earlier run's entry page and table of contents.
+        site.MakeFile("index.htm", "<HTML>\n<FRAMESET COLS=\"20%,80%\">\n<FRAME name = \"toc\"\n");
+        site.MakeFile("tLoom/toc2.htm", "earlier");
+        const auto before = FileTree(site.Path());
+
+        const RunResult run = Tessarine({"-b", "content"}, c.input, site.Path());
+
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        EXPECT_TRUE(Contains(run.errors,
+                             QuestionText + "..\\content\\news\\tnFolder.htm\n\n[ok/cancel] "));
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(Exists(site / "content/news/tnFolder.htm"));
+            EXPECT_TRUE(Exists(site / "tLoom/news/dir.htm"));
+            EXPECT_NE(ReadBytes(site / "tLoom/toc2.htm"), "earlier");
+        } else {
+            EXPECT_EQ(FileTree(site.Path()), before);
+        }
+    }
+}
+
+// --- pages that fail ---
+
+TEST_F(BatchRunTest, PageThatCannotBeWrittenEndsWithCodeTwo)
+{
+    MakeSite();
+    folder.MakeFile("tLoom/news/today_htm.htm/keep.gif");
+
+    const RunResult run = Tessarine({"-b", "content"});
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(Contains(run.errors, "Generation of frame content for \n" +
+                                         (folder / "tLoom/news/today_htm.htm") +
+                                         "\nhas failed.\n"));
+    EXPECT_TRUE(Exists(folder / "tLoom/news/dir.htm"));
+}
+
+} // namespace

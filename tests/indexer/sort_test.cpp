@@ -1,0 +1,203 @@
+#include "indexer/indexer.h"
+#include "indexer/tree_text.h"
+#include "model/settings.h"
+#include "platform/recording_ui.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+class SortTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProjectTo(tmp / "content"); }
+
+    TempFolder tmp;
+    RecordingUi ui;
+    tnNode root;
+};
+
+const tnNode& Child(const tnNode& node, const std::string& fileName)
+{
+    for (const auto& child : node.Children) {
+        if (child->Name + child->Extension == fileName)
+            return *child;
+    }
+    throw std::runtime_error("no child " + fileName);
+}
+
+TEST_F(SortTest, SortKeysOrderSiblingsByteWise)
+{
+    for (const char* file : {"tnFolder.htm", "tnBanner.htm", "zzzzzzzz.htm", "Zebra.htm",
+                             "apple.htm", "a.htm", "b.htm"})
+        tmp.MakeFile(std::string("content/") + file);
+    // After one Raise, a.htm and b.htm have exchanged their keys; a key stored
+    // for the display page is never used.
+    Rules().SetRule(OrderMap, "content\\a.htm", "b");
+    Rules().SetRule(OrderMap, "content\\b.htm", "a");
+    Rules().SetRule(OrderMap, "content\\tnFolder.htm", "0");
+    Reindex(root);
+    EXPECT_EQ(ChildNames(root), (Items{"Zebra.htm", "b.htm", "apple.htm", "a.htm",
+                                       "tnFolder.htm", "tnBanner.htm", "zzzzzzzz.htm"}));
+    for (const auto& child : root.Children) {
+        SCOPED_TRACE(child->Name + child->Extension);
+        EXPECT_EQ(child->IsLastExposedChild, child->Name == "zzzzzzzz" ? 1 : 0);
+    }
+}
+
+using KeyedName = std::pair<std::string, std::string>; // sort key, file name
+
+// The exchange sort as the order of siblings is defined: for each position,
+// every later entry with a smaller key changes places with it.
+Items ReferenceExchangeSort(std::vector<KeyedName> entries)
+{
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        for (std::size_t j = i + 1; j < entries.size(); ++j) {
+            if (entries[i].first > entries[j].first)
+                std::swap(entries[i], entries[j]);
+        }
+    }
+    Items names;
+    for (const auto& entry : entries)
+        names.push_back(entry.second);
+    return names;
+}
+
+// Keys given to the files n0.htm, n1.htm, ... in this order.
+std::vector<KeyedName> Numbered(const Items& keys)
+{
+    std::vector<KeyedName> entries;
+    for (std::size_t n = 0; n < keys.size(); ++n)
+        entries.emplace_back(keys[n], "n" + std::to_string(n) + ".htm");
+    return entries;
+}
+
+Items ManyKeys(std::size_t count, unsigned seed)
+{
+    Items keys;
+    for (std::size_t n = 0; n < count; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        keys.push_back(std::string(1, static_cast<char>('a' + (seed >> 16) % 4)));
+    }
+    return keys;
+}
+
+TEST_F(SortTest, EqualKeysEndWhereTheExchangeSortPutsThem)
+{
+    // Not a stable sort: n1 and n0 change their order.
+    EXPECT_EQ(ReferenceExchangeSort(Numbered({"b", "b", "a"})),
+              (Items{"n2.htm", "n1.htm", "n0.htm"}));
+
+    const std::vector<Items> keyLists = {
+        {"b", "b", "a"},
+        {"b", "a", "b", "a"},
+        {"x", "x", "x"},
+        {"c", "b", "a", "b", "c", "a"},
+        {"m", "a", "m", "b", "m", "a"},
+        {"a", "b", "a", "b"},
+        {"B", "b", "B", "a", "\xE9", "b"},
+        ManyKeys(300, 1),
+        ManyKeys(301, 7),
+    };
+    MakePresentRoot(root);
+    for (const Items& keys : keyLists) {
+        SCOPED_TRACE(::testing::PrintToString(keys).substr(0, 60));
+        root.DeleteChildren();
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            AddNode(root, "n" + std::to_string(n), ".htm", 0).SetNodeRule(OrderMap, keys[n]);
+        Profile(root);
+        EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(Numbered(keys)));
+    }
+}
+
+TEST_F(SortTest, KeysAreReadInChildOrderAndChildrenProfiledInSortedOrder)
+{
+    MakePresentRoot(root);
+    AddNode(AddNode(root, "sub", "", 1), "k", ".doc", 0);
+    AddNode(root, "z", ".gif", 0);
+    AddNode(root, "a", ".pdf", 0);
+    Profile(root);
+    EXPECT_EQ(ChildNames(root), (Items{"a.pdf", "sub", "z.gif"}));
+    EXPECT_EQ(ArrayItems(SeenFolders), (Items{"content", "sub"}));
+    EXPECT_EQ(ArrayItems(SeenExtensions), (Items{".gif", ".pdf", ".doc"}));
+    EXPECT_EQ(ArrayItems(IgnoredExtensions), (Items{".gif", ".pdf", ".doc"}));
+    EXPECT_EQ(ui.statuses, (Items{"Profiling " + tmp / "tLoom",
+                                  "Profiling " + tmp / "tLoom/a.pdf",
+                                  "Profiling " + tmp / "tLoom/sub",
+                                  "Profiling " + tmp / "tLoom/sub/k.doc",
+                                  "Profiling " + tmp / "tLoom/z.gif"}));
+}
+
+TEST_F(SortTest, ProfileCachesTitles)
+{
+    tmp.MakeFile("content/01_about_us.htm");
+    tmp.MakeFile("content/news/tnFolder.htm");
+    Settings().OrderingChars = 2;
+    Rules().SetRule(TitleMap, "content\\news", "Latest");
+    Reindex(root);
+    EXPECT_EQ(Child(root, "01_about_us.htm").Title, " about us");
+    EXPECT_EQ(Child(root, "news").Title, "Latest");
+    EXPECT_EQ(Child(Child(root, "news"), "tnFolder.htm").Title, "Folder Definition");
+    EXPECT_EQ(root.Title, "ntent");
+}
+
+TEST_F(SortTest, OnlyExposedPagesAndFoldersCountAsExposedChildren)
+{
+    tmp.MakeFile("content/onlydefinitions/tnFolder.htm");
+    tmp.MakeFile("content/onlydefinitions/tnBanner.htm");
+    tmp.MakeFile("content/onlydefinitions/logo.gif");
+    tmp.MakeFile("content/onlyhidden/images/x.htm");
+    tmp.MakeFile("content/withpage/p.htm");
+    tmp.MakeFile("content/withfolder/inner/tnFolder.htm");
+    tmp.MakeFolder("content/empty");
+    tmp.MakeFile("content/about.htm");
+    Reindex(root);
+    const std::pair<const char*, int> expected[] = {
+        {"onlydefinitions", 1}, {"onlyhidden", 1}, {"withpage", 0},
+        {"withfolder", 0},      {"empty", 1},      {"about.htm", 1},
+    };
+    for (const auto& [name, flag] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Child(root, name).HasNoExposedChildren, flag);
+    }
+    EXPECT_EQ(root.HasNoExposedChildren, 0);
+    EXPECT_EQ(Child(Child(root, "withfolder"), "inner").HasNoExposedChildren, 1);
+}
+
+TEST_F(SortTest, AFolderOfThousandsOfFilesProfilesFast)
+{
+    const int count = 4000;
+    Items names;
+    for (int n = 0; n < count; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%05d.htm", n);
+        names.push_back(name);
+    }
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        tmp.MakeFile("content/" + *name);
+    Reindex(root);
+    ASSERT_EQ(ChildNames(root), names);
+
+    // Three equal keys: the exchanges among them are replayed.
+    const std::string shared = "p02000.htm";
+    Rules().SetRule(OrderMap, "content\\p00000.htm", shared);
+    Rules().SetRule(OrderMap, "content\\p03999.htm", shared);
+    std::vector<KeyedName> entries;
+    for (const std::string& name : names)
+        entries.emplace_back(name == "p00000.htm" || name == "p03999.htm" ? shared : name, name);
+
+    const auto start = std::chrono::steady_clock::now();
+    Profile(root);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 1.0);
+    EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(entries));
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "indexer/indexer.h"
+#include "indexer/tree_text.h"
+#include "model/project.h"
+#include "model/settings.h"
+#include "platform/recording_ui.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+class HomePageTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProjectTo(tmp / "content"); }
+
+    // Builds the content folder from relative file paths, with the given
+    // visibility entries, and indexes it with HomePage stored beforehand.
+    void IndexSite(const Items& files, const std::string& homePage,
+                   const Items& invisibleKeys = {})
+    {
+        for (const std::string& file : files)
+            tmp.MakeFile("content/" + file);
+        for (const std::string& key : invisibleKeys)
+            Rules().SetRule(VisibilityMap, key, "INVISIBLE");
+        Settings().HomePage = homePage;
+        Reindex(root);
+    }
+
+    const tnNode& Node(const std::string& key) const { return Find(root, key); }
+
+    static const tnNode& Find(const tnNode& node, const std::string& key)
+    {
+        if (node.GetKey() == key)
+            return node;
+        for (const auto& child : node.Children) {
+            if (key.compare(0, child->GetKey().size(), child->GetKey()) == 0)
+                return Find(*child, key);
+        }
+        throw std::runtime_error("no node " + key);
+    }
+
+    TempFolder tmp;
+    RecordingUi ui;
+    tnNode root;
+};
+
+const Items newsSite = {"news/tnFolder.htm", "news/tnBanner.htm", "news/logo.gif",
+                        "news/today.htm", "top.gif", "images/pic.htm"};
+
+TEST_F(HomePageTest, IsHomeComparesTheWholeKeyExactly)
+{
+    IndexSite(newsSite, "");
+    const std::pair<std::string, bool> cases[] = {
+        {"content\\news", true},
+        {"content\\News", false},
+        {"content\\news\\", false},
+        {"content\\new", false},
+    };
+    for (const auto& [homePage, isHome] : cases) {
+        SCOPED_TRACE(homePage);
+        Settings().HomePage = homePage;
+        EXPECT_EQ(Node("content\\news").IsHome(), isHome);
+    }
+}
+
+TEST_F(HomePageTest, SetAsHomeTakesTheNearestExposedPageOrFolderBelowTheRoot)
+{
+    IndexSite(newsSite, "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"content\\news\\today.htm", "content\\news\\today.htm"},
+        {"content\\news\\tnFolder.htm", "content\\news"},
+        {"content\\news\\tnBanner.htm", "content\\news"},
+        {"content\\news\\logo.gif", "content\\news"},
+        {"content\\news", "content\\news"},
+        {"content\\top.gif", "unchanged"},
+        {"content\\images", "unchanged"},
+        {"content", "unchanged"},
+        // The form offers the button only for reachable nodes.
+        {"content\\images\\pic.htm", "content\\images\\pic.htm"},
+    };
+    for (const auto& [chosen, homePage] : cases) {
+        SCOPED_TRACE(chosen);
+        Settings().HomePage = "unchanged";
+        Node(chosen).SetAsHome();
+        EXPECT_EQ(Settings().HomePage, homePage);
+    }
+}
+
+TEST_F(HomePageTest, ReachableMeansExposedUpToTheRoot)
+{
+    IndexSite(newsSite, "");
+    Rules().SetRule(VisibilityMap, "content", "INVISIBLE");
+    const std::pair<std::string, bool> cases[] = {
+        {"content", true},
+        {"content\\news", true},
+        {"content\\news\\today.htm", true},
+        {"content\\news\\tnFolder.htm", true},
+        {"content\\news\\logo.gif", false},
+        {"content\\top.gif", false},
+        {"content\\images", false},
+        {"content\\images\\pic.htm", false},
+    };
+    for (const auto& [key, reachable] : cases) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Node(key).IsReachable(), reachable);
+    }
+}
+
+TEST_F(HomePageTest, ContainsHomeLooksOnlyThroughExposedNodes)
+{
+    IndexSite(newsSite, "");
+    const std::pair<std::string, bool> cases[] = {
+        {"content\\news\\today.htm", true},
+        {"content\\news", true},
+        {"content\\images\\pic.htm", false},
+        {"content\\top.gif", false},
+        {"content\\gone.htm", false},
+    };
+    for (const auto& [homePage, contained] : cases) {
+        SCOPED_TRACE(homePage);
+        Settings().HomePage = homePage;
+        EXPECT_EQ(root.ContainsHome(), contained);
+    }
+}
+
+struct RetargetCase {
+    const char* what;
+    Items files;
+    Items invisibleKeys;
+    std::string homePage;
+    std::string expected;
+};
+
+TEST_F(HomePageTest, TheDeepestReachableNodeOnTheStoredPathBecomesHome)
+{
+    const Items site = {"a/b/other.htm", "z.htm"};
+    const Items withPage = {"a/b/other.htm", "a/b/page.htm", "z.htm"};
+    const std::string stored = "content\\a\\b\\page.htm";
+    const RetargetCase cases[] = {
+        {"home file present", withPage, {}, stored, stored},
+        {"home file ignored", withPage, {stored}, stored, "content\\a\\b"},
+        {"home file gone", site, {}, stored, "content\\a\\b"},
+        {"its folder ignored", site, {"content\\a\\b"}, stored, "content\\a"},
+        {"nothing below the root on the path", site, {"content\\a"}, stored, "content\\z.htm"},
+        {"nothing stored", site, {}, "", "content\\a"},
+        {"display page stored", {"news/tnFolder.htm", "news/x.htm"}, {},
+         "content\\news\\tnFolder.htm", "content\\news"},
+    };
+    for (const RetargetCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder caseFolder;
+        ResetProjectTo(caseFolder / "content");
+        for (const std::string& file : c.files)
+            caseFolder.MakeFile("content/" + file);
+        for (const std::string& key : c.invisibleKeys)
+            Rules().SetRule(VisibilityMap, key, "INVISIBLE");
+        Settings().HomePage = c.homePage;
+        RefreshModel(root, REFRESH_REINDEX);
+        EXPECT_EQ(Settings().HomePage, c.expected);
+    }
+}
+
+TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
+{
+    const RetargetCase cases[] = {
+        {"folder beside a page of the same stem", {"products/index.htm", "products.htm"}, {},
+         "content\\products.htm", "content\\products.htm"},
+        {"folder whose name starts the page's", {"news/today.htm", "newsletter.htm"}, {},
+         "content\\newsletter.htm", "content\\newsletter.htm"},
+        {"page whose name starts the page's", {"a.htm", "a.html"}, {}, "content\\a.html",
+         "content\\a.html"},
+        {"folder on the path of a page gone", {"products/index.htm", "products.htm"}, {},
+         "content\\products\\gone.htm", "content\\products"},
+    };
+    for (const RetargetCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder caseFolder;
+        ResetProjectTo(caseFolder / "content");
+        for (const std::string& file : c.files)
+            caseFolder.MakeFile("content/" + file);
+        Settings().HomePage = c.homePage;
+        RefreshModel(root, REFRESH_REINDEX);
+        EXPECT_EQ(Settings().HomePage, c.expected);
+        RefreshModel(root, REFRESH_TREE);
+        EXPECT_EQ(Settings().HomePage, c.expected);
+    }
+}
+
+TEST_F(HomePageTest, TheRootIsNeverChosen)
+{
+    IndexSite({"logo.gif", "images/pic.htm"}, "");
+    EXPECT_EQ(Settings().HomePage, "");
+
+    // Before the first sort the root's display page is its first exposed
+    // child, and choosing it would choose the root: nothing is chosen until
+    // the sorted children put zeta.htm first.
+    TempFolder other;
+    ResetProjectTo(other / "content");
+    other.MakeFile("content/tnFolder.htm");
+    other.MakeFile("content/zeta.htm");
+    RefreshModel(root, REFRESH_REINDEX);
+    EXPECT_EQ(Settings().HomePage, "");
+    RefreshModel(root, REFRESH_TREE);
+    EXPECT_EQ(Settings().HomePage, "content\\zeta.htm");
+}
+
+TEST_F(HomePageTest, ChooseDefaultHomeActsOnlyOnTheRoot)
+{
+    IndexSite(newsSite, "content\\elsewhere.htm");
+    EXPECT_EQ(Settings().HomePage, "content\\news");
+    Settings().HomePage = "kept";
+    Node("content\\news").ChooseDefaultHome();
+    EXPECT_EQ(Settings().HomePage, "kept");
+    root.ChooseDefaultHome();
+    EXPECT_EQ(Settings().HomePage, "content\\news");
+}
+
+} // namespace
