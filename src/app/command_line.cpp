@@ -1,25 +1,9 @@
 #include "app/command_line.h"
 
+#include "platform/ascii.h"
+
 #include <filesystem>
 #include <system_error>
-
-namespace {
-
-bool EqualsIgnoringCase(const std::string& text, const std::string& lowerCase)
-{
-    if (text.size() != lowerCase.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerCase[i])
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 // Whether a parameter is the last one matters only to shell commands that
 // this program does not take.
@@ -27,7 +11,7 @@ void CTessarineCommandLineInfo::ParseParam(const std::string& param, bool isFlag
                                            bool /*isLast*/)
 {
     if (isFlag)
-        BatchPublish = EqualsIgnoringCase(param, "b");
+        BatchPublish = EqualsIgnoringAsciiCase(param, "b");
     else if (FileName.empty())
         FileName = param;
 }

@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "model/rules.h"
 #include "model/settings.h"
+#include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 
@@ -25,21 +26,9 @@ namespace {
 // indexed: a folder that resolves to one of them would lead back into itself.
 using FolderTrail = std::vector<std::string>;
 
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
-
 bool IsOneOf(const std::string& name, const char* htmName, const char* htmlName)
 {
-    return SameIgnoringCase(name, htmName) || SameIgnoringCase(name, htmlName);
+    return EqualsIgnoringAsciiCase(name, htmName) || EqualsIgnoringAsciiCase(name, htmlName);
 }
 
 // The resolved path, or the path itself when it cannot be resolved.
@@ -151,10 +140,14 @@ void AnchorHome(tnNode& root)
 // time to the rule arrays. Reading every key once, in the original child
 // order, gives the same keys and the same additions in the same order:
 // GetKind answers the same for a node every time and adds only on first
-// sight, and the exchange sort's first pass reads the children's keys in
-// their original order. With distinct keys the exchange sort ends in the one
-// ascending order, which std::sort finds as well. Among equal keys the order
-// depends on the exchanges made, so they are replayed on the keys' ranks.
+// sight, nothing changes the rule maps while siblings are sorted, and the
+// exchange sort's first pass reads the children's keys in their original
+// order. (A lone child, whose key the sort never reads, has its kind read
+// next anyway, with nothing in between.) With distinct keys the exchange sort
+// ends in the one ascending order, which std::sort finds as well;
+// std::string compares unsigned bytes, a proper prefix first, as the sort
+// does. Among equal keys the order depends on the exchanges made, so they
+// are replayed on the keys' ranks.
 std::vector<std::size_t> ExchangeSortOrder(const std::vector<std::size_t>& rank)
 {
     std::vector<std::pair<std::size_t, std::size_t>> slots; // rank, original position
@@ -200,18 +193,12 @@ void SortChildren(tnNode& node)
     node.Children = std::move(sorted);
 }
 
-bool IsExposedPageOrFolder(const tnNode& node)
-{
-    const int kind = node.GetKind();
-    return kind == Kind::ExposedFolder || kind == Kind::ExposedFile;
-}
-
 void MarkLastExposedChild(tnNode& node)
 {
     tnNode* last = nullptr;
     for (const auto& child : node.Children) {
         child->IsLastExposedChild = 0;
-        if (IsExposedPageOrFolder(*child))
+        if (Kind::IsPageOrFolder(child->GetKind()))
             last = child.get();
     }
     if (last)
@@ -254,7 +241,7 @@ void Profile(tnNode& node)
     SortChildren(node);
     MarkLastExposedChild(node);
     node.HasNoExposedChildren = 1;
-    if (node.Parent && IsExposedPageOrFolder(node))
+    if (node.Parent && Kind::IsPageOrFolder(node.GetKind()))
         node.Parent->HasNoExposedChildren = 0;
     for (const auto& child : node.Children)
         Profile(*child);

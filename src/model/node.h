@@ -18,7 +18,14 @@ enum : int {
     ExposedFile = 5,
     Hidden = 6,
 };
+
+// The pages and folders of the site proper: exposed, and neither a display
+// page nor a banner.
+inline bool IsPageOrFolder(int kind)
+{
+    return kind == ExposedFolder || kind == ExposedFile;
 }
+} // namespace Kind
 
 class tnNode {
 public:
@@ -69,8 +76,12 @@ public:
     std::string GetFramePageLink() const;
 
     // --- kind and rules ---
+    // Evaluated afresh each time; appends names and extensions met for the
+    // first time to the rule arrays.
     int GetKind() const;
     bool IsExposed() const;
+    // Sort key, title, page head, visibility, spare or expansion entry, with
+    // their defaults; display pages and banners have fixed titles and keys.
     std::string GetName(int mapId) const;
     void SetNodeRule(int mapId, const std::string& value) const;
     void RemoveNodeRule(int mapId) const;
@@ -80,11 +91,17 @@ public:
     bool IsExpanded() const;
     void SetInTree(int value);
 
-    // --- home page ---
+    // --- home page (the HomePage setting holds the home node's key) ---
     bool IsHome() const;
+    // The nearest exposed page or folder at or above this node, below the
+    // root, becomes the home page.
     void SetAsHome() const;
     bool ContainsHome() const;
+    // On the root: its first exposed child, in child order, chooses.
     void ChooseDefaultHome() const;
+    // This node and its ancestors below the root are exposed.
     bool IsReachable() const;
+    // The deepest reachable node whose key is HomePage or a folder on its
+    // path becomes the home node; true when one did.
     bool RetargetHome() const;
 };

@@ -1,5 +1,7 @@
 #include "platform/console_ui.h"
 
+#include "platform/ascii.h"
+
 #include <string>
 
 namespace {
@@ -15,18 +17,13 @@ std::string WithoutCarriageReturns(const std::string& text)
     return lines;
 }
 
-std::string TrimmedLowerCase(const std::string& text)
+std::string Trimmed(const std::string& text)
 {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos)
         return "";
     const std::size_t last = text.find_last_not_of(" \t\r");
-    std::string word = text.substr(first, last - first + 1);
-    for (char& c : word) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return word;
+    return text.substr(first, last - first + 1);
 }
 
 } // namespace
@@ -70,6 +67,6 @@ bool ConsoleUi::ReadConsent()
     out << '\n';
     if (!answered)
         return false;
-    const std::string word = TrimmedLowerCase(line);
+    const std::string word = AsciiLowerCase(Trimmed(line));
     return word == "ok" || word == "o" || word == "yes" || word == "y";
 }

@@ -83,8 +83,7 @@ bool tnNode::IsHome() const
 void tnNode::SetAsHome() const
 {
     for (const tnNode* node = this; node->Parent; node = node->Parent) {
-        const int kind = node->GetKind();
-        if (kind == Kind::ExposedFolder || kind == Kind::ExposedFile) {
+        if (Kind::IsPageOrFolder(node->GetKind())) {
             Settings().HomePage = node->GetKey();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 #include "model/settings.h"
+#include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "publish/completeness.h"
@@ -9,7 +10,6 @@
 #include "publish/publish_state.h"
 #include "publish/toc.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -64,27 +64,28 @@ const tnNode* PublishedHome(const tnNode& node)
     return nullptr;
 }
 
-// Links resolved, so that a linked folder counts where it really lies.
-fs::path RealPath(const std::string& path)
+// Whether inner is outer or lies inside it. Links are resolved first and each
+// folder on the way up is compared with outer as the same file on disk, so
+// that links, and file systems that ignore the case of names, cannot hide an
+// overlap.
+bool LiesWithin(const std::string& inner, const std::string& outer)
 {
     std::error_code error;
-    fs::path real = fs::weakly_canonical(path, error);
+    fs::path folder = fs::weakly_canonical(inner, error);
     if (error)
-        real = fs::absolute(path, error).lexically_normal();
-    return real.has_filename() ? real : real.parent_path();
-}
-
-bool Contains(const fs::path& outer, const fs::path& inner)
-{
-    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first ==
-           outer.end();
+        folder = fs::absolute(inner, error).lexically_normal();
+    while (true) {
+        if (fs::equivalent(folder, outer, error))
+            return true;
+        if (folder == folder.parent_path())
+            return false;
+        folder = folder.parent_path();
+    }
 }
 
 bool FoldersOverlap(const std::string& first, const std::string& second)
 {
-    const fs::path a = RealPath(first);
-    const fs::path b = RealPath(second);
-    return Contains(a, b) || Contains(b, a);
+    return LiesWithin(first, second) || LiesWithin(second, first);
 }
 
 // Why the run must not go ahead, or "" when it may. Checked before anything
@@ -127,11 +128,7 @@ bool HasPageExtension(const std::string& name)
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos)
         return false;
-    std::string extension = name.substr(dot);
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string extension = AsciiLowerCase(name.substr(dot));
     return extension == ".htm" || extension == ".html";
 }
 

@@ -51,8 +51,8 @@ protected:
                   const std::string& workingFolder = "")
     {
         std::ofstream(io / "input", std::ios::binary) << input;
-        std::string command = "cd " + Quoted(workingFolder.empty() ? folder.Path() : workingFolder) +
-                              " && " + Quoted(TESSARINE_BINARY);
+        const std::string where = workingFolder.empty() ? folder.Path() : workingFolder;
+        std::string command = "cd " + Quoted(where) + " && " + Quoted(TESSARINE_BINARY);
         for (const std::string& argument : arguments)
             command += " " + Quoted(argument);
         command += " <" + Quoted(io / "input") + " 2>" + Quoted(io / "errors");
@@ -91,9 +91,11 @@ protected:
 };
 
 const std::vector<std::string> PublishedSite = {
-    "index.htm",     "tLoom/",        "tLoom/home_htm.htm", "tLoom/news/",
-    "tLoom/news/dir.htm", "tLoom/news/toc1.htm", "tLoom/news/toc2.htm",
-    "tLoom/news/today_htm.htm", "tLoom/toc1.htm", "tLoom/toc2.htm"};
+    "index.htm",           "tLoom/",
+    "tLoom/home_htm.htm",  "tLoom/news/",
+    "tLoom/news/dir.htm",  "tLoom/news/toc1.htm",
+    "tLoom/news/toc2.htm", "tLoom/news/today_htm.htm",
+    "tLoom/toc1.htm",      "tLoom/toc2.htm"};
 
 std::vector<std::string> Published(const std::string& folder)
 {

@@ -55,12 +55,14 @@ std::string PublishQuestion(const std::string& list)
 
 class CompletenessTest : public ::testing::Test {
 protected:
-    CompletenessTest() { project.OnNewDocument(); }
-
-    // Reads the content folder the way the form's first update does.
-    void Open(const std::string& contentName = "content")
+    // A new project on the content folder contentName of site, read the way
+    // the form's first update reads it; extension as the project holds it.
+    void Open(const TempFolder& site, const std::string& contentName = "content",
+              const std::string& extension = ".htm")
     {
-        Settings().SetContentFolder(folder / contentName);
+        project.OnNewDocument();
+        Settings().DefaultExtension = extension;
+        Settings().SetContentFolder(site / contentName);
         form.OnInitialUpdate();
         ui.messages.clear();
         ui.statuses.clear();
@@ -102,7 +104,7 @@ TEST_F(CompletenessTest, ListsStopAtIgnoredFoldersAndTreatTheRootApart)
     folder.MakeFile("content/news/tnBanner.htm");
     folder.MakeFolder("content/news/deep");
     folder.MakeFile("content/images/sub/page.htm");
-    Open();
+    Open(folder);
 
     std::string folderPages;
     ListMissingFolderPages(project.Root, folderPages);
@@ -125,7 +127,7 @@ TEST_F(CompletenessTest, ListsNamesWithBlanksOfExposedNodesOnly)
     folder.MakeFile("my site/new stuff/x.htm");
     folder.MakeFile("my site/images/c d.htm");
     folder.MakeFile("my site/note s.gif");
-    Open("my site");
+    Open(folder, "my site");
 
     std::string list;
     ListNamesWithSpaces(project.Root, list);
@@ -142,7 +144,7 @@ TEST_F(CompletenessTest, CompleteSiteGetsExactlyTheTwoPlainMessages)
     folder.MakeFile("content/news/tnFolder.htm");
     folder.MakeFile("content/news/tnBanner.htm");
     folder.MakeFile("content/images/a b.htm");
-    Open();
+    Open(folder);
 
     CheckCompleteness(project);
 
@@ -159,7 +161,7 @@ TEST_F(CompletenessTest, NamesWithBlanksComeFirstAsInformationRootIncluded)
     folder.MakeFile("my site/a b.htm");
     folder.MakeFile("my site/tnBanner.htm");
     folder.MakeFile("my site/images/c d.htm");
-    Open("my site");
+    Open(folder, "my site");
 
     CheckCompleteness(project);
 
@@ -190,16 +192,11 @@ TEST_F(CompletenessTest, EachAnswerCreatesOnlyWhatItAccepts)
         SCOPED_TRACE(std::string(c.ext) + (c.folderAnswer == BoxAnswer::Yes ? " yes" : " no") +
                      (c.bannerAnswer == BoxAnswer::Yes ? " yes" : " no"));
         TempFolder site;
-        project.OnNewDocument();
-        Settings().DefaultExtension = c.ext;
-        Settings().SetContentFolder(site / "content");
         site.MakeFile("content/home.htm");
         site.MakeFile("content/news/today.htm");
         site.MakeFolder("content/news/deep");
         site.MakeFolder("content/images/sub");
-        form.OnInitialUpdate();
-        ui.messages.clear();
-        ui.statuses.clear();
+        Open(site, "content", c.ext);
         ui.Answer(c.folderAnswer);
         ui.Answer(c.bannerAnswer);
 
@@ -259,13 +256,10 @@ TEST_F(CompletenessTest, PublishCheckHasThreeOutcomes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder site;
-        project.OnNewDocument();
-        Settings().SetContentFolder(site / "content");
         site.MakeFile("content/news/today.htm");
         if (c.complete)
             site.MakeFile("content/news/tnFolder.htm");
-        form.OnInitialUpdate();
-        ui.messages.clear();
+        Open(site);
         if (!c.complete)
             ui.Answer(c.answer);
 
@@ -290,7 +284,7 @@ TEST_F(CompletenessTest, PublishCheckHasThreeOutcomes)
 TEST_F(CompletenessTest, PublishCheckReportsAPlaceholderThatCouldNotBeWritten)
 {
     folder.MakeFile("content/news/today.htm");
-    Open();
+    Open(folder);
     // The folder vanishes after it was read.
     std::filesystem::remove_all(folder / "content/news");
     ui.Answer(BoxAnswer::Ok);

@@ -30,17 +30,22 @@ protected:
         Reindex(root);
     }
 
-    const tnNode& Node(const std::string& key) const { return Find(root, key); }
+    const tnNode& Node(const std::string& key) const
+    {
+        if (const tnNode* node = Find(root, key))
+            return *node;
+        throw std::runtime_error("no node " + key);
+    }
 
-    static const tnNode& Find(const tnNode& node, const std::string& key)
+    static const tnNode* Find(const tnNode& node, const std::string& key)
     {
         if (node.GetKey() == key)
-            return node;
+            return &node;
         for (const auto& child : node.Children) {
-            if (key.compare(0, child->GetKey().size(), child->GetKey()) == 0)
-                return Find(*child, key);
+            if (const tnNode* found = Find(*child, key))
+                return found;
         }
-        throw std::runtime_error("no node " + key);
+        return nullptr;
     }
 
     TempFolder tmp;

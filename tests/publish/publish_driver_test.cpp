@@ -57,11 +57,11 @@ const Files ContentFiles = {"content/",
                             "content/news/tnBanner.htm",
                             "content/news/tnFolder.htm",
                             "content/news/today.htm"};
-const Files PublishedFiles = {"index.htm",          "tLoom/",
-                              "tLoom/home_htm.htm", "tLoom/news/",
-                              "tLoom/news/dir.htm", "tLoom/news/toc1.htm",
+const Files PublishedFiles = {"index.htm",           "tLoom/",
+                              "tLoom/home_htm.htm",  "tLoom/news/",
+                              "tLoom/news/dir.htm",  "tLoom/news/toc1.htm",
                               "tLoom/news/toc2.htm", "tLoom/news/today_htm.htm",
-                              "tLoom/toc1.htm",     "tLoom/toc2.htm"};
+                              "tLoom/toc1.htm",      "tLoom/toc2.htm"};
 
 Files Sorted(Files files)
 {
