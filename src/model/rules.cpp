@@ -1,6 +1,7 @@
 #include "model/rules.h"
 
 #include "model/archive.h"
+#include "platform/ascii.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -22,22 +23,10 @@ bool IsValidId(int id)
     return id >= 0 && id < 6;
 }
 
-char FoldCase(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(),
-                         [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
-
 bool EndsWithIgnoringCase(const std::string& text, const std::string& ending)
 {
     return text.size() >= ending.size()
-           && EqualsIgnoringCase(text.substr(text.size() - ending.size()), ending);
+           && EqualsIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
 }
 
 bool MatchesAny(const tnRuleArray& items, const std::string& text,
@@ -237,7 +226,7 @@ void tnMapRules::PruneVisibilityRules()
         const tnRuleArray& extensions = arrays[visible ? RecognizedExtensions : IgnoredExtensions];
         const tnRuleArray& folders = arrays[visible ? RecognizedFolders : IgnoredFolders];
         if (MatchesAny(extensions, key, EndsWithIgnoringCase)
-            || MatchesAny(folders, LastKeyPart(key), EqualsIgnoringCase))
+            || MatchesAny(folders, LastKeyPart(key), EqualsIgnoringAsciiCase))
             removals.push_back(key);
     }
     for (const std::string& key : removals)

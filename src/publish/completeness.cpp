@@ -33,55 +33,54 @@ void ReportNamesWithSpaces(const tnNode& root)
                BoxKind::Information);
 }
 
-// True when the user let the display pages be written.
-bool OfferFolderPages(tnNode& root)
-{
-    std::string list;
-    ListMissingFolderPages(root, list);
-    if (list.empty()) {
-        MessageBox("Congratulations!\nAll folders have an associated display page. (-:",
-                   BoxKind::Plain);
-        return false;
-    }
-    const BoxAnswer answer =
-        MessageBox("Generate default folder pages?\n\n"
-                   "Some folders have no associated display page.\n"
-                   "Click 'yes' to generate default display pages\n"
-                   "for these folders, which you can later edit.\n"
-                   "Click 'no' if you plan to to change the status\n"
-                   "of these folders from 'recognized' to 'ignored'.\n"
-                   "\nHere is a list of files that will be generated:\n" +
-                       list,
-                   BoxKind::YesNo);
-    if (answer != BoxAnswer::Yes)
-        return false;
-    GenerateMissingFolderPages(root);
-    return true;
-}
+// One offer of the check: placeholders for the folders that list names.
+struct PlaceholderOffer {
+    void (*list)(const tnNode&, std::string&);
+    const char* allPresent;
+    const char* question;
+    bool (*generate)(tnNode&);
+};
 
-// True when the user let the banners be written.
-bool OfferBanners(tnNode& root)
+const PlaceholderOffer folderPagesOffer = {
+    ListMissingFolderPages,
+    "Congratulations!\nAll folders have an associated display page. (-:",
+    "Generate default folder pages?\n\n"
+    "Some folders have no associated display page.\n"
+    "Click 'yes' to generate default display pages\n"
+    "for these folders, which you can later edit.\n"
+    "Click 'no' if you plan to to change the status\n"
+    "of these folders from 'recognized' to 'ignored'.\n"
+    "\nHere is a list of files that will be generated:\n",
+    GenerateMissingFolderPages,
+};
+
+const PlaceholderOffer bannersOffer = {
+    ListMissingBanners,
+    "Hurray!\nAll folders have an associated banner. (-:",
+    "Generate default banners?\n\n"
+    "Some folders have no associated banner.\n"
+    "Click 'yes' to generate default banners\n"
+    "for these folders, which you can later edit.\n"
+    "Click 'no' if you want these folders to appear without\n"
+    "banners or if you plan to to change the status\n"
+    "of these folders from 'recognized' to 'ignored'.\n"
+    "\nHere is a list files that will be generated:\n",
+    GenerateMissingBanners,
+};
+
+// True when the user let the placeholders be written. A page that could not
+// be written has been reported by its writer.
+bool MakeOffer(tnNode& root, const PlaceholderOffer& offer)
 {
     std::string list;
-    ListMissingBanners(root, list);
+    offer.list(root, list);
     if (list.empty()) {
-        MessageBox("Hurray!\nAll folders have an associated banner. (-:", BoxKind::Plain);
+        MessageBox(offer.allPresent, BoxKind::Plain);
         return false;
     }
-    const BoxAnswer answer =
-        MessageBox("Generate default banners?\n\n"
-                   "Some folders have no associated banner.\n"
-                   "Click 'yes' to generate default banners\n"
-                   "for these folders, which you can later edit.\n"
-                   "Click 'no' if you want these folders to appear without\n"
-                   "banners or if you plan to to change the status\n"
-                   "of these folders from 'recognized' to 'ignored'.\n"
-                   "\nHere is a list files that will be generated:\n" +
-                       list,
-                   BoxKind::YesNo);
-    if (answer != BoxAnswer::Yes)
+    if (MessageBox(offer.question + list, BoxKind::YesNo) != BoxAnswer::Yes)
         return false;
-    GenerateMissingBanners(root);
+    offer.generate(root);
     return true;
 }
 
@@ -131,8 +130,8 @@ void CheckCompleteness(tnProject& project)
 {
     ReportNamesWithSpaces(project.Root);
     // Both offers are made whatever the first answer was.
-    const bool foldersCreated = OfferFolderPages(project.Root);
-    const bool bannersCreated = OfferBanners(project.Root);
+    const bool foldersCreated = MakeOffer(project.Root, folderPagesOffer);
+    const bool bannersCreated = MakeOffer(project.Root, bannersOffer);
     // The placeholders are new files of the content folder: read it again.
     if (foldersCreated || bannersCreated)
         RefreshForm(project, REFRESH_REINDEX | REFRESH_TREE);

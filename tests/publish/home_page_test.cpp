@@ -140,6 +140,22 @@ struct RetargetCase {
     std::string expected;
 };
 
+// Indexes the case's content folder with its home page stored and checks
+// where the home page lands.
+void RunCase(const RetargetCase& c, tnNode& root)
+{
+    SCOPED_TRACE(c.what);
+    TempFolder caseFolder;
+    ResetProjectTo(caseFolder / "content");
+    for (const std::string& file : c.files)
+        caseFolder.MakeFile("content/" + file);
+    for (const std::string& key : c.invisibleKeys)
+        Rules().SetRule(VisibilityMap, key, "INVISIBLE");
+    Settings().HomePage = c.homePage;
+    RefreshModel(root, REFRESH_REINDEX);
+    EXPECT_EQ(Settings().HomePage, c.expected);
+}
+
 TEST_F(HomePageTest, TheDeepestReachableNodeOnTheStoredPathBecomesHome)
 {
     const Items site = {"a/b/other.htm", "z.htm"};
@@ -155,18 +171,8 @@ TEST_F(HomePageTest, TheDeepestReachableNodeOnTheStoredPathBecomesHome)
         {"display page stored", {"news/tnFolder.htm", "news/x.htm"}, {},
          "content\\news\\tnFolder.htm", "content\\news"},
     };
-    for (const RetargetCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempFolder caseFolder;
-        ResetProjectTo(caseFolder / "content");
-        for (const std::string& file : c.files)
-            caseFolder.MakeFile("content/" + file);
-        for (const std::string& key : c.invisibleKeys)
-            Rules().SetRule(VisibilityMap, key, "INVISIBLE");
-        Settings().HomePage = c.homePage;
-        RefreshModel(root, REFRESH_REINDEX);
-        EXPECT_EQ(Settings().HomePage, c.expected);
-    }
+    for (const RetargetCase& c : cases)
+        RunCase(c, root);
 }
 
 TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
@@ -182,14 +188,7 @@ TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
          "content\\products\\gone.htm", "content\\products"},
     };
     for (const RetargetCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempFolder caseFolder;
-        ResetProjectTo(caseFolder / "content");
-        for (const std::string& file : c.files)
-            caseFolder.MakeFile("content/" + file);
-        Settings().HomePage = c.homePage;
-        RefreshModel(root, REFRESH_REINDEX);
-        EXPECT_EQ(Settings().HomePage, c.expected);
+        RunCase(c, root);
         RefreshModel(root, REFRESH_TREE);
         EXPECT_EQ(Settings().HomePage, c.expected);
     }
