@@ -67,6 +67,12 @@ async function checkTocImages(page, where) {
     images.length === 0 ? 'the table of contents shows no image' : `not loaded: ${broken.join(', ')}`);
 }
 
+// The frames of the window and the pictures of its table of contents.
+async function checkView(page, where, expected) {
+  checkFrames(page, where, expected);
+  await checkTocImages(page, where);
+}
+
 // Clicks the row titled title in the toc frame; the row loads a new frameset
 // into the whole window.
 async function openRow(page, title, framesetPage) {
@@ -114,36 +120,32 @@ async function walkTheSite(page) {
   await page.goto(address('index.htm'));
   // The home node is the first exposed folder of the content folder; its
   // frameset shows the home table of contents and the root's banner.
-  checkFrames(page, 'home', {
+  await checkView(page, 'home', {
     toc: 'tLoom/toc1.htm',
     banner: 'content/tnBanner.htm',
     content: 'content/1_The_club/tnFolder.htm',
   });
-  await checkTocImages(page, 'home');
 
   await openRow(page, '2 Rowing', 'tLoom/2_Rowing/dir.htm');
-  checkFrames(page, 'folder "2 Rowing"', {
+  await checkView(page, 'folder "2 Rowing"', {
     toc: 'tLoom/2_Rowing/toc1.htm',
     banner: 'content/tnBanner.htm',
     content: 'content/2_Rowing/tnFolder.htm',
   });
-  await checkTocImages(page, 'folder "2 Rowing"');
 
   await openRow(page, '3 Racing', 'tLoom/2_Rowing/3_Racing/dir.htm');
-  checkFrames(page, 'folder "3 Racing"', {
+  await checkView(page, 'folder "3 Racing"', {
     toc: 'tLoom/2_Rowing/3_Racing/toc1.htm',
     banner: 'content/2_Rowing/tnBanner.htm',
     content: 'content/2_Rowing/3_Racing/tnFolder.htm',
   });
-  await checkTocImages(page, 'folder "3 Racing"');
 
   await openRow(page, 'Regatta calendar', 'tLoom/2_Rowing/3_Racing/Regatta_calendar_htm.htm');
-  checkFrames(page, 'file "Regatta calendar"', {
+  await checkView(page, 'file "Regatta calendar"', {
     toc: 'tLoom/2_Rowing/3_Racing/toc2.htm',
     banner: 'content/2_Rowing/3_Racing/tnBanner.htm',
     content: 'content/2_Rowing/3_Racing/Regatta_calendar.htm',
   });
-  await checkTocImages(page, 'file "Regatta calendar"');
 
   // On a toc2 page the folder's own files load into the content frame only:
   // the frameset, the table of contents and the banner stay as they are.
@@ -169,12 +171,11 @@ async function walkTheSite(page) {
   await openRow(page, '1 The club', 'tLoom/1_The_club/dir.htm');
   await openRow(page, '3 Boathouse', 'tLoom/1_The_club/3_Boathouse/dir.htm');
   await openRow(page, 'Boat fleet', 'tLoom/1_The_club/3_Boathouse/Boat_fleet/dir.htm');
-  checkFrames(page, 'folder "Boat fleet"', {
+  await checkView(page, 'folder "Boat fleet"', {
     toc: 'tLoom/1_The_club/3_Boathouse/Boat_fleet/toc1.htm',
     banner: 'content/1_The_club/3_Boathouse/tnBanner.htm',
     content: 'content/1_The_club/3_Boathouse/Boat_fleet/tnFolder.htm',
   });
-  await checkTocImages(page, 'folder "Boat fleet"');
 }
 
 async function main() {
