@@ -12,6 +12,7 @@ enum ExitCode : int {
     ExitPagesFailed = 2, // some page could not be written
     ExitNotOpened = 3,   // the project could not be opened or created
     ExitRefused = 4,     // refused before anything was deleted or written
+    ExitNoDisplay = 5,   // started without -b where no window can be shown
 };
 
 int ExitCodeOf(PublishOutcome outcome);

@@ -4,9 +4,6 @@
 
 #include <iostream>
 
-// Without -b the program would open its window, which this build cannot do.
-constexpr int ExitNoDisplay = 2;
-
 int main(int argc, char* argv[])
 {
     CTessarineCommandLineInfo info;

@@ -104,6 +104,9 @@ OpenResult OpenProject(tnProject& project, const std::string& path)
         project.OnNewDocument();
         return OpenResult::BadFormat;
     }
+    // The refresh inside the load has compared the freshly indexed tree's
+    // lists with the file; what was just read is not a change.
+    project.Modified = false;
     return OpenResult::Opened;
 }
 

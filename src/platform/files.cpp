@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,21 +45,31 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes)
 
 bool ReplaceFile(const std::string& path, const std::string& bytes)
 {
-    const std::string temporary = path + ".saving~";
+    // Through a link the file it names is replaced, and the new file keeps
+    // the old one's permissions.
+    std::error_code error;
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        const fs::path resolved = fs::canonical(path, error);
+        if (!error)
+            target = resolved;
+    }
+    const fs::path temporary = target.string() + ".saving~";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
+        out.close();
         if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
+            fs::remove(temporary, error);
             return false;
         }
     }
-    std::error_code error;
-    fs::rename(temporary, path, error);
+    const fs::file_status old = fs::status(target, error);
+    if (!error && fs::exists(old))
+        fs::permissions(temporary, old.permissions(), error);
+    fs::rename(temporary, target, error);
     if (error) {
-        std::remove(temporary.c_str());
+        fs::remove(temporary, error);
         return false;
     }
     return true;

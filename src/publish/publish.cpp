@@ -88,6 +88,22 @@ bool FoldersOverlap(const std::string& first, const std::string& second)
     return LiesWithin(first, second) || LiesWithin(second, first);
 }
 
+// A folder of the content tree that a link leads into the output folder: its
+// pages would be swept away, and what is published there would come back as
+// content at the next run.
+const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output)
+{
+    if (!node.IsFolder || !node.Present)
+        return nullptr;
+    if (node.Parent && LiesWithin(node.GetDiskPath(), output))
+        return &node;
+    for (const auto& child : node.Children) {
+        if (const tnNode* folder = FolderLeadingInto(*child, output))
+            return folder;
+    }
+    return nullptr;
+}
+
 // Why the run must not go ahead, or "" when it may. Checked before anything
 // is deleted or written.
 std::string RefusalReason(const tnProject& project)
@@ -104,6 +120,11 @@ std::string RefusalReason(const tnProject& project)
                "\nare the same folder or lie one inside the other, so publishing would"
                "\ndelete the pages of the content folder. Please rename the content folder"
                "\nor move it into a folder of its own." +
+               NothingDone;
+    if (const tnNode* folder = FolderLeadingInto(project.Root, output))
+        return "The folder\n" + folder->GetDiskPath() +
+               "\nof the content folder leads into the output folder\n" + output +
+               "\nso publishing would delete the pages it shows. Please remove that link." +
                NothingDone;
     const std::string home = HomeFramesetTarget(settings.DefaultExtension);
     if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&

@@ -1,5 +1,6 @@
 // The program run as a user runs it: `tessarine -b ...` without a display,
 // with its answers on standard input and its messages on standard error.
+#include "app/batch_run.h"
 #include "model/project.h"
 #include "model/settings.h"
 #include "support/file_tree.h"
@@ -131,8 +132,8 @@ TEST_F(BatchRunTest, SwitchesInAnyCaseAndOrderLikeTheWindowsProgram)
         int exitCode;
     };
     const Case cases[] = {
-        {{"-x", project}, 2},
-        {{"-b", "-x", project}, 2},
+        {{"-x", project}, ExitNoDisplay},
+        {{"-b", "-x", project}, ExitNoDisplay},
         {{"-b", project}, 0},
         {{"/B", project}, 0},
         {{project, "-B"}, 0},

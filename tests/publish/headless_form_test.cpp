@@ -137,3 +137,24 @@ TEST_F(HeadlessFormTest, OnlyTheReindexFlagReadsTheDisk)
 }
 
 } // namespace
+
+namespace {
+
+// Opening runs the form's refresh inside the load, and the re-index fills the
+// lists of names seen; the project is still as it was saved.
+TEST_F(HeadlessFormTest, OpeningAProjectWithTheFormLeavesItUnmodified)
+{
+    Load();
+    const std::string file = folder / "site.tne";
+    ASSERT_TRUE(SaveProject(project, file));
+    HeadlessForm form(project);
+    form.OnInitialUpdate();
+    project.Modified = true;
+
+    ASSERT_EQ(OpenProject(project, file), OpenResult::Opened);
+    EXPECT_TRUE(project.Root.Present);
+    EXPECT_FALSE(Rules().xGetArray(SeenFolders)->empty());
+    EXPECT_FALSE(project.Modified);
+}
+
+} // namespace

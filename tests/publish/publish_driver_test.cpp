@@ -403,6 +403,11 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
                "\nnot a page that Tessarine wrote. Please move or rename it." +
                stop;
     };
+    const auto linkInto = [&](const std::string& content, const std::string& output) {
+        return "The folder\n" + content + "/mirror" +
+               "\nof the content folder leads into the output folder\n" + output +
+               "\nso publishing would delete the pages it shows. Please remove that link." + stop;
+    };
     const auto moveContentInto = [](const TempFolder& site, const std::string& target) {
         fs::create_directories(fs::path(site / target).parent_path());
         fs::rename(site / "content", site / target);
@@ -440,6 +445,17 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
              fs::create_directory_symlink(site / "tLoom/inner", site / "content");
          },
          overlap},
+        {"a folder of the content folder links to the output folder", "content",
+         [](const TempFolder& site) {
+             fs::create_directory_symlink(site / "tLoom", site / "content/mirror");
+         },
+         linkInto},
+        {"a folder of the content folder links into the output folder", "content",
+         [](const TempFolder& site) {
+             site.MakeFolder("tLoom/news");
+             fs::create_directory_symlink(site / "tLoom/news", site / "content/mirror");
+         },
+         linkInto},
         {"a page of the user's where the home frameset goes", "content",
          [](const TempFolder& site) { site.MakeFile("index.htm", "<HTML>my own</HTML>"); },
          userHome},

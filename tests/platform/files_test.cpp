@@ -1,0 +1,87 @@
+#include "platform/files.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<FolderEntry>& entries)
+{
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : entries)
+        names.push_back(entry.name + (entry.isDirectory ? "/" : "") + (entry.isLink ? "@" : ""));
+    return names;
+}
+
+TEST(ListFolderTest, ListsInByteOrderWithFoldersAndLinksMarked)
+{
+    TempFolder folder;
+    // Created out of order: the listing must not follow creation or the
+    // file system's own order.
+    for (const char* name : {"b.htm", "\xC3\xA9t\xC3\xA9.htm", "a.htm", "Zebra.htm", "a", "_x"})
+        folder.MakeFile(std::string("list/") + name);
+    folder.MakeFolder("list/images");
+    fs::create_symlink("images", folder / "list/pictures");
+    fs::create_symlink("nowhere", folder / "list/dangling");
+    EXPECT_EQ(Names(ListFolder(folder / "list")),
+              (std::vector<std::string>{"Zebra.htm", "_x", "a", "a.htm", "b.htm", "dangling@",
+                                        "images/", "pictures/@", "\xC3\xA9t\xC3\xA9.htm"}));
+}
+
+TEST(ListFolderTest, AFolderThatCannotBeListedHasNoEntries)
+{
+    TempFolder folder;
+    folder.MakeFile("file.htm");
+    EXPECT_TRUE(ListFolder(folder / "missing").empty());
+    EXPECT_TRUE(ListFolder(folder / "file.htm").empty());
+}
+
+TEST(WriteTextFileTest, StoresEveryLineFeedAsCarriageReturnAndLineFeed)
+{
+    TempFolder folder;
+    folder.MakeFile("page.htm", "an older and much longer page");
+    ASSERT_TRUE(WriteTextFile(folder / "page.htm", "<HEAD>\r\n</HEAD>\n\nend"));
+    EXPECT_EQ(ReadBytes(folder / "page.htm"), "<HEAD>\r\r\n</HEAD>\r\n\r\nend");
+    EXPECT_FALSE(WriteTextFile(folder / "missing/page.htm", "text"));
+}
+
+TEST(ReplaceFileTest, ReplacesTheFileAndLeavesNothingBeside)
+{
+    TempFolder folder;
+    folder.MakeFile("site.tne", "old");
+    ASSERT_TRUE(ReplaceFile(folder / "site.tne", "new bytes"));
+    EXPECT_EQ(ReadBytes(folder / "site.tne"), "new bytes");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(ReplaceFileTest, AWriteThatFailsLeavesTheOldFile)
+{
+    TempFolder folder;
+    folder.MakeFile("site.tne", "old");
+    // The new file cannot be created where it would be written first.
+    folder.MakeFolder("site.tne.saving~");
+    EXPECT_FALSE(ReplaceFile(folder / "site.tne", "new"));
+    EXPECT_EQ(ReadBytes(folder / "site.tne"), "old");
+}
+
+TEST(ReplaceFileTest, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
+{
+    TempFolder folder;
+    folder.MakeFile("projects/site.tne", "old");
+    fs::permissions(folder / "projects/site.tne", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink("projects/site.tne", folder / "link.tne");
+    ASSERT_TRUE(ReplaceFile(folder / "link.tne", "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.tne"));
+    EXPECT_EQ(ReadBytes(folder / "projects/site.tne"), "new");
+    EXPECT_EQ(fs::status(folder / "projects/site.tne").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read);
+}
+
+} // namespace
