@@ -19,12 +19,6 @@ std::string FramePagePath(const tnNode& node)
     return folder.GetOutputPath() + PathSeparator + node.GetFramePageName();
 }
 
-std::string HomeFramesetPath()
-{
-    const tnSettings& settings = Settings();
-    return settings.ContentFolderParent + PathSeparator + "index" + settings.DefaultExtension;
-}
-
 struct FrameAddresses {
     std::string toc;
     std::string banner;
@@ -76,12 +70,18 @@ void AppendNoFrames(std::string& out)
 
 } // namespace
 
+std::string HomeFramesetFile(const std::string& extension)
+{
+    return Settings().ContentFolderParent + PathSeparator + "index" + extension;
+}
+
 bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
                     const std::string& tocAddress)
 {
     if (!node.Parent)
         return true;
-    const std::string target = asHome ? HomeFramesetPath() : FramePagePath(node);
+    const std::string target =
+        asHome ? HomeFramesetFile(Settings().DefaultExtension) : FramePagePath(node);
     const bool written = WritePage(target, "frame", [&](std::string& out) {
         WriteFrameset(state, node, out, tocAddress, asHome);
     });

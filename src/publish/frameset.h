@@ -7,6 +7,10 @@
 class tnNode;
 struct tnPublishState;
 
+// Where the home frameset with that extension lies: beside the content
+// folder, named "index".
+std::string HomeFramesetFile(const std::string& extension);
+
 // Writes the frame page of node, or with asHome the home frameset
 // ContentFolderParent + "/index" + ext framing tocAddress (and, once it is
 // written, records its path in HomeFramesetPath). Does nothing for the root,

@@ -19,11 +19,6 @@ namespace {
 
 const char* const NothingDone = "\nNothing has been deleted or written.";
 
-std::string HomeFramesetTarget(const std::string& extension)
-{
-    return Settings().ContentFolderParent + PathSeparator + "index" + extension;
-}
-
 // The folder that holds the content folder is the user's: only a home
 // frameset that Tessarine wrote, a regular file whose first frame is the
 // "toc" frame, may be deleted or replaced there.
@@ -43,7 +38,7 @@ bool IsTessarineFrameset(const std::string& path)
 void DeleteOldHomeFramesets()
 {
     for (const char* extension : {".htm", ".html"}) {
-        const std::string path = HomeFramesetTarget(extension);
+        const std::string path = HomeFramesetFile(extension);
         std::error_code ignored;
         if (IsTessarineFrameset(path))
             fs::remove(path, ignored);
@@ -126,7 +121,7 @@ std::string RefusalReason(const tnProject& project)
                "\nof the content folder leads into the output folder\n" + output +
                "\nso publishing would delete the pages it shows. Please remove that link." +
                NothingDone;
-    const std::string home = HomeFramesetTarget(settings.DefaultExtension);
+    const std::string home = HomeFramesetFile(settings.DefaultExtension);
     if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
         !IsTessarineFrameset(home))
         return "The file\n" + home +

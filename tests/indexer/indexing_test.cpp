@@ -3,7 +3,7 @@
 #include "model/project.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
-#include "support/temp_folder.h"
+#include "support/content_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -21,22 +21,15 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-class IndexingTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProjectTo(tmp / "content"); }
-
-    TempFolder tmp;
-    RecordingUi ui;
-    tnNode root;
-};
+using IndexingTest = ContentFolderTest;
 
 // --- the three passes ---
 
 TEST_F(IndexingTest, SubfoldersComeFirstThenFilesUntilProfileSortsThem)
 {
-    tmp.MakeFile("content/news/today.htm");
-    tmp.MakeFile("content/logo.gif");
-    tmp.MakeFile("content/about.htm");
+    folder.MakeFile("content/news/today.htm");
+    folder.MakeFile("content/logo.gif");
+    folder.MakeFile("content/about.htm");
     MakePresentRoot(root);
     Index(root);
     EXPECT_EQ(ChildNames(root), (Items{"news", "about.htm", "logo.gif"}));
@@ -53,8 +46,8 @@ TEST_F(IndexingTest, SubfoldersComeFirstThenFilesUntilProfileSortsThem)
 TEST_F(IndexingTest, FileNamesSplitAtTheirLastDot)
 {
     for (const char* file : {"a.b.htm", "README", ".htaccess", "trailing."})
-        tmp.MakeFile(std::string("content/") + file);
-    tmp.MakeFolder("content/v1.2");
+        folder.MakeFile(std::string("content/") + file);
+    folder.MakeFolder("content/v1.2");
     MakePresentRoot(root);
     Index(root);
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -71,7 +64,7 @@ TEST_F(IndexingTest, DisplayPageAndBannerAreFoundIgnoringLetterCase)
     for (const char* file : {"news/TNFOLDER.HTML", "news/tnFolder.htm", "news/TnBanner.Html",
                              "news/page.htm", "news/tnFolder.htm.bak", "other/TNFOLDER.htm",
                              "other/tnfolder.html", "other/tnbanner.htmx"})
-        tmp.MakeFile(std::string("content/") + file);
+        folder.MakeFile(std::string("content/") + file);
     Reindex(root);
     const tnNode& news = *root.Children.at(0);
     const tnNode& other = *root.Children.at(1);
@@ -95,8 +88,8 @@ TEST_F(IndexingTest, DisplayPageAndBannerAreFoundIgnoringLetterCase)
 
 TEST_F(IndexingTest, IgnoredFoldersAreIndexedWithAllTheirFiles)
 {
-    tmp.MakeFile("content/images/a.gif");
-    tmp.MakeFile("content/images/deep/b.htm");
+    folder.MakeFile("content/images/a.gif");
+    folder.MakeFile("content/images/deep/b.htm");
     Reindex(root);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  images 6\n"
@@ -109,7 +102,7 @@ TEST_F(IndexingTest, IgnoredFoldersAreIndexedWithAllTheirFiles)
 
 TEST_F(IndexingTest, AContentFolderThatIsAFileGivesAPresentRootWithoutChildren)
 {
-    tmp.MakeFile("content", "not a folder");
+    folder.MakeFile("content", "not a folder");
     Reindex(root);
     EXPECT_EQ(root.Name, "content");
     EXPECT_EQ(root.Present, 1);
@@ -119,11 +112,11 @@ TEST_F(IndexingTest, AContentFolderThatIsAFileGivesAPresentRootWithoutChildren)
 
 TEST_F(IndexingTest, AMissingContentFolderLeavesAnEmptyRootAndStillProfiles)
 {
-    tmp.MakeFile("content/page.gif");
+    folder.MakeFile("content/page.gif");
     Reindex(root);
     root.InTree = 1;
     const int oldChild = root.Children.at(0)->RegistryIndex;
-    fs::remove_all(tmp / "content");
+    fs::remove_all(folder / "content");
     ui.statuses.clear();
 
     Reindex(root);
@@ -136,16 +129,16 @@ TEST_F(IndexingTest, AMissingContentFolderLeavesAnEmptyRootAndStillProfiles)
     EXPECT_EQ(root.Title, "empty");
     EXPECT_EQ(ArrayItems(SeenExtensions), Items{});
     EXPECT_EQ(ArrayItems(IgnoredExtensions), Items{".gif"});
-    EXPECT_EQ(ui.statuses, Items{"Profiling " + tmp / "tLoom"});
+    EXPECT_EQ(ui.statuses, Items{"Profiling " + folder / "tLoom"});
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(IndexingTest, ProgressTextsNameTheOutputFolderMirror)
 {
-    tmp.MakeFile("content/news/today.htm");
-    tmp.MakeFile("content/about.htm");
+    folder.MakeFile("content/news/today.htm");
+    folder.MakeFile("content/about.htm");
     Reindex(root);
-    const std::string out = tmp / "tLoom";
+    const std::string out = folder / "tLoom";
     EXPECT_EQ(ui.statuses, (Items{
                                "Indexing " + out,
                                "Indexing " + out + "/news",
@@ -245,9 +238,9 @@ TEST_F(IndexingTest, TheSameNamesGiveTheSameSiteInAnyCreationOrderOnAnyFileSyste
 
 TEST_F(IndexingTest, ALinkToItselfOrToNothingIsAnEntryThatIsNoFolder)
 {
-    tmp.MakeFolder("content");
-    fs::create_symlink("self", tmp / "content/self");
-    fs::create_symlink("missing", tmp / "content/broken");
+    folder.MakeFolder("content");
+    fs::create_symlink("self", folder / "content/self");
+    fs::create_symlink("missing", folder / "content/broken");
     Reindex(root);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  broken 0\n"
@@ -256,11 +249,11 @@ TEST_F(IndexingTest, ALinkToItselfOrToNothingIsAnEntryThatIsNoFolder)
 
 TEST_F(IndexingTest, ALinkBackToAFolderOnThePathBecomesAnAbsentFolder)
 {
-    tmp.MakeFile("content/news/today.htm");
-    fs::create_symlink(tmp / "content", tmp / "content/news/up");
+    folder.MakeFile("content/news/today.htm");
+    fs::create_symlink(folder / "content", folder / "content/news/up");
     // The parent of the content folder is no loop itself, but its
     // subfolder content is.
-    fs::create_symlink("../..", tmp / "content/news/parent");
+    fs::create_symlink("../..", folder / "content/news/parent");
     Reindex(root);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  news 1\n"
@@ -276,10 +269,10 @@ TEST_F(IndexingTest, ALinkBackToAFolderOnThePathBecomesAnAbsentFolder)
 
 TEST_F(IndexingTest, TwoLinksIntoEachOthersFoldersStopAtTheFirstRepeat)
 {
-    tmp.MakeFile("content/a/pa.htm");
-    tmp.MakeFile("content/b/pb.htm");
-    fs::create_symlink("../b", tmp / "content/a/toB");
-    fs::create_symlink("../a", tmp / "content/b/toA");
+    folder.MakeFile("content/a/pa.htm");
+    folder.MakeFile("content/b/pb.htm");
+    fs::create_symlink("../b", folder / "content/a/toB");
+    fs::create_symlink("../a", folder / "content/b/toA");
     Reindex(root);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  a 1\n"
@@ -330,11 +323,11 @@ std::optional<std::string> TreeTextAsNobody(const std::string& lockedFolder)
 
 TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
 {
-    tmp.MakeFile("content/locked/secret.htm");
-    tmp.MakeFile("content/open/page.htm");
-    tmp.MakeFile("content/zz.htm");
-    const std::string locked = tmp / "content/locked";
-    fs::permissions(tmp.Path(), fs::perms::owner_all | fs::perms::group_read |
+    folder.MakeFile("content/locked/secret.htm");
+    folder.MakeFile("content/open/page.htm");
+    folder.MakeFile("content/zz.htm");
+    const std::string locked = folder / "content/locked";
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
                                     fs::perms::group_exec | fs::perms::others_read |
                                     fs::perms::others_exec);
     fs::permissions(locked, fs::perms::none);
@@ -358,8 +351,8 @@ TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
 
 TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
 {
-    tmp.MakeFile("content/b.htm");
-    tmp.MakeFile("content/c.htm");
+    folder.MakeFile("content/b.htm");
+    folder.MakeFile("content/c.htm");
     Settings().ReservedFlag = 7;
     RefreshModel(root, REFRESH_REINDEX);
     EXPECT_EQ(Settings().ReservedFlag, 0);
@@ -367,7 +360,7 @@ TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
     EXPECT_EQ(Settings().HomePage, "content\\b.htm");
 
     // Without REFRESH_REINDEX the disk is not read again.
-    tmp.MakeFile("content/a.htm");
+    folder.MakeFile("content/a.htm");
     Settings().ReservedFlag = 7;
     Settings().HomePage = "content\\gone.htm";
     Rules().SetRule(OrderMap, "content\\b.htm", "z");

@@ -2,7 +2,7 @@
 #include "indexer/tree_text.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
-#include "support/temp_folder.h"
+#include "support/content_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,7 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-class SortTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetProjectTo(tmp / "content"); }
-
-    TempFolder tmp;
-    RecordingUi ui;
-    tnNode root;
-};
+using SortTest = ContentFolderTest;
 
 const tnNode& Child(const tnNode& node, const std::string& fileName)
 {
@@ -37,7 +30,7 @@ TEST_F(SortTest, SortKeysOrderSiblingsByteWise)
 {
     for (const char* file : {"tnFolder.htm", "tnBanner.htm", "zzzzzzzz.htm", "Zebra.htm",
                              "apple.htm", "a.htm", "b.htm"})
-        tmp.MakeFile(std::string("content/") + file);
+        folder.MakeFile(std::string("content/") + file);
     // After one Raise, a.htm and b.htm have exchanged their keys; a key stored
     // for the display page is never used.
     Rules().SetRule(OrderMap, "content\\a.htm", "b");
@@ -128,17 +121,17 @@ TEST_F(SortTest, KeysAreReadInChildOrderAndChildrenProfiledInSortedOrder)
     EXPECT_EQ(ArrayItems(SeenFolders), (Items{"content", "sub"}));
     EXPECT_EQ(ArrayItems(SeenExtensions), (Items{".gif", ".pdf", ".doc"}));
     EXPECT_EQ(ArrayItems(IgnoredExtensions), (Items{".gif", ".pdf", ".doc"}));
-    EXPECT_EQ(ui.statuses, (Items{"Profiling " + tmp / "tLoom",
-                                  "Profiling " + tmp / "tLoom/a.pdf",
-                                  "Profiling " + tmp / "tLoom/sub",
-                                  "Profiling " + tmp / "tLoom/sub/k.doc",
-                                  "Profiling " + tmp / "tLoom/z.gif"}));
+    EXPECT_EQ(ui.statuses, (Items{"Profiling " + folder / "tLoom",
+                                  "Profiling " + folder / "tLoom/a.pdf",
+                                  "Profiling " + folder / "tLoom/sub",
+                                  "Profiling " + folder / "tLoom/sub/k.doc",
+                                  "Profiling " + folder / "tLoom/z.gif"}));
 }
 
 TEST_F(SortTest, ProfileCachesTitles)
 {
-    tmp.MakeFile("content/01_about_us.htm");
-    tmp.MakeFile("content/news/tnFolder.htm");
+    folder.MakeFile("content/01_about_us.htm");
+    folder.MakeFile("content/news/tnFolder.htm");
     Settings().OrderingChars = 2;
     Rules().SetRule(TitleMap, "content\\news", "Latest");
     Reindex(root);
@@ -150,14 +143,14 @@ TEST_F(SortTest, ProfileCachesTitles)
 
 TEST_F(SortTest, OnlyExposedPagesAndFoldersCountAsExposedChildren)
 {
-    tmp.MakeFile("content/onlydefinitions/tnFolder.htm");
-    tmp.MakeFile("content/onlydefinitions/tnBanner.htm");
-    tmp.MakeFile("content/onlydefinitions/logo.gif");
-    tmp.MakeFile("content/onlyhidden/images/x.htm");
-    tmp.MakeFile("content/withpage/p.htm");
-    tmp.MakeFile("content/withfolder/inner/tnFolder.htm");
-    tmp.MakeFolder("content/empty");
-    tmp.MakeFile("content/about.htm");
+    folder.MakeFile("content/onlydefinitions/tnFolder.htm");
+    folder.MakeFile("content/onlydefinitions/tnBanner.htm");
+    folder.MakeFile("content/onlydefinitions/logo.gif");
+    folder.MakeFile("content/onlyhidden/images/x.htm");
+    folder.MakeFile("content/withpage/p.htm");
+    folder.MakeFile("content/withfolder/inner/tnFolder.htm");
+    folder.MakeFolder("content/empty");
+    folder.MakeFile("content/about.htm");
     Reindex(root);
     const std::pair<const char*, int> expected[] = {
         {"onlydefinitions", 1}, {"onlyhidden", 1}, {"withpage", 0},
@@ -181,7 +174,7 @@ TEST_F(SortTest, AFolderOfThousandsOfFilesProfilesFast)
         names.push_back(name);
     }
     for (auto name = names.rbegin(); name != names.rend(); ++name)
-        tmp.MakeFile("content/" + *name);
+        folder.MakeFile("content/" + *name);
     Reindex(root);
     ASSERT_EQ(ChildNames(root), names);
 

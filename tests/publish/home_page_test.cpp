@@ -3,7 +3,7 @@
 #include "model/project.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
-#include "support/temp_folder.h"
+#include "support/content_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,8 @@ namespace {
 
 using Items = std::vector<std::string>;
 
-class HomePageTest : public ::testing::Test {
+class HomePageTest : public ContentFolderTest {
 protected:
-    void SetUp() override { ResetProjectTo(tmp / "content"); }
 
     // Builds the content folder from relative file paths, with the given
     // visibility entries, and indexes it with HomePage stored beforehand.
@@ -23,34 +22,13 @@ protected:
                    const Items& invisibleKeys = {})
     {
         for (const std::string& file : files)
-            tmp.MakeFile("content/" + file);
+            folder.MakeFile("content/" + file);
         for (const std::string& key : invisibleKeys)
             Rules().SetRule(VisibilityMap, key, "INVISIBLE");
         Settings().HomePage = homePage;
         Reindex(root);
     }
 
-    const tnNode& Node(const std::string& key) const
-    {
-        if (const tnNode* node = Find(root, key))
-            return *node;
-        throw std::runtime_error("no node " + key);
-    }
-
-    static const tnNode* Find(const tnNode& node, const std::string& key)
-    {
-        if (node.GetKey() == key)
-            return &node;
-        for (const auto& child : node.Children) {
-            if (const tnNode* found = Find(*child, key))
-                return found;
-        }
-        return nullptr;
-    }
-
-    TempFolder tmp;
-    RecordingUi ui;
-    tnNode root;
 };
 
 const Items newsSite = {"news/tnFolder.htm", "news/tnBanner.htm", "news/logo.gif",
@@ -68,7 +46,7 @@ TEST_F(HomePageTest, IsHomeComparesTheWholeKeyExactly)
     for (const auto& [homePage, isHome] : cases) {
         SCOPED_TRACE(homePage);
         Settings().HomePage = homePage;
-        EXPECT_EQ(Node("content\\news").IsHome(), isHome);
+        EXPECT_EQ(NodeByKey("content\\news").IsHome(), isHome);
     }
 }
 
@@ -90,7 +68,7 @@ TEST_F(HomePageTest, SetAsHomeTakesTheNearestExposedPageOrFolderBelowTheRoot)
     for (const auto& [chosen, homePage] : cases) {
         SCOPED_TRACE(chosen);
         Settings().HomePage = "unchanged";
-        Node(chosen).SetAsHome();
+        NodeByKey(chosen).SetAsHome();
         EXPECT_EQ(Settings().HomePage, homePage);
     }
 }
@@ -111,7 +89,7 @@ TEST_F(HomePageTest, ReachableMeansExposedUpToTheRoot)
     };
     for (const auto& [key, reachable] : cases) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(Node(key).IsReachable(), reachable);
+        EXPECT_EQ(NodeByKey(key).IsReachable(), reachable);
     }
 }
 
@@ -217,7 +195,7 @@ TEST_F(HomePageTest, ChooseDefaultHomeActsOnlyOnTheRoot)
     IndexSite(newsSite, "content\\elsewhere.htm");
     EXPECT_EQ(Settings().HomePage, "content\\news");
     Settings().HomePage = "kept";
-    Node("content\\news").ChooseDefaultHome();
+    NodeByKey("content\\news").ChooseDefaultHome();
     EXPECT_EQ(Settings().HomePage, "kept");
     root.ChooseDefaultHome();
     EXPECT_EQ(Settings().HomePage, "content\\news");

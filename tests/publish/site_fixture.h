@@ -3,19 +3,13 @@
 #pragma once
 
 #include "indexer/indexer.h"
-#include "model/node.h"
-#include "platform/recording_ui.h"
 #include "publish/publish_state.h"
-#include "support/temp_folder.h"
+#include "support/content_folder_test.h"
 
-#include <gtest/gtest.h>
-
-#include <stdexcept>
 #include <string>
 
-class SiteFixture : public ::testing::Test {
+class SiteFixture : public ContentFolderTest {
 protected:
-    SiteFixture() { ResetProjectTo(folder / "content"); }
 
     // Indexes the content folder as it now stands on disk.
     void IndexSite() { Reindex(root); }
@@ -23,11 +17,7 @@ protected:
     // The node whose key is content + "\\" + relative ("" for the root).
     tnNode& Node(const std::string& relative)
     {
-        const std::string key = relative.empty() ? "content" : "content\\" + relative;
-        tnNode* found = Find(root, key);
-        if (!found)
-            throw std::runtime_error("no node " + key);
-        return *found;
+        return NodeByKey(relative.empty() ? "content" : "content\\" + relative);
     }
 
     // What the publish driver marks while node's pages are written: node and
@@ -46,20 +36,5 @@ protected:
                "\r\nhas failed.";
     }
 
-    RecordingUi ui;
-    TempFolder folder;
-    tnNode root;
     tnPublishState state;
-
-private:
-    static tnNode* Find(tnNode& node, const std::string& key)
-    {
-        if (node.GetKey() == key)
-            return &node;
-        for (auto& child : node.Children) {
-            if (tnNode* found = Find(*child, key))
-                return found;
-        }
-        return nullptr;
-    }
 };
