@@ -1,10 +1,9 @@
 #include "app/batch_run.h"
 
+#include "app/headless_view.h"
 #include "model/project.h"
-#include "model/settings.h"
 #include "platform/files.h"
 #include "platform/ui.h"
-#include "publish/headless_form.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,15 +22,16 @@ std::string AbsoluteFolder(const std::string& folder)
     return path;
 }
 
-// False, with the reason shown, when the project could not be opened.
-bool LoadProject(tnProject& project, const std::string& fileName)
+} // namespace
+
+bool OpenStartProject(tnProject& project, const std::string& fileName)
 {
     std::error_code error;
     if (fileName.empty()) {
         project.OnNewDocument();
     } else if (fs::is_directory(fileName, error)) {
         project.OnNewDocument();
-        Settings().SetContentFolder(AbsoluteFolder(fileName));
+        project.Settings.SetContentFolder(AbsoluteFolder(fileName));
     } else {
         const OpenResult result = OpenProject(project, fileName);
         if (result != OpenResult::Opened) {
@@ -41,8 +41,6 @@ bool LoadProject(tnProject& project, const std::string& fileName)
     }
     return true;
 }
-
-} // namespace
 
 int ExitCodeOf(PublishOutcome outcome)
 {
@@ -62,9 +60,9 @@ int ExitCodeOf(PublishOutcome outcome)
 int RunBatch(const std::string& fileName)
 {
     tnProject project;
-    if (!LoadProject(project, fileName))
+    if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
-    HeadlessForm form(project);
-    form.OnInitialUpdate();
+    HeadlessView view(project);
+    project.InitialUpdate();
     return ExitCodeOf(Publish(project, false));
 }

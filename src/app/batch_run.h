@@ -17,6 +17,13 @@ enum ExitCode : int {
 
 int ExitCodeOf(PublishOutcome outcome);
 
+class tnProject;
+
+// The project a start names. fileName: a project file, a content folder to
+// publish with the default settings and rules, or "" for the new default
+// project. False, with the reason shown, when it could not be opened.
+bool OpenStartProject(tnProject& project, const std::string& fileName);
+
 // fileName: a project file, a content folder to publish with the default
 // settings and rules, or "" for the new default project.
 int RunBatch(const std::string& fileName);

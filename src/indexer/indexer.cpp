@@ -2,10 +2,10 @@
 // puts every folder's children in their final order.
 #include "indexer/indexer.h"
 
+#include "indexer/home.h"
 #include "model/node.h"
 #include "model/project.h"
-#include "model/rules.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/ui.h"
@@ -120,34 +120,25 @@ bool EntryExists(const std::string& path)
     return fs::exists(fs::symlink_status(path, error));
 }
 
-// --- home page ---
-
-// The deepest reachable node on the stored home path keeps or takes the
-// home page; without one, the first exposed child of the root.
-void AnchorHome(tnNode& root)
-{
-    root.RetargetHome();
-    if (!root.ContainsHome())
-        root.ChooseDefaultHome();
-}
-
 // --- profiling ---
+
+// Names met for the first time enter the rule arrays in the order in which
+// the walks of a refresh first meet their nodes: the home-page walks, then
+// profiling, which meets a folder's children in their order on disk before
+// it sorts them. Project files store the arrays in that order.
+MeetNode NoteNamesIn(tnMapRules& rules)
+{
+    return [&rules](const tnNode& node) { NoteNames(node, rules); };
+}
 
 // Siblings are ordered by an exchange sort: for each position i, every later
 // child whose sort key is smaller than the key now at i changes places with
-// it. That sort reads each key afresh at every comparison, and reading a key
-// (GetName of map 0) calls GetKind, which appends names seen for the first
-// time to the rule arrays. Reading every key once, in the original child
-// order, gives the same keys and the same additions in the same order:
-// GetKind answers the same for a node every time and adds only on first
-// sight, nothing changes the rule maps while siblings are sorted, and the
-// exchange sort's first pass reads the children's keys in their original
-// order. (A lone child, whose key the sort never reads, has its kind read
-// next anyway, with nothing in between.) With distinct keys the exchange sort
-// ends in the one ascending order, which std::sort finds as well;
-// std::string compares unsigned bytes, a proper prefix first, as the sort
-// does. Among equal keys the order depends on the exchanges made, so they
-// are replayed on the keys' ranks.
+// it. Reading every key once gives the same keys, since nothing changes the
+// rules while siblings are sorted. With distinct keys the exchange sort ends
+// in the one ascending order, which std::sort finds as well; std::string
+// compares unsigned bytes, a proper prefix first, as the sort does. Among
+// equal keys the order depends on the exchanges made, so they are replayed
+// on the keys' ranks.
 std::vector<std::size_t> ExchangeSortOrder(const std::vector<std::size_t>& rank)
 {
     std::vector<std::pair<std::size_t, std::size_t>> slots; // rank, original position
@@ -185,8 +176,10 @@ std::vector<std::size_t> SortedOrder(const std::vector<std::string>& keys)
 void SortChildren(tnNode& node)
 {
     std::vector<std::string> keys;
-    for (const auto& child : node.Children)
+    for (const auto& child : node.Children) {
+        NoteNames(*child, node.Site->Rules);
         keys.push_back(child->GetName(OrderMap));
+    }
     std::vector<std::unique_ptr<tnNode>> sorted;
     for (std::size_t position : SortedOrder(keys))
         sorted.push_back(std::move(node.Children[position]));
@@ -217,17 +210,17 @@ void Index(tnNode& folder)
 
 void Reindex(tnNode& root)
 {
-    Rules().ClearSeen();
+    tnSettings& settings = root.Site->Settings;
+    root.Site->Rules.ClearSeen();
     root.SetExtension("");
-    root.InTree = 0;
     root.SetName("empty");
     root.Present = 0;
     root.DeleteChildren();
-    if (EntryExists(Settings().GetContentFolder())) {
-        root.SetName(Settings().ContentFolderName);
+    if (EntryExists(settings.GetContentFolder())) {
+        root.SetName(settings.ContentFolderName);
         root.Present = 1;
         Index(root);
-        AnchorHome(root);
+        AnchorHome(root, NoteNamesIn(root.Site->Rules));
     }
     Profile(root);
 }
@@ -237,6 +230,7 @@ void Reindex(tnNode& root)
 void Profile(tnNode& node)
 {
     SetStatusText("Profiling " + node.GetOutputPath());
+    NoteNames(node, node.Site->Rules);
     node.Title = node.GetName(TitleMap);
     SortChildren(node);
     MarkLastExposedChild(node);
@@ -251,10 +245,10 @@ void RefreshModel(tnNode& root, unsigned flags)
 {
     if (flags & REFRESH_REINDEX) {
         Reindex(root);
-        Settings().ReservedFlag = 0;
+        root.Site->Settings.ReservedFlag = 0;
     }
     if (flags & REFRESH_TREE) {
-        AnchorHome(root);
+        AnchorHome(root, NoteNamesIn(root.Site->Rules));
         Profile(root);
     }
 }

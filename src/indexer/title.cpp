@@ -19,9 +19,8 @@ std::string ReplaceAll(const std::string& search, const std::string& replacement
     return result;
 }
 
-std::string DeriveTitle(const std::string& name)
+std::string DeriveTitle(const std::string& name, const tnSettings& settings)
 {
-    const tnSettings& settings = Settings();
     // The leading ordering characters only steer the order on disk. A
     // negative count can come from an edited project file and drops nothing.
     const std::size_t dropped =

@@ -2,8 +2,6 @@
 
 #include "model/project.h"
 #include "model/settings.h"
-#include "platform/files.h"
-#include "platform/ui.h"
 
 namespace {
 
@@ -38,18 +36,6 @@ constexpr TextBinding textBindings[] = {
     {&tnFormValues::TreeElementHeight, &tnSettings::TreeElementHeight},
 };
 
-// A path this short names a whole drive (or the file system's root), and
-// indexing that would take forever; the default folder stands in for it.
-void CheckContentFolder(std::string& folder)
-{
-    if (!folder.empty() && folder.back() == PathSeparator)
-        folder.pop_back();
-    if (folder.size() > 3)
-        return;
-    MessageBox("Indexing an entire drive is not permtted!", BoxKind::Stop);
-    folder = std::string(DefaultContentFolderParent) + PathSeparator + DefaultContentFolderName;
-}
-
 void StoreToForm(tnFormValues& values, const tnSettings& settings)
 {
     values.ContentFolder = settings.GetContentFolder();
@@ -78,8 +64,8 @@ void FormToStore(tnFormValues& values, tnSettings& settings)
 void ExchangeSettings(tnFormValues& values, tnProject& project, bool toForm)
 {
     if (toForm)
-        StoreToForm(values, Settings());
+        StoreToForm(values, project.Settings);
     else
-        FormToStore(values, Settings());
+        FormToStore(values, project.Settings);
     project.ApplyModifiedRule();
 }

@@ -1,41 +1,12 @@
 #include "model/node.h"
 
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/files.h"
-
-namespace {
-
-// Registry number to node; a destroyed node leaves its slot empty and numbers
-// are never handed out twice.
-std::vector<tnNode*>& Registry()
-{
-    static std::vector<tnNode*> registry;
-    return registry;
-}
-
-} // namespace
-
-tnNode::tnNode() : RegistryIndex(static_cast<int>(Registry().size()))
-{
-    Registry().push_back(this);
-}
-
-tnNode::~tnNode()
-{
-    Registry()[RegistryIndex] = nullptr;
-}
-
-tnNode* tnNode::FindNode(int registryIndex)
-{
-    const auto& registry = Registry();
-    if (registryIndex < 0 || static_cast<std::size_t>(registryIndex) >= registry.size())
-        return nullptr;
-    return registry[registryIndex];
-}
 
 tnNode& tnNode::AddChild(std::unique_ptr<tnNode> child)
 {
     child->Parent = this;
+    child->Site = Site;
     child->Depth = Depth + 1;
     Children.push_back(std::move(child));
     return *Children.back();
@@ -61,13 +32,13 @@ std::string tnNode::GetKey() const
 std::string tnNode::GetDiskPath() const
 {
     const std::string separator(1, PathSeparator);
-    return Settings().ContentFolderParent + separator + GetRelativePath(separator);
+    return Site->Settings.ContentFolderParent + separator + GetRelativePath(separator);
 }
 
 std::string tnNode::GetOutputPath() const
 {
     if (!Parent)
-        return Settings().GetOutputFolder();
+        return Site->Settings.GetOutputFolder();
     return Parent->GetOutputPath() + PathSeparator + Name + Extension;
 }
 
@@ -88,7 +59,7 @@ std::string tnNode::GetUpPath() const
 
 std::string tnNode::GetFramePageName() const
 {
-    const std::string& ext = Settings().DefaultExtension;
+    const std::string& ext = Site->Settings.DefaultExtension;
     if (IsFolder)
         return "dir" + ext;
     const std::string bareExtension = Extension.empty() ? "" : Extension.substr(1);
@@ -102,11 +73,4 @@ std::string tnNode::GetFramePageLink() const
     if (Parent)
         return Parent->GetWebPath() + "/" + GetFramePageName();
     return "";
-}
-
-void tnNode::SetInTree(int value)
-{
-    InTree = value;
-    for (auto& child : Children)
-        child->SetInTree(value);
 }

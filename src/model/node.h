@@ -27,15 +27,20 @@ inline bool IsPageOrFolder(int kind)
 }
 } // namespace Kind
 
+struct tnSite;
+class tnMapRules;
+
 class tnNode {
 public:
-    tnNode();
-    virtual ~tnNode();
+    // A node made to be added to a tree: AddChild gives it the tree's site.
+    tnNode() = default;
+    // The root of a tree read against site.
+    explicit tnNode(tnSite& site) : Site(&site) {}
+    virtual ~tnNode() = default;
     tnNode(const tnNode&) = delete;
     tnNode& operator=(const tnNode&) = delete;
 
-    int RegistryIndex;
-    void* TreeItem = nullptr;
+    tnSite* Site = nullptr;
     tnNode* Parent = nullptr;
     int IsFolder = 1;
     std::string Name = "empty";
@@ -44,26 +49,20 @@ public:
     int IsLastExposedChild = 0;
     std::string Title = "name";
     int HasNoExposedChildren = 0;
-    int InTree = 0;
     int Present = 0;
     std::string DisplayPageName;
     std::string BannerName;
     int OnPublishPath = 0;
-    std::string TreeText;
-    int TreeImage = 0;
-    int TreeExpandState = 1;
     int OnTocPath = 0;
     std::vector<std::unique_ptr<tnNode>> Children;
 
     void SetName(const std::string& name) { Name = name; }
     void SetExtension(const std::string& extension) { Extension = extension; }
 
-    // Appends child, making this node its parent one level up.
+    // Appends child, making this node its parent one level up, in this
+    // node's site.
     tnNode& AddChild(std::unique_ptr<tnNode> child);
     void DeleteChildren();
-
-    // The node with that registry number, or nullptr once it is destroyed.
-    static tnNode* FindNode(int registryIndex);
 
     // --- paths and keys ---
     std::string GetRelativePath(const std::string& separator) const;
@@ -76,8 +75,9 @@ public:
     std::string GetFramePageLink() const;
 
     // --- kind and rules ---
-    // Evaluated afresh each time; appends names and extensions met for the
-    // first time to the rule arrays.
+    // Evaluated afresh each time from the rules; changes nothing. A folder
+    // name the lists do not know yet counts as recognized, an unknown
+    // extension as ignored.
     int GetKind() const;
     bool IsExposed() const;
     // Sort key, title, page head, visibility, spare or expansion entry, with
@@ -89,19 +89,17 @@ public:
     void SetVisible(bool visible) const;
     void SetExpanded(bool expanded) const;
     bool IsExpanded() const;
-    void SetInTree(int value);
 
     // --- home page (the HomePage setting holds the home node's key) ---
     bool IsHome() const;
     // The nearest exposed page or folder at or above this node, below the
     // root, becomes the home page.
     void SetAsHome() const;
-    bool ContainsHome() const;
-    // On the root: its first exposed child, in child order, chooses.
-    void ChooseDefaultHome() const;
-    // This node and its ancestors below the root are exposed.
-    bool IsReachable() const;
-    // The deepest reachable node whose key is HomePage or a folder on its
-    // path becomes the home node; true when one did.
-    bool RetargetHome() const;
 };
+
+// Names and extensions met for the first time enter the rule arrays: the
+// folder or extension into its seen array, and an unknown folder name into
+// the recognized folders, an unknown extension into the ignored ones. Nodes
+// that the lists do not decide (not present, display pages, banners, nodes
+// with a visibility entry) add nothing.
+void NoteNames(const tnNode& node, tnMapRules& rules);

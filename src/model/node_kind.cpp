@@ -3,37 +3,22 @@
 // and banner names, the node's visibility entry and the rule arrays.
 #include "model/node.h"
 
-#include "model/rules.h"
+#include "model/site.h"
 
 namespace {
 
+// Any value other than "VISIBLE" and "INVISIBLE" can only come from an
+// edited project file; the lists decide for it as for "UNLISTED".
+bool ListsDecide(const std::string& visibility)
+{
+    return visibility != "VISIBLE" && visibility != "INVISIBLE";
+}
+
 // Appends text to the array unless an equal item is there already.
-void Remember(int arrayId, const std::string& text)
+void Remember(tnMapRules& rules, int arrayId, const std::string& text)
 {
-    if (!Rules().ArrayContains(arrayId, text))
-        Rules().ArrayToggle(arrayId, text);
-}
-
-// Whether the lists expose a folder of that name. A name met for the first
-// time is recognized.
-bool ListsExposeFolder(const std::string& name)
-{
-    Remember(SeenFolders, name);
-    if (Rules().ArrayContains(IgnoredFolders, name))
-        return false;
-    Remember(RecognizedFolders, name);
-    return true;
-}
-
-// Whether the lists expose a file with that extension. An extension met for
-// the first time is ignored.
-bool ListsExposeFile(const std::string& extension)
-{
-    Remember(SeenExtensions, extension);
-    if (Rules().ArrayContains(RecognizedExtensions, extension))
-        return true;
-    Remember(IgnoredExtensions, extension);
-    return false;
+    if (!rules.ArrayContains(arrayId, text))
+        rules.ArrayToggle(arrayId, text);
 }
 
 } // namespace
@@ -49,19 +34,35 @@ int tnNode::GetKind() const
         if (fileName == Parent->BannerName)
             return Kind::Banner;
     }
-    // Any value other than "VISIBLE" and "INVISIBLE" can only come from an
-    // edited project file; the lists decide for it as for "UNLISTED".
-    const std::string visibility = Rules().GetRule(VisibilityMap, GetKey());
+    tnMapRules& rules = Site->Rules;
+    const std::string visibility = rules.GetRule(VisibilityMap, GetKey());
     bool exposed;
-    if (visibility == "VISIBLE")
-        exposed = true;
-    else if (visibility == "INVISIBLE")
-        exposed = false;
+    if (!ListsDecide(visibility))
+        exposed = visibility == "VISIBLE";
+    else if (IsFolder)
+        exposed = !rules.ArrayContains(IgnoredFolders, Name);
     else
-        exposed = IsFolder ? ListsExposeFolder(Name) : ListsExposeFile(Extension);
+        exposed = rules.ArrayContains(RecognizedExtensions, Extension);
     if (IsFolder)
         return exposed ? Kind::ExposedFolder : Kind::Hidden;
     return exposed ? Kind::ExposedFile : Kind::IgnoredFile;
+}
+
+void NoteNames(const tnNode& node, tnMapRules& rules)
+{
+    const int kind = node.GetKind();
+    if (kind == Kind::DisplayPage || kind == Kind::Banner || !node.Present ||
+        !ListsDecide(rules.GetRule(VisibilityMap, node.GetKey())))
+        return;
+    if (node.IsFolder) {
+        Remember(rules, SeenFolders, node.Name);
+        if (!rules.ArrayContains(IgnoredFolders, node.Name))
+            Remember(rules, RecognizedFolders, node.Name);
+    } else {
+        Remember(rules, SeenExtensions, node.Extension);
+        if (!rules.ArrayContains(RecognizedExtensions, node.Extension))
+            Remember(rules, IgnoredExtensions, node.Extension);
+    }
 }
 
 bool tnNode::IsExposed() const
@@ -72,17 +73,17 @@ bool tnNode::IsExposed() const
 
 void tnNode::SetNodeRule(int mapId, const std::string& value) const
 {
-    Rules().SetRule(mapId, GetKey(), value);
+    Site->Rules.SetRule(mapId, GetKey(), value);
 }
 
 void tnNode::RemoveNodeRule(int mapId) const
 {
-    Rules().RemoveRule(mapId, GetKey());
+    Site->Rules.RemoveRule(mapId, GetKey());
 }
 
 bool tnNode::HasNodeRule(int mapId) const
 {
-    return Rules().HasRule(mapId, GetKey());
+    return Site->Rules.HasRule(mapId, GetKey());
 }
 
 void tnNode::SetVisible(bool visible) const
@@ -97,5 +98,5 @@ void tnNode::SetExpanded(bool expanded) const
 
 bool tnNode::IsExpanded() const
 {
-    return Rules().GetRule(ExpansionMap, GetKey()) != "COLLAPSED";
+    return Site->Rules.GetRule(ExpansionMap, GetKey()) != "COLLAPSED";
 }

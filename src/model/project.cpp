@@ -1,9 +1,11 @@
 #include "model/project.h"
 
+#include "indexer/indexer.h"
 #include "model/archive.h"
-#include "model/rules.h"
-#include "model/settings.h"
 #include "platform/files.h"
+#include "platform/ui.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,58 +36,108 @@ OpenResult FromReadStatus(ReadStatus status)
 
 } // namespace
 
+tnProject::tnProject() : Root(*this) {}
+
+void tnProject::AddView(tnView& view)
+{
+    if (std::find(views.begin(), views.end(), &view) == views.end())
+        views.push_back(&view);
+}
+
+void tnProject::RemoveView(tnView& view)
+{
+    views.erase(std::remove(views.begin(), views.end(), &view), views.end());
+}
+
 void tnProject::OnNewDocument()
 {
     Modified = false;
-    Settings().ResetSettings();
-    Rules().ResetRules();
-    DefaultsPending = false;
+    ReadOtherVersion = false;
+    ResetToDefaults();
     Root.Present = 0;
+}
+
+void tnProject::ResetToDefaults()
+{
+    Settings.ResetSettings();
+    Rules.ResetRules();
+    DefaultsPending = false;
+}
+
+void tnProject::InitialUpdate()
+{
+    if (DefaultsPending)
+        ResetToDefaults();
+    for (tnView* view : views)
+        view->OnSettingsReplaced();
+    Refresh(REFRESH_ALL);
 }
 
 void tnProject::Serialize(tnArchive& archive)
 {
     if (archive.IsStoring()) {
         archive.WriteString(fileVersion);
-        if (Form) {
-            Form->UpdateData(true);
-            Form->ExchangeSettings(false);
-        }
-        Settings().SerializeSettings(archive);
-        Rules().SerializeRules(archive);
+        if (HasViews())
+            CommitEdits();
+        Settings.SerializeSettings(archive);
+        Rules.SerializeRules(archive);
     } else {
-        Settings().ResetSettings();
-        Rules().ResetRules();
-        DefaultsPending = false;
+        ResetToDefaults();
         // Another version keeps the defaults and ignores the rest of the file.
-        if (archive.ReadString() == fileVersion) {
-            Settings().SerializeSettings(archive);
-            Rules().SerializeRules(archive);
+        ReadOtherVersion = archive.ReadString() != fileVersion;
+        if (!ReadOtherVersion) {
+            Settings.SerializeSettings(archive);
+            Rules.SerializeRules(archive);
         }
     }
     // The tree is rebuilt from disk by the refresh that follows.
     Root.Present = 0;
-    if (Form) {
-        Form->ExchangeSettings(true);
-        Form->Refresh(REFRESH_REINDEX | REFRESH_TREE, true);
+    if (!HasViews())
+        return;
+    if (!archive.IsStoring()) {
+        for (tnView* view : views)
+            view->OnSettingsReplaced();
     }
+    Refresh(REFRESH_REINDEX | REFRESH_TREE);
+}
+
+void tnProject::CommitEdits()
+{
+    for (tnView* view : views)
+        view->CommitEdits();
+    ApplyModifiedRule();
+}
+
+void tnProject::Refresh(unsigned flags, bool focusTree)
+{
+    CommitEdits();
+    {
+        WaitCursor wait;
+        if (flags & REFRESH_REINDEX) {
+            for (tnView* view : views)
+                view->OnRebuilding();
+        }
+        RefreshModel(Root, flags);
+        SetStatusText("Press F1 for help...");
+    }
+    for (tnView* view : views)
+        view->OnRefreshed(flags, focusTree);
+    ApplyModifiedRule();
 }
 
 void tnProject::ApplyModifiedRule()
 {
     if (Modified)
         return;
-    Modified = Settings().SettingsSnapshot() != Settings().SavedSnapshot()
-               || Rules().RulesSnapshot() != Rules().SavedSnapshot();
+    Modified = Settings.SettingsSnapshot() != Settings.SavedSnapshot()
+               || Rules.RulesSnapshot() != Rules.SavedSnapshot();
 }
 
 void tnProject::RefreshModifiedFlag()
 {
-    if (!Form || Modified)
+    if (!HasViews() || Modified)
         return;
-    Form->UpdateData(true);
-    Form->ExchangeSettings(false);
-    ApplyModifiedRule();
+    CommitEdits();
 }
 
 OpenResult OpenProject(tnProject& project, const std::string& path)
@@ -95,6 +147,7 @@ OpenResult OpenProject(tnProject& project, const std::string& path)
     if (opened != OpenResult::Opened)
         return opened;
     project.Modified = false;
+    project.ReadOtherVersion = false;
     if (bytes.empty())
         return OpenResult::Opened;
     try {
@@ -129,20 +182,50 @@ std::string OpenFailureMessage(OpenResult result, const std::string& path)
     return "Failed to open document.";
 }
 
-bool SaveProject(tnProject& project, const std::string& path)
+namespace {
+
+SaveResult FromWriteError(const std::error_code& error)
+{
+    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system)
+        return SaveResult::AccessDenied;
+    if (error == std::errc::no_space_on_device)
+        return SaveResult::DiskFull;
+    return SaveResult::Failed;
+}
+
+} // namespace
+
+SaveResult SaveProject(tnProject& project, const std::string& path)
 {
     // Writing retakes both saved snapshots; they must not claim a save that
     // never reached the disk.
-    const std::string settingsSaved = Settings().SavedSnapshot();
-    const std::string rulesSaved = Rules().SavedSnapshot();
+    const std::string settingsSaved = project.Settings.SavedSnapshot();
+    const std::string rulesSaved = project.Rules.SavedSnapshot();
     tnArchive archive;
     project.Serialize(archive);
-    if (!ReplaceFile(path, archive.Bytes())) {
-        Settings().RestoreSavedSnapshot(settingsSaved);
-        Rules().RestoreSavedSnapshot(rulesSaved);
+    std::error_code error;
+    if (!ReplaceFile(path, archive.Bytes(), &error)) {
+        project.Settings.RestoreSavedSnapshot(settingsSaved);
+        project.Rules.RestoreSavedSnapshot(rulesSaved);
         project.ApplyModifiedRule();
-        return false;
+        return FromWriteError(error);
     }
     project.Modified = false;
-    return true;
+    project.ReadOtherVersion = false;
+    return SaveResult::Saved;
+}
+
+std::string SaveFailureMessage(SaveResult result, const std::string& path)
+{
+    switch (result) {
+    case SaveResult::Saved:
+        return "";
+    case SaveResult::AccessDenied:
+        return WithPath("Unable to write to %1, it is read-only or opened by someone else.", path);
+    case SaveResult::DiskFull:
+        return "Destination disk drive is full.";
+    case SaveResult::Failed:
+        break;
+    }
+    return "Failed to save document.";
 }

@@ -1,15 +1,18 @@
-// One open project: the site root, the form that shows it, and the modified
-// flag; saving and opening its ".tne" file. The settings store and the rule
-// tables are process-wide and are reset, not destroyed, by a new project.
+// One open project: its settings, rule tables, site tree and the state of a
+// publish run, the views that show it, the modified flag, and saving and
+// opening its ".tne" file. Nothing of a project lives outside this object.
 #pragma once
 
 #include "model/node.h"
+#include "model/site.h"
+#include "publish/publish_state.h"
 
 #include <string>
+#include <vector>
 
 class tnArchive;
 
-// Work that a refresh of the form does, as a bit set.
+// Work that a refresh does, as a bit set.
 enum RefreshFlags : unsigned {
     REFRESH_REINDEX = 1,
     REFRESH_TREE = 2,
@@ -19,36 +22,67 @@ enum RefreshFlags : unsigned {
     REFRESH_ALL = 31,
 };
 
-// What the core asks of the site editor form: the window's form, or the
-// headless one of the unattended run and the tests.
-class tnForm {
+// Something that shows the project: the window's tree pane and form. A run
+// without a display has none.
+class tnView {
 public:
-    virtual ~tnForm() = default;
-    // true: read every control into the form's values; false: write them back.
-    virtual void UpdateData(bool saveAndValidate) = 0;
-    // true: settings store into the form's values; false: the reverse.
-    virtual void ExchangeSettings(bool toForm) = 0;
-    virtual void Refresh(unsigned flags, bool focusTree) = 0;
+    virtual ~tnView() = default;
+    // Moves what the user has typed but not yet handed over into the
+    // project (the form: its controls into the settings store).
+    virtual void CommitEdits() {}
+    // The settings store was reset or read from a file: show it, so that the
+    // next CommitEdits hands back these values and not the old ones.
+    virtual void OnSettingsReplaced() {}
+    // The node tree is about to be rebuilt: forget every handle into it.
+    virtual void OnRebuilding() {}
+    // The work of flags is done: show what it changed.
+    virtual void OnRefreshed(unsigned flags, bool focusTree) {}
 };
 
-class tnProject {
+class tnProject : public tnSite {
 public:
+    tnProject();
+    tnProject(const tnProject&) = delete;
+    tnProject& operator=(const tnProject&) = delete;
+
     tnNode Root;
     bool DefaultsPending = true;
     bool Modified = false;
-    // The form, once its first initial update has run; nullptr before.
-    tnForm* Form = nullptr;
+    // The last file read was of another version and left the defaults: it
+    // is not to be overwritten without asking where to save.
+    bool ReadOtherVersion = false;
+    tnPublishState PublishRun;
+
+    // The views, once their first initial update has run.
+    void AddView(tnView& view);
+    void RemoveView(tnView& view);
+    bool HasViews() const { return !views.empty(); }
 
     // Defaults for settings and rules, root marked not present.
     void OnNewDocument();
+    // The views' initial update: defaults if still pending, then a full
+    // refresh.
+    void InitialUpdate();
     // Writes or reads the whole project file through archive.
     void Serialize(tnArchive& archive);
+
+    // The views hand over their edits, then the modified rule runs.
+    void CommitEdits();
+    // The hub of every change: commits the views' edits, does the model work
+    // of flags under the wait cursor, then tells every view what changed.
+    void Refresh(unsigned flags, bool focusTree = true);
 
     // Marks the project modified when either snapshot differs from its saved
     // copy; never clears the mark.
     void ApplyModifiedRule();
-    // The Save command's state update: pulls the form's values first.
+    // The Save command's state update: with views, commits their edits and
+    // applies the modified rule; never clears the mark.
     void RefreshModifiedFlag();
+
+private:
+    void ResetToDefaults();
+
+    std::vector<tnView*> views;
 };
 
 enum class OpenResult { Opened, NotFound, AccessDenied, BadFormat, Failed };
@@ -59,5 +93,9 @@ OpenResult OpenProject(tnProject& project, const std::string& path);
 // The message the user sees for a failed open.
 std::string OpenFailureMessage(OpenResult result, const std::string& path);
 
+enum class SaveResult { Saved, AccessDenied, DiskFull, Failed };
+
 // Saves beside the old file and replaces it only when complete.
-bool SaveProject(tnProject& project, const std::string& path);
+SaveResult SaveProject(tnProject& project, const std::string& path);
+// The message the user sees for a failed save.
+std::string SaveFailureMessage(SaveResult result, const std::string& path);

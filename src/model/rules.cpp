@@ -266,9 +266,3 @@ std::string tnMapRules::RulesSnapshot() const
     }
     return snapshot;
 }
-
-tnMapRules& Rules()
-{
-    static tnMapRules rules;
-    return rules;
-}

@@ -1,6 +1,5 @@
 // The rule tables: six maps that attach the user's choices to node keys, and
 // six arrays of folder names and extensions that decide what is exposed.
-// One set per process, reached through Rules().
 #pragma once
 
 #include <cstdint>
@@ -94,5 +93,3 @@ private:
     tnRuleArray arrays[6];
     std::string savedSnapshot;
 };
-
-tnMapRules& Rules();

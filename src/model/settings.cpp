@@ -2,6 +2,7 @@
 
 #include "model/archive.h"
 #include "platform/files.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -87,6 +88,19 @@ std::string SnapshotText(int value)
 
 } // namespace
 
+// A path this short names a whole drive (or the file system's root), and
+// indexing that would take forever; the default folder stands in for it.
+void CheckContentFolder(std::string& folder)
+{
+    if (!folder.empty() && folder.back() == PathSeparator)
+        folder.pop_back();
+    if (folder.size() > 3)
+        return;
+    MessageBox("Indexing an entire drive is not permtted!", BoxKind::Stop);
+    folder = std::string(DefaultContentFolderParent) + PathSeparator + DefaultContentFolderName;
+}
+
+
 void tnSettings::ResetSettings()
 {
     ForEachSetting(*this, [](auto& value, auto byDefault) { value = byDefault; });
@@ -131,10 +145,4 @@ std::string tnSettings::SettingsSnapshot() const
         snapshot += '\n';
     });
     return snapshot;
-}
-
-tnSettings& Settings()
-{
-    static tnSettings settings;
-    return settings;
 }

@@ -1,6 +1,5 @@
-// The settings store: every project-wide choice of the open project, their
-// defaults, and the snapshot from which unsaved changes are detected. One
-// store per process, reached through Settings().
+// The settings store: every project-wide choice of a project, their
+// defaults, and the snapshot from which unsaved changes are detected.
 #pragma once
 
 #include <string>
@@ -68,7 +67,10 @@ private:
     std::string savedSnapshot;
 };
 
-tnSettings& Settings();
+// Drops one trailing separator; a path of 3 characters or fewer would index
+// a whole drive, and the default content folder takes its place after a
+// message.
+void CheckContentFolder(std::string& folder);
 
 inline constexpr const char* DefaultContentFolderParent = "C:\\Windows\\Desktop\\workspace";
 inline constexpr const char* DefaultContentFolderName = "content";

@@ -45,9 +45,11 @@ BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
         out << "[ok/cancel] " << std::flush;
         return ReadConsent() ? BoxAnswer::Ok : BoxAnswer::Cancel;
     }
-    if (kind == BoxKind::YesNo) {
+    if (kind == BoxKind::YesNo || kind == BoxKind::YesNoCancel) {
         out << "[yes/no] " << std::flush;
-        return ReadConsent() ? BoxAnswer::Yes : BoxAnswer::No;
+        if (ReadConsent())
+            return BoxAnswer::Yes;
+        return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
     }
     out << std::flush;
     return BoxAnswer::Ok;

@@ -14,13 +14,15 @@ public:
     ConsoleUi(const ConsoleUi&) = delete;
     ConsoleUi& operator=(const ConsoleUi&) = delete;
 
-    // A question (OkCancel, YesNo) is answered OK or Yes by a line reading
-    // "ok", "o", "yes" or "y" in any case; anything else, and the end of the
-    // input, answers Cancel or No.
+    // A question (OkCancel, YesNo, YesNoCancel) is answered OK or Yes by a
+    // line reading "ok", "o", "yes" or "y" in any case; anything else, and
+    // the end of the input, answers Cancel or No (Cancel for YesNoCancel).
     BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
     void ShowStatus(const std::string& text) override;
     void BeginWait() override {}
     void EndWait() override {}
+    // There is no browser to show a help page in.
+    void OpenHelp(const std::string&) override {}
 
 private:
     bool ReadConsent();

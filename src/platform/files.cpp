@@ -43,8 +43,15 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes)
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes)
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code* why)
 {
+    const auto fail = [why](std::error_code reason, const fs::path& leftover) {
+        std::error_code ignored;
+        fs::remove(leftover, ignored);
+        if (why)
+            *why = reason;
+        return false;
+    };
     // Through a link the file it names is replaced, and the new file keeps
     // the old one's permissions.
     std::error_code error;
@@ -56,22 +63,19 @@ bool ReplaceFile(const std::string& path, const std::string& bytes)
     }
     const fs::path temporary = target.string() + ".saving~";
     {
+        errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) {
-            fs::remove(temporary, error);
-            return false;
-        }
+        if (!out)
+            return fail(std::error_code(errno ? errno : EIO, std::generic_category()), temporary);
     }
     const fs::file_status old = fs::status(target, error);
     if (!error && fs::exists(old))
         fs::permissions(temporary, old.permissions(), error);
     fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
+    if (error)
+        return fail(error, temporary);
     return true;
 }
 

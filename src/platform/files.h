@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -28,8 +29,10 @@ enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Writes bytes to a new file beside path and moves it over path only once it
-// is complete, so that a failed write never destroys the previous file.
-bool ReplaceFile(const std::string& path, const std::string& bytes);
+// is complete, so that a failed write never destroys the previous file. On
+// failure, why tells the system's reason when it is wanted.
+bool ReplaceFile(const std::string& path, const std::string& bytes,
+                 std::error_code* why = nullptr);
 
 // Creates or truncates path and writes text with every "\n" stored as "\r\n",
 // the same bytes on every platform. False when the file could not be written

@@ -13,9 +13,9 @@ RecordingUi::~RecordingUi()
 BoxAnswer RecordingUi::ShowMessage(const std::string& text, BoxKind kind)
 {
     messages.push_back({text, kind});
-    if (kind != BoxKind::OkCancel && kind != BoxKind::YesNo)
+    if (kind != BoxKind::OkCancel && kind != BoxKind::YesNo && kind != BoxKind::YesNoCancel)
         return BoxAnswer::Ok;
-    BoxAnswer answer = kind == BoxKind::OkCancel ? BoxAnswer::Cancel : BoxAnswer::No;
+    BoxAnswer answer = kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
     if (!answers.empty()) {
         answer = answers.front();
         answers.pop_front();

@@ -19,17 +19,20 @@ public:
     RecordingUi();
     ~RecordingUi() override;
 
-    // Answers for the next questions (OkCancel and YesNo boxes), in order.
-    // When the queue is empty a question is answered Cancel or No.
+    // Answers for the next questions (OkCancel, YesNo and YesNoCancel
+    // boxes), in order. When the queue is empty a question is answered
+    // Cancel or No.
     void Answer(BoxAnswer answer) { answers.push_back(answer); }
 
     BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
     void ShowStatus(const std::string& text) override;
     void BeginWait() override;
     void EndWait() override;
+    void OpenHelp(const std::string& page) override { helpPages.push_back(page); }
 
     std::vector<Message> messages;
     std::vector<std::string> statuses;
+    std::vector<std::string> helpPages;
     int waitDepth = 0;
     int waitCount = 0;
 

@@ -9,13 +9,14 @@ public:
     BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
     {
         std::cerr << text << '\n';
-        if (kind == BoxKind::OkCancel)
+        if (kind == BoxKind::OkCancel || kind == BoxKind::YesNoCancel)
             return BoxAnswer::Cancel;
         return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
     }
     void ShowStatus(const std::string&) override {}
     void BeginWait() override {}
     void EndWait() override {}
+    void OpenHelp(const std::string&) override {}
 };
 
 FallbackInterface fallback;
@@ -36,6 +37,11 @@ BoxAnswer MessageBox(const std::string& text, BoxKind kind)
 void SetStatusText(const std::string& text)
 {
     current->ShowStatus(text);
+}
+
+void OpenHelp(const std::string& page)
+{
+    current->OpenHelp(page);
 }
 
 WaitCursor::WaitCursor()

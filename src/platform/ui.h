@@ -8,8 +8,9 @@
 // The kinds of box the program shows: OK alone without icon, OK with the
 // information icon, OK/Cancel with the exclamation icon, Yes/No with the
 // question icon; Stop and Exclamation are OK boxes with those icons (refusals,
-// and the file errors of opening and saving).
-enum class BoxKind { Plain, Information, OkCancel, YesNo, Stop, Exclamation };
+// and the file errors of opening and saving); YesNoCancel with the question
+// icon is the save prompt.
+enum class BoxKind { Plain, Information, OkCancel, YesNo, Stop, Exclamation, YesNoCancel };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 class UserInterface {
@@ -19,6 +20,8 @@ public:
     virtual void ShowStatus(const std::string& text) = 0;
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
+    // Opens the help book at the given page (a file path).
+    virtual void OpenHelp(const std::string& page) = 0;
 };
 
 // Installs the interface that receives every call below; nullptr restores the
@@ -27,6 +30,7 @@ void SetUserInterface(UserInterface* ui);
 
 BoxAnswer MessageBox(const std::string& text, BoxKind kind);
 void SetStatusText(const std::string& text);
+void OpenHelp(const std::string& page);
 
 // Shows the wait cursor for its lifetime.
 class WaitCursor {

@@ -2,11 +2,10 @@
 
 #include "model/node.h"
 #include "model/project.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/ui.h"
 #include "publish/placeholders.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -86,15 +85,6 @@ bool MakeOffer(tnNode& root, const PlaceholderOffer& offer)
 
 } // namespace
 
-void RefreshForm(tnProject& project, unsigned flags)
-{
-    if (!project.Form)
-        throw std::logic_error("the project has no form to refresh");
-    project.Form->UpdateData(true);
-    project.Form->Refresh(flags, true);
-    project.Form->UpdateData(false);
-}
-
 void ListNamesWithSpaces(const tnNode& node, std::string& list)
 {
     if (!node.IsExposed())
@@ -111,7 +101,7 @@ void ListMissingFolderPages(const tnNode& node, std::string& list)
     if (!IsExposedFolder(node))
         return;
     if (node.Parent && node.DisplayPageName.empty())
-        AppendLine(node, "\\tnFolder" + Settings().DefaultExtension, list);
+        AppendLine(node, "\\tnFolder" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingFolderPages(*child, list);
 }
@@ -121,7 +111,7 @@ void ListMissingBanners(const tnNode& node, std::string& list)
     if (!IsExposedFolder(node))
         return;
     if (node.BannerName.empty())
-        AppendLine(node, "\\tnBanner" + Settings().DefaultExtension, list);
+        AppendLine(node, "\\tnBanner" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingBanners(*child, list);
 }
@@ -134,7 +124,7 @@ void CheckCompleteness(tnProject& project)
     const bool bannersCreated = MakeOffer(project.Root, bannersOffer);
     // The placeholders are new files of the content folder: read it again.
     if (foldersCreated || bannersCreated)
-        RefreshForm(project, REFRESH_REINDEX | REFRESH_TREE);
+        project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
 }
 
 DisplayPageCheck CheckDisplayPagesForPublish(tnProject& project, bool& allWritten)

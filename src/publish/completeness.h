@@ -7,11 +7,6 @@
 class tnNode;
 class tnProject;
 
-// What every form handler does around its work: read the form's controls,
-// refresh with flags (the tree view taking the focus), write them back. The
-// project must have its form.
-void RefreshForm(tnProject& project, unsigned flags);
-
 void ListNamesWithSpaces(const tnNode& node, std::string& list);
 void ListMissingFolderPages(const tnNode& node, std::string& list);
 void ListMissingBanners(const tnNode& node, std::string& list);

@@ -1,8 +1,7 @@
 #include "publish/frameset.h"
 
 #include "model/node.h"
-#include "model/rules.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/files.h"
 #include "publish/page_file.h"
 #include "publish/publish_state.h"
@@ -29,7 +28,7 @@ FrameAddresses AddressesOf(const tnPublishState& state, const tnNode& node,
                            const std::string& tocAddress, bool asHome)
 {
     const tnNode& listing = *node.Parent;
-    const std::string& ext = Settings().DefaultExtension;
+    const std::string& ext = node.Site->Settings.DefaultExtension;
     const std::string nodeAddress = state.RelativePrefix + node.GetRelativePath("/");
     FrameAddresses addresses;
     addresses.banner = state.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
@@ -70,9 +69,9 @@ void AppendNoFrames(std::string& out)
 
 } // namespace
 
-std::string HomeFramesetFile(const std::string& extension)
+std::string HomeFramesetFile(const tnSettings& settings, const std::string& extension)
 {
-    return Settings().ContentFolderParent + PathSeparator + "index" + extension;
+    return settings.ContentFolderParent + PathSeparator + "index" + extension;
 }
 
 bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
@@ -81,7 +80,8 @@ bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
     if (!node.Parent)
         return true;
     const std::string target =
-        asHome ? HomeFramesetFile(Settings().DefaultExtension) : FramePagePath(node);
+        asHome ? HomeFramesetFile(node.Site->Settings, node.Site->Settings.DefaultExtension)
+               : FramePagePath(node);
     const bool written = WritePage(target, "frame", [&](std::string& out) {
         WriteFrameset(state, node, out, tocAddress, asHome);
     });
@@ -96,7 +96,7 @@ void WriteFrameset(const tnPublishState& state, const tnNode& node, std::string&
                    const std::string& tocAddress, bool asHome)
 {
     assert(node.Parent && "the root has no frame page");
-    const tnSettings& settings = Settings();
+    const tnSettings& settings = node.Site->Settings;
     const FrameAddresses addresses = AddressesOf(state, node, tocAddress, asHome);
     const bool banner = !node.Parent->BannerName.empty();
 

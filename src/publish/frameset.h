@@ -5,11 +5,12 @@
 #include <string>
 
 class tnNode;
+class tnSettings;
 struct tnPublishState;
 
 // Where the home frameset with that extension lies: beside the content
 // folder, named "index".
-std::string HomeFramesetFile(const std::string& extension);
+std::string HomeFramesetFile(const tnSettings& settings, const std::string& extension);
 
 // Writes the frame page of node, or with asHome the home frameset
 // ContentFolderParent + "/index" + ext framing tocAddress (and, once it is

@@ -3,8 +3,7 @@
 #include "model/node.h"
 
 #include "indexer/title.h"
-#include "model/rules.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/ui.h"
 
 namespace {
@@ -24,24 +23,14 @@ const std::string* FixedName(int mapId, int kind)
     return nullptr;
 }
 
-std::string PageHead(const std::string& title)
+std::string PageHead(const std::string& company, const std::string& title)
 {
-    const std::string& company = Settings().CompanyName;
     return "<HEAD>\r\n"
            "<TITLE>" + company + " -- " + title + "</TITLE>\r\n"
            "<META NAME=\"description\" CONTENT=\"" + company + " web page defines " + title +
            "\">\r\n"
            "<META NAME=\"keywords\" CONTENT=\"" + company + ", " + title + ", smart\">\r\n"
            "</HEAD>";
-}
-
-// Whether key names homePage or one of the folders on its path. Whole path
-// parts only: the folder "products" does not lead to "products.htm".
-bool KeyLeadsTo(const std::string& key, const std::string& homePage)
-{
-    if (homePage.compare(0, key.size(), key) != 0)
-        return false;
-    return homePage.size() == key.size() || homePage[key.size()] == '\\';
 }
 
 } // namespace
@@ -52,7 +41,7 @@ std::string tnNode::GetName(int mapId) const
         if (const std::string* fixed = FixedName(mapId, GetKind()))
             return *fixed;
     }
-    if (const tnRuleMap* map = Rules().xGetMap(mapId)) {
+    if (const tnRuleMap* map = Site->Rules.xGetMap(mapId)) {
         if (const std::string* stored = map->Find(GetKey()))
             return *stored;
     }
@@ -60,9 +49,9 @@ std::string tnNode::GetName(int mapId) const
     case OrderMap:
         return Name + Extension;
     case TitleMap:
-        return DeriveTitle(Name);
+        return DeriveTitle(Name, Site->Settings);
     case HeaderMap:
-        return PageHead(GetName(TitleMap));
+        return PageHead(Site->Settings.CompanyName, GetName(TitleMap));
     case VisibilityMap:
     case SpareMap:
     case ExpansionMap:
@@ -77,65 +66,15 @@ std::string tnNode::GetName(int mapId) const
 
 bool tnNode::IsHome() const
 {
-    return GetKey() == Settings().HomePage;
+    return GetKey() == Site->Settings.HomePage;
 }
 
 void tnNode::SetAsHome() const
 {
     for (const tnNode* node = this; node->Parent; node = node->Parent) {
         if (Kind::IsPageOrFolder(node->GetKind())) {
-            Settings().HomePage = node->GetKey();
+            Site->Settings.HomePage = node->GetKey();
             return;
         }
     }
-}
-
-bool tnNode::ContainsHome() const
-{
-    if (!IsExposed() && Parent)
-        return false;
-    if (IsHome())
-        return true;
-    if (!IsFolder)
-        return false;
-    for (const auto& child : Children) {
-        if (child->ContainsHome())
-            return true;
-    }
-    return false;
-}
-
-void tnNode::ChooseDefaultHome() const
-{
-    if (Parent)
-        return;
-    for (const auto& child : Children) {
-        if (child->IsExposed()) {
-            child->SetAsHome();
-            return;
-        }
-    }
-}
-
-bool tnNode::IsReachable() const
-{
-    for (const tnNode* node = this; node->Parent; node = node->Parent) {
-        if (!node->IsExposed())
-            return false;
-    }
-    return true;
-}
-
-bool tnNode::RetargetHome() const
-{
-    for (const auto& child : Children) {
-        if (child->RetargetHome())
-            return true;
-    }
-    if (!Parent || !IsReachable())
-        return false;
-    if (!KeyLeadsTo(GetKey(), Settings().HomePage))
-        return false;
-    SetAsHome();
-    return true;
 }

@@ -1,8 +1,7 @@
 #include "publish/placeholders.h"
 
 #include "model/node.h"
-#include "model/rules.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/files.h"
 #include "publish/page_file.h"
 
@@ -13,16 +12,16 @@ using PlaceholderBody = std::string (*)(const std::string& title, const std::str
 
 std::string FolderPageBody(const std::string& title, const std::string& hint, const tnNode& folder)
 {
-    return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + Settings().FolderBackground +
+    return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + folder.Site->Settings.FolderBackground +
            "\"><H1><IMG SRC=\"" + folder.GetUpPath() + "../tnImages/folder.gif\"" +
            "height=\"72\" width=\"80\"><br>&nbsp;" + title +
            " Folder</H1><h5>&nbsp;&nbsp;&nbsp;Edit " + hint +
            "to change the content of this frame.</H5></BODY></HTML>";
 }
 
-std::string BannerBody(const std::string& title, const std::string& hint, const tnNode&)
+std::string BannerBody(const std::string& title, const std::string& hint, const tnNode& folder)
 {
-    return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + Settings().BannerBackground + "\">\n" +
+    return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + folder.Site->Settings.BannerBackground + "\">\n" +
            "<CENTER><B><FONT SIZE=+3>" + title + "</FONT></B>\n" +
            "<BR><I><FONT SIZE=+1>Edit " + hint +
            "<BR>to change the content of this frame.</FONT></I>\n" + "</BODY></HTML>\n";
@@ -34,7 +33,7 @@ std::string BannerBody(const std::string& title, const std::string& hint, const 
 bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*field,
                       PlaceholderBody body)
 {
-    const std::string fileName = stem + Settings().DefaultExtension;
+    const std::string fileName = stem + folder.Site->Settings.DefaultExtension;
     const std::string target = folder.GetDiskPath() + PathSeparator + fileName;
     const bool written = WritePage(target, "default", [&](std::string& out) {
         const std::string hint = "..\\" + folder.GetKey() + "\\" + fileName;

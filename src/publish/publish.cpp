@@ -1,7 +1,6 @@
 #include "publish/publish.h"
 
 #include "model/project.h"
-#include "model/settings.h"
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/ui.h"
@@ -35,10 +34,10 @@ bool IsTessarineFrameset(const std::string& path)
     return frame != std::string::npos && bytes.compare(frame, tocFrame.size(), tocFrame) == 0;
 }
 
-void DeleteOldHomeFramesets()
+void DeleteOldHomeFramesets(const tnSettings& settings)
 {
     for (const char* extension : {".htm", ".html"}) {
-        const std::string path = HomeFramesetFile(extension);
+        const std::string path = HomeFramesetFile(settings, extension);
         std::error_code ignored;
         if (IsTessarineFrameset(path))
             fs::remove(path, ignored);
@@ -103,7 +102,7 @@ const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output)
 // is deleted or written.
 std::string RefusalReason(const tnProject& project)
 {
-    const tnSettings& settings = Settings();
+    const tnSettings& settings = project.Settings;
     const std::string content = settings.GetContentFolder();
     const std::string output = settings.GetOutputFolder();
     std::error_code error;
@@ -121,7 +120,7 @@ std::string RefusalReason(const tnProject& project)
                "\nof the content folder leads into the output folder\n" + output +
                "\nso publishing would delete the pages it shows. Please remove that link." +
                NothingDone;
-    const std::string home = HomeFramesetFile(settings.DefaultExtension);
+    const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
     if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
         !IsTessarineFrameset(home))
         return "The file\n" + home +
@@ -134,8 +133,8 @@ std::string RefusalReason(const tnProject& project)
 // The end of a run that did not go ahead: the form and tree as they were.
 void RestoreAfterStop(tnProject& project, const std::string& homePage)
 {
-    Settings().HomePage = homePage;
-    RefreshForm(project, REFRESH_REINDEX | REFRESH_TREE);
+    project.Settings.HomePage = homePage;
+    project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
     SetStatusText("Press F1 for help...");
 }
 
@@ -148,12 +147,12 @@ bool HasPageExtension(const std::string& name)
     return extension == ".htm" || extension == ".html";
 }
 
-void ReportFinished()
+void ReportFinished(const tnProject& project)
 {
     MessageBox("Finished!\n\nThe navigation frames that wrap \naround your content pages are "
                "located in:\n" +
-                   Settings().GetOutputFolder() + "\n\nThe file:\n" +
-                   PublishState().HomeFramesetPath +
+                   project.Settings.GetOutputFolder() + "\n\nThe file:\n" +
+                   project.PublishRun.HomeFramesetPath +
                    "\nmay be used as a home page \nfor the generated web site.",
                BoxKind::Information);
 }
@@ -162,7 +161,7 @@ void ReportFinished()
 // subtree, or a file's frame page.
 bool PublishOwnPages(tnPublishState& state, tnNode& node)
 {
-    const std::string extension = Settings().DefaultExtension;
+    const std::string extension = node.Site->Settings.DefaultExtension;
     bool written = true;
     if (node.GetKind() == Kind::ExposedFolder) {
         const std::string output = node.GetOutputPath();
@@ -186,11 +185,12 @@ bool PublishOwnPages(tnPublishState& state, tnNode& node)
 // The home frameset beside the content folder and its table of contents.
 bool PublishHomePages(tnPublishState& state, tnNode& node)
 {
-    const std::string extension = Settings().DefaultExtension;
+    const tnSettings& settings = node.Site->Settings;
+    const std::string extension = settings.DefaultExtension;
     state.RelativePrefix = "";
     bool written = WriteFramePage(state, node, true, "tLoom/toc1" + extension);
     state.RelativePrefix = "../";
-    const std::string target = Settings().GetOutputFolder() + PathSeparator + "toc1" + extension;
+    const std::string target = settings.GetOutputFolder() + PathSeparator + "toc1" + extension;
     if (node.GetKind() == Kind::ExposedFolder)
         written = WriteTocPage(state, node, false, target) && written;
     else
@@ -202,11 +202,11 @@ bool PublishHomePages(tnPublishState& state, tnNode& node)
 
 PublishOutcome Publish(tnProject& project, bool interactive)
 {
-    tnPublishState& state = PublishState();
+    tnPublishState& state = project.PublishRun;
     // The final message must never name a frameset of an earlier run.
     state.HomeFramesetPath.clear();
-    const std::string homePage = Settings().HomePage;
-    RefreshForm(project, REFRESH_REINDEX);
+    const std::string homePage = project.Settings.HomePage;
+    project.Refresh(REFRESH_REINDEX);
 
     const std::string refusal = RefusalReason(project);
     if (!refusal.empty()) {
@@ -221,15 +221,15 @@ PublishOutcome Publish(tnProject& project, bool interactive)
     }
     {
         WaitCursor wait;
-        DeleteOldHomeFramesets();
-        RemoveGeneratedPages(Settings().GetOutputFolder());
+        DeleteOldHomeFramesets(project.Settings);
+        RemoveGeneratedPages(project.Settings.GetOutputFolder());
         allWritten = PublishNode(state, project.Root) && allWritten;
     }
-    Settings().HomePage = homePage;
-    RefreshForm(project, REFRESH_TREE);
+    project.Settings.HomePage = homePage;
+    project.Refresh(REFRESH_TREE);
     SetStatusText("Press F1 for help...");
     if (interactive)
-        ReportFinished();
+        ReportFinished(project);
     return allWritten ? PublishOutcome::Published : PublishOutcome::PagesFailed;
 }
 

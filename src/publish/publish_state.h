@@ -11,9 +11,6 @@ struct tnPublishState {
     std::string HomeFramesetPath;
 };
 
-// The publisher of this process.
-tnPublishState& PublishState();
-
 // Target of the sitemap picture's link while LinkToProductSite is on.
 inline constexpr const char* ProductSiteAddress = "https://tessarine.org/";
 // Download pages of the two browser vendors named in every frameset's

@@ -1,15 +1,14 @@
 #include "publish/toc.h"
 
 #include "model/node.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "publish/page_file.h"
 #include "publish/publish_state.h"
 
 namespace {
 
-void AppendSitemapRow(const tnPublishState& state, std::string& out)
+void AppendSitemapRow(const tnPublishState& state, const tnSettings& settings, std::string& out)
 {
-    const tnSettings& settings = Settings();
     const std::string size = settings.SitemapWidth + " height=" + settings.SitemapHeight;
     out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
     out += "<tr><td width=" + size + ">";
@@ -27,9 +26,10 @@ void AppendSitemapRow(const tnPublishState& state, std::string& out)
     out += "</td></tr></table></td></tr>\n";
 }
 
-void AppendImageCell(const tnPublishState& state, std::string& out, const std::string& image)
+void AppendImageCell(const tnPublishState& state, const tnNode& row, std::string& out,
+                     const std::string& image)
 {
-    const tnSettings& settings = Settings();
+    const tnSettings& settings = row.Site->Settings;
     const std::string size =
         settings.TreeElementWidth + " height=" + settings.TreeElementHeight;
     out += "<td width=" + size + "><img src=\"" + state.RelativePrefix + "tnImages/" + image +
@@ -71,9 +71,10 @@ bool WriteTocPage(const tnPublishState& state, tnNode& folder, bool linkPagesToC
 void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,
                   bool linkPagesToContent)
 {
-    out += "<HTML><HEAD></HEAD><BODY bgcolor=\"" + Settings().TocBackground + "\">\n";
+    const tnSettings& settings = folder.Site->Settings;
+    out += "<HTML><HEAD></HEAD><BODY bgcolor=\"" + settings.TocBackground + "\">\n";
     out += "<TABLE border=0 cellpadding=0 cellspacing=0>\n";
-    AppendSitemapRow(state, out);
+    AppendSitemapRow(state, settings, out);
     MarkPathTo(folder);
     ClearChildMarks(folder);
     if (folder.Parent)
@@ -127,12 +128,12 @@ void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& o
     const int kind = row.GetKind();
     if (kind != Kind::ExposedFolder && kind != Kind::ExposedFile)
         return;
-    const tnSettings& settings = Settings();
+    const tnSettings& settings = row.Site->Settings;
     out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
     out += "<tr>\n";
     WriteIndentCells(state, row, out, true);
-    AppendImageCell(state, out, DepthImage(childConnector ? "child" : "horizontal", row));
-    AppendImageCell(state, out, DepthImage("node", row));
+    AppendImageCell(state, row, out, DepthImage(childConnector ? "child" : "horizontal", row));
+    AppendImageCell(state, row, out, DepthImage("node", row));
     out += "<td><a href = \"" + state.RelativePrefix;
     if (linkToContent)
         out += row.GetRelativePath("/") + "\" target=\"content\">";
@@ -153,5 +154,5 @@ void WriteIndentCells(const tnPublishState& state, const tnNode& row, std::strin
     WriteIndentCells(state, *row.Parent, out, false);
     const char* motif = own ? (row.IsLastExposedChild ? "elbow" : "fork")
                             : (row.IsLastExposedChild ? "empty" : "vertical");
-    AppendImageCell(state, out, DepthImage(motif, row));
+    AppendImageCell(state, row, out, DepthImage(motif, row));
 }

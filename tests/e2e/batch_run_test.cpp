@@ -77,13 +77,13 @@ protected:
     std::string SaveProjectFile(const std::string& contentFolder,
                                 const std::string& extension = ".htm") const
     {
-        ResetProjectTo(contentFolder);
-        Settings().DefaultExtension = extension;
-        Settings().HomePage = "content\\home.htm";
         tnProject project;
+        ResetProjectTo(project, contentFolder);
+        project.Settings.DefaultExtension = extension;
+        project.Settings.HomePage = "content\\home.htm";
         project.DefaultsPending = false;
         const std::string path = folder / "site.tne";
-        EXPECT_TRUE(SaveProject(project, path));
+        EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
         return path;
     }
 

@@ -114,8 +114,6 @@ TEST_F(IndexingTest, AMissingContentFolderLeavesAnEmptyRootAndStillProfiles)
 {
     folder.MakeFile("content/page.gif");
     Reindex(root);
-    root.InTree = 1;
-    const int oldChild = root.Children.at(0)->RegistryIndex;
     fs::remove_all(folder / "content");
     ui.statuses.clear();
 
@@ -123,12 +121,10 @@ TEST_F(IndexingTest, AMissingContentFolderLeavesAnEmptyRootAndStillProfiles)
     EXPECT_EQ(root.Name, "empty");
     EXPECT_EQ(root.Extension, "");
     EXPECT_EQ(root.Present, 0);
-    EXPECT_EQ(root.InTree, 0);
     EXPECT_TRUE(root.Children.empty());
-    EXPECT_EQ(tnNode::FindNode(oldChild), nullptr);
     EXPECT_EQ(root.Title, "empty");
-    EXPECT_EQ(ArrayItems(SeenExtensions), Items{});
-    EXPECT_EQ(ArrayItems(IgnoredExtensions), Items{".gif"});
+    EXPECT_EQ(ArrayItems(rules, SeenExtensions), Items{});
+    EXPECT_EQ(ArrayItems(rules, IgnoredExtensions), Items{".gif"});
     EXPECT_EQ(ui.statuses, Items{"Profiling " + folder / "tLoom"});
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -161,11 +157,11 @@ SiteResult IndexSite(const TempFolder& folder, const Items& entries)
 {
     for (const std::string& entry : entries)
         folder.MakeFile("content/" + entry);
-    ResetProjectTo(folder / "content");
+    tnProject project;
+    ResetProjectTo(project, folder / "content");
     RecordingUi ui;
-    tnNode root;
-    Reindex(root);
-    return {TreeText(root), Settings().HomePage, AllArrays()};
+    Reindex(project.Root);
+    return {TreeText(project.Root), project.Settings.HomePage, AllArrays(project.Rules)};
 }
 
 // A temp folder on tmpfs, whose listing order differs from the disk's; none
@@ -290,7 +286,7 @@ TEST_F(IndexingTest, TwoLinksIntoEachOthersFoldersStopAtTheFirstRepeat)
 // Indexes the content folder in a child process that runs as the user
 // nobody, so that permissions apply even when the tests run as root.
 // Returns the tree text, or nothing when the rights could not be dropped.
-std::optional<std::string> TreeTextAsNobody(const std::string& lockedFolder)
+std::optional<std::string> TreeTextAsNobody(tnNode& root, const std::string& lockedFolder)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -301,7 +297,6 @@ std::optional<std::string> TreeTextAsNobody(const std::string& lockedFolder)
         const uid_t nobody = 65534;
         if (setgid(nobody) != 0 || setuid(nobody) != 0 || access(lockedFolder.c_str(), R_OK) == 0)
             _exit(2);
-        tnNode root;
         Reindex(root);
         const std::string text = TreeText(root);
         const bool written = write(channel[1], text.data(), text.size()) ==
@@ -341,7 +336,7 @@ TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
         EXPECT_EQ(TreeText(root), expected);
         return;
     }
-    const std::optional<std::string> text = TreeTextAsNobody(locked);
+    const std::optional<std::string> text = TreeTextAsNobody(root, locked);
     if (!text)
         GTEST_SKIP() << "the folder stays readable and the rights cannot be dropped";
     EXPECT_EQ(*text, expected);
@@ -353,28 +348,28 @@ TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
 {
     folder.MakeFile("content/b.htm");
     folder.MakeFile("content/c.htm");
-    Settings().ReservedFlag = 7;
+    settings.ReservedFlag = 7;
     RefreshModel(root, REFRESH_REINDEX);
-    EXPECT_EQ(Settings().ReservedFlag, 0);
+    EXPECT_EQ(settings.ReservedFlag, 0);
     EXPECT_EQ(ChildNames(root), (Items{"b.htm", "c.htm"}));
-    EXPECT_EQ(Settings().HomePage, "content\\b.htm");
+    EXPECT_EQ(settings.HomePage, "content\\b.htm");
 
     // Without REFRESH_REINDEX the disk is not read again.
     folder.MakeFile("content/a.htm");
-    Settings().ReservedFlag = 7;
-    Settings().HomePage = "content\\gone.htm";
-    Rules().SetRule(OrderMap, "content\\b.htm", "z");
+    settings.ReservedFlag = 7;
+    settings.HomePage = "content\\gone.htm";
+    rules.SetRule(OrderMap, "content\\b.htm", "z");
     ui.statuses.clear();
     RefreshModel(root, REFRESH_SELECTION | REFRESH_FOLDER_LISTS | REFRESH_EXTENSION_LISTS);
     EXPECT_EQ(ChildNames(root), (Items{"b.htm", "c.htm"}));
-    EXPECT_EQ(Settings().HomePage, "content\\gone.htm");
+    EXPECT_EQ(settings.HomePage, "content\\gone.htm");
     EXPECT_TRUE(ui.statuses.empty());
 
     // The home page is anchored before the children are sorted again.
     RefreshModel(root, REFRESH_TREE);
     EXPECT_EQ(ChildNames(root), (Items{"c.htm", "b.htm"}));
-    EXPECT_EQ(Settings().HomePage, "content\\b.htm");
-    EXPECT_EQ(Settings().ReservedFlag, 7);
+    EXPECT_EQ(settings.HomePage, "content\\b.htm");
+    EXPECT_EQ(settings.ReservedFlag, 7);
 }
 
 } // namespace

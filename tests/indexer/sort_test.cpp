@@ -33,9 +33,9 @@ TEST_F(SortTest, SortKeysOrderSiblingsByteWise)
         folder.MakeFile(std::string("content/") + file);
     // After one Raise, a.htm and b.htm have exchanged their keys; a key stored
     // for the display page is never used.
-    Rules().SetRule(OrderMap, "content\\a.htm", "b");
-    Rules().SetRule(OrderMap, "content\\b.htm", "a");
-    Rules().SetRule(OrderMap, "content\\tnFolder.htm", "0");
+    rules.SetRule(OrderMap, "content\\a.htm", "b");
+    rules.SetRule(OrderMap, "content\\b.htm", "a");
+    rules.SetRule(OrderMap, "content\\tnFolder.htm", "0");
     Reindex(root);
     EXPECT_EQ(ChildNames(root), (Items{"Zebra.htm", "b.htm", "apple.htm", "a.htm",
                                        "tnFolder.htm", "tnBanner.htm", "zzzzzzzz.htm"}));
@@ -118,9 +118,9 @@ TEST_F(SortTest, KeysAreReadInChildOrderAndChildrenProfiledInSortedOrder)
     AddNode(root, "a", ".pdf", 0);
     Profile(root);
     EXPECT_EQ(ChildNames(root), (Items{"a.pdf", "sub", "z.gif"}));
-    EXPECT_EQ(ArrayItems(SeenFolders), (Items{"content", "sub"}));
-    EXPECT_EQ(ArrayItems(SeenExtensions), (Items{".gif", ".pdf", ".doc"}));
-    EXPECT_EQ(ArrayItems(IgnoredExtensions), (Items{".gif", ".pdf", ".doc"}));
+    EXPECT_EQ(ArrayItems(rules, SeenFolders), (Items{"content", "sub"}));
+    EXPECT_EQ(ArrayItems(rules, SeenExtensions), (Items{".gif", ".pdf", ".doc"}));
+    EXPECT_EQ(ArrayItems(rules, IgnoredExtensions), (Items{".gif", ".pdf", ".doc"}));
     EXPECT_EQ(ui.statuses, (Items{"Profiling " + folder / "tLoom",
                                   "Profiling " + folder / "tLoom/a.pdf",
                                   "Profiling " + folder / "tLoom/sub",
@@ -132,8 +132,8 @@ TEST_F(SortTest, ProfileCachesTitles)
 {
     folder.MakeFile("content/01_about_us.htm");
     folder.MakeFile("content/news/tnFolder.htm");
-    Settings().OrderingChars = 2;
-    Rules().SetRule(TitleMap, "content\\news", "Latest");
+    settings.OrderingChars = 2;
+    rules.SetRule(TitleMap, "content\\news", "Latest");
     Reindex(root);
     EXPECT_EQ(Child(root, "01_about_us.htm").Title, " about us");
     EXPECT_EQ(Child(root, "news").Title, "Latest");
@@ -180,8 +180,8 @@ TEST_F(SortTest, AFolderOfThousandsOfFilesProfilesFast)
 
     // Three equal keys: the exchanges among them are replayed.
     const std::string shared = "p02000.htm";
-    Rules().SetRule(OrderMap, "content\\p00000.htm", shared);
-    Rules().SetRule(OrderMap, "content\\p03999.htm", shared);
+    rules.SetRule(OrderMap, "content\\p00000.htm", shared);
+    rules.SetRule(OrderMap, "content\\p03999.htm", shared);
     std::vector<KeyedName> entries;
     for (const std::string& name : names)
         entries.emplace_back(name == "p00000.htm" || name == "p03999.htm" ? shared : name, name);

@@ -19,6 +19,7 @@ struct TitleCase {
 
 TEST(TitleTest, DeriveTitleDropsTheOrderingPrefixThenReplacesProxiesInTurn)
 {
+    tnSettings settings;
     const TitleCase cases[] = {
         {"space proxy", 0, "_", "", "\"", "", "'", "about_us", "about us"},
         {"two proxies, two spaces", 0, "_", "", "\"", "", "'", "my__page", "my  page"},
@@ -40,23 +41,24 @@ TEST(TitleTest, DeriveTitleDropsTheOrderingPrefixThenReplacesProxiesInTurn)
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Settings().ResetSettings();
-        Settings().OrderingChars = c.orderingChars;
-        Settings().SpaceProxy = c.spaceProxy;
-        Settings().Proxy1 = c.proxy1;
-        Settings().Proxy1Becomes = c.proxy1Becomes;
-        Settings().Proxy2 = c.proxy2;
-        Settings().Proxy2Becomes = c.proxy2Becomes;
-        EXPECT_EQ(DeriveTitle(c.name), c.title);
+        settings.ResetSettings();
+        settings.OrderingChars = c.orderingChars;
+        settings.SpaceProxy = c.spaceProxy;
+        settings.Proxy1 = c.proxy1;
+        settings.Proxy1Becomes = c.proxy1Becomes;
+        settings.Proxy2 = c.proxy2;
+        settings.Proxy2Becomes = c.proxy2Becomes;
+        EXPECT_EQ(DeriveTitle(c.name, settings), c.title);
     }
 }
 
 TEST(TitleTest, DefaultsGiveTheDocumentedProxies)
 {
-    Settings().ResetSettings();
-    EXPECT_EQ(DeriveTitle("about_us"), "about us");
+    tnSettings settings;
+    settings.ResetSettings();
+    EXPECT_EQ(DeriveTitle("about_us", settings), "about us");
     // The additional proxies are empty by default and so never match.
-    EXPECT_EQ(DeriveTitle("it's \"x\""), "it's \"x\"");
+    EXPECT_EQ(DeriveTitle("it's \"x\"", settings), "it's \"x\"");
 }
 
 struct ReplaceCase {

@@ -48,16 +48,16 @@ inline std::vector<std::string> ChildNames(const tnNode& node)
     return names;
 }
 
-inline std::vector<std::string> ArrayItems(int arrayId)
+inline std::vector<std::string> ArrayItems(tnMapRules& rules, int arrayId)
 {
-    return *Rules().xGetArray(arrayId);
+    return *rules.xGetArray(arrayId);
 }
 
 // The six rule arrays in arrayId order.
-inline std::vector<std::vector<std::string>> AllArrays()
+inline std::vector<std::vector<std::string>> AllArrays(tnMapRules& rules)
 {
     std::vector<std::vector<std::string>> arrays;
     for (int arrayId = 0; arrayId < 6; ++arrayId)
-        arrays.push_back(ArrayItems(arrayId));
+        arrays.push_back(ArrayItems(rules, arrayId));
     return arrays;
 }

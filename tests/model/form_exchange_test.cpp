@@ -62,25 +62,20 @@ protected:
     RecordingUi ui;
     tnProject project;
     tnFormValues values;
-    tnSettings& settings = Settings();
+    tnSettings& settings = project.Settings;
+    tnMapRules& rules = project.Rules;
 };
 
-// A form whose controls hold the values given to it until UpdateData reads them.
-class ControlsForm : public tnForm {
+// A form whose controls hold the values given to it until it commits them.
+class ControlsForm : public tnView {
 public:
     explicit ControlsForm(tnProject& project) : project(project) {}
-    void UpdateData(bool save) override
+    void CommitEdits() override
     {
-        calls.push_back(save ? "read controls" : "write controls");
-        if (save)
-            values = controls;
+        calls.push_back("commit");
+        values = controls;
+        ::ExchangeSettings(values, project, false);
     }
-    void ExchangeSettings(bool toForm) override
-    {
-        calls.push_back(toForm ? "to form" : "to store");
-        ::ExchangeSettings(values, project, toForm);
-    }
-    void Refresh(unsigned, bool) override { calls.push_back("refresh"); }
 
     tnFormValues controls;
     tnFormValues values;
@@ -233,12 +228,12 @@ TEST_F(FormExchangeTest, UnexpectedExtensionFromAFileBecomesHtmAndMarksTheProjec
 
 TEST_F(FormExchangeTest, RuleChangesMarkTheProjectToo)
 {
-    Rules().SetRule(TitleMap, "content\\a.htm", "A");
-    Rules().RemoveRule(TitleMap, "content\\a.htm");
+    rules.SetRule(TitleMap, "content\\a.htm", "A");
+    rules.RemoveRule(TitleMap, "content\\a.htm");
     project.ApplyModifiedRule();
     EXPECT_FALSE(project.Modified);
 
-    Rules().ArrayToggle(IgnoredFolders, "cgi-bin");
+    rules.ArrayToggle(IgnoredFolders, "cgi-bin");
     project.ApplyModifiedRule();
     EXPECT_TRUE(project.Modified);
 }
@@ -259,10 +254,9 @@ TEST_F(FormExchangeTest, SaveStateUpdateReadsTheControlsFirst)
     settings.CompanyName = "Company Name";
 
     ControlsForm form(project);
-    form.ExchangeSettings(true);
+    ExchangeSettings(form.values, project, true);
     form.controls = form.values;
-    project.Form = &form;
-    form.calls.clear();
+    project.AddView(form);
 
     project.RefreshModifiedFlag();
     EXPECT_FALSE(project.Modified);
@@ -271,10 +265,9 @@ TEST_F(FormExchangeTest, SaveStateUpdateReadsTheControlsFirst)
     project.RefreshModifiedFlag();
     EXPECT_TRUE(project.Modified);
     EXPECT_EQ(settings.TocBackground, "#FFFFFF");
-    EXPECT_EQ(form.calls,
-              (std::vector<std::string>{"read controls", "to store", "read controls", "to store"}));
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"commit", "commit"}));
 
     // Once marked, the controls are not read again.
     project.RefreshModifiedFlag();
-    EXPECT_EQ(form.calls.size(), 4u);
+    EXPECT_EQ(form.calls.size(), 2u);
 }

@@ -1,7 +1,7 @@
 #include "indexer/tree_text.h"
 #include "model/node.h"
 #include "model/rules.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/recording_ui.h"
 #include "support/temp_folder.h"
 
@@ -17,42 +17,18 @@ class NodeTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProjectTo("/srv/web/content");
+        ResetProjectTo(site, "/srv/web/content");
         MakePresentRoot(root);
     }
 
     RecordingUi ui;
-    tnNode root;
+    tnSite site;
+    tnSettings& settings = site.Settings;
+    tnMapRules& rules = site.Rules;
+    tnNode root{site};
 };
 
-// --- registry ---
-
-TEST_F(NodeTreeTest, RegistryNumbersAreNeverReused)
-{
-    auto first = std::make_unique<tnNode>();
-    const int number = first->RegistryIndex;
-    EXPECT_EQ(tnNode::FindNode(number), first.get());
-    first.reset();
-    EXPECT_EQ(tnNode::FindNode(number), nullptr);
-
-    tnNode next;
-    EXPECT_EQ(next.RegistryIndex, number + 1);
-    EXPECT_EQ(tnNode::FindNode(number + 1), &next);
-    EXPECT_EQ(tnNode::FindNode(-1), nullptr);
-    EXPECT_EQ(tnNode::FindNode(number + 1000), nullptr);
-}
-
-TEST_F(NodeTreeTest, DeleteChildrenEmptiesTheSlotsOfTheWholeSubtree)
-{
-    tnNode& news = AddNode(root, "news", "", 1);
-    const int newsNumber = news.RegistryIndex;
-    const int pageNumber = AddNode(news, "today", ".htm", 0).RegistryIndex;
-    root.DeleteChildren();
-    EXPECT_TRUE(root.Children.empty());
-    EXPECT_EQ(tnNode::FindNode(newsNumber), nullptr);
-    EXPECT_EQ(tnNode::FindNode(pageNumber), nullptr);
-    EXPECT_EQ(tnNode::FindNode(root.RegistryIndex), &root);
-}
+// --- construction ---
 
 TEST_F(NodeTreeTest, ConstructionGivesTheDocumentedInitialValues)
 {
@@ -64,22 +40,17 @@ TEST_F(NodeTreeTest, ConstructionGivesTheDocumentedInitialValues)
     EXPECT_EQ(node.Depth, 0);
     EXPECT_EQ(node.Title, "name");
     EXPECT_EQ(node.Present, 0);
-    EXPECT_EQ(node.TreeExpandState, 1);
     EXPECT_EQ(node.DisplayPageName, "");
     EXPECT_EQ(node.BannerName, "");
 }
 
-TEST_F(NodeTreeTest, SetInTreeReachesEveryDescendant)
+TEST_F(NodeTreeTest, ChildrenReadTheirTreesSite)
 {
     tnNode& news = AddNode(root, "news", "", 1);
     tnNode& page = AddNode(news, "today", ".htm", 0);
-    root.SetInTree(1);
-    EXPECT_EQ(root.InTree, 1);
-    EXPECT_EQ(news.InTree, 1);
-    EXPECT_EQ(page.InTree, 1);
-    news.SetInTree(0);
-    EXPECT_EQ(root.InTree, 1);
-    EXPECT_EQ(page.InTree, 0);
+    EXPECT_EQ(news.Site, &site);
+    EXPECT_EQ(page.Site, &site);
+    EXPECT_EQ(page.Depth, 2);
 }
 
 // --- keys and paths ---
@@ -140,7 +111,7 @@ TEST_F(NodeTreeTest, KeysAndPathsFollowTheTree)
          "tLoom/news/readme_.htm"},
     });
 
-    Settings().DefaultExtension = ".html";
+    settings.DefaultExtension = ".html";
     EXPECT_EQ(news.GetFramePageName(), "dir.html");
     EXPECT_EQ(news.GetFramePageLink(), "tLoom/news/dir.html");
     EXPECT_EQ(index.GetFramePageName(), "index_html.html");
@@ -204,28 +175,33 @@ TEST_F(NodeTreeTest, KindsAndTheNamesTheyAddToTheLists)
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Rules().ResetRules();
+        rules.ResetRules();
         root.DeleteChildren();
         root.DisplayPageName = "tnFolder.htm";
         root.BannerName = "tnBanner.html";
         const tnNode& node = AddNode(root, c.name, c.extension, c.isFolder, c.present);
         if (!c.visibility.empty())
-            Rules().SetRule(VisibilityMap, node.GetKey(), c.visibility);
+            rules.SetRule(VisibilityMap, node.GetKey(), c.visibility);
 
+        const std::string before = rules.RulesSnapshot();
         EXPECT_EQ(node.GetKind(), c.kind);
         EXPECT_EQ(node.IsExposed(), c.kind != Kind::IgnoredFile && c.kind != Kind::Hidden);
-        EXPECT_EQ(ArrayItems(IgnoredExtensions), c.ignoredExtensions);
-        EXPECT_EQ(ArrayItems(RecognizedFolders), c.recognizedFolders);
-        EXPECT_EQ(ArrayItems(SeenExtensions), c.seenExtensions);
-        EXPECT_EQ(ArrayItems(SeenFolders), c.seenFolders);
-        EXPECT_EQ(ArrayItems(IgnoredFolders), Items{"images"});
-        EXPECT_EQ(ArrayItems(RecognizedExtensions), (Items{".htm", ".html"}));
+        EXPECT_EQ(rules.RulesSnapshot(), before) << "reading the kind changed the rules";
+
+        NoteNames(node, rules);
+        EXPECT_EQ(node.GetKind(), c.kind);
+        EXPECT_EQ(ArrayItems(rules, IgnoredExtensions), c.ignoredExtensions);
+        EXPECT_EQ(ArrayItems(rules, RecognizedFolders), c.recognizedFolders);
+        EXPECT_EQ(ArrayItems(rules, SeenExtensions), c.seenExtensions);
+        EXPECT_EQ(ArrayItems(rules, SeenFolders), c.seenFolders);
+        EXPECT_EQ(ArrayItems(rules, IgnoredFolders), Items{"images"});
+        EXPECT_EQ(ArrayItems(rules, RecognizedExtensions), (Items{".htm", ".html"}));
     }
 }
 
 TEST_F(NodeTreeTest, VisibleBeatsAnIgnoredExtension)
 {
-    Rules().ArrayToggle(IgnoredExtensions, ".JPG");
+    rules.ArrayToggle(IgnoredExtensions, ".JPG");
     tnNode& photo = AddNode(root, "photo", ".JPG", 0);
     EXPECT_EQ(photo.GetKind(), Kind::IgnoredFile);
     photo.SetVisible(true);
@@ -235,13 +211,15 @@ TEST_F(NodeTreeTest, VisibleBeatsAnIgnoredExtension)
 TEST_F(NodeTreeTest, TheRootIsClassifiedLikeAnyFolder)
 {
     EXPECT_EQ(root.GetKind(), Kind::ExposedFolder);
-    EXPECT_EQ(ArrayItems(SeenFolders), Items{"content"});
-    EXPECT_EQ(ArrayItems(RecognizedFolders), Items{"content"});
+    NoteNames(root, rules);
+    EXPECT_EQ(ArrayItems(rules, SeenFolders), Items{"content"});
+    EXPECT_EQ(ArrayItems(rules, RecognizedFolders), Items{"content"});
 
-    Rules().ResetRules();
-    Rules().ArrayToggle(IgnoredFolders, "content");
+    rules.ResetRules();
+    rules.ArrayToggle(IgnoredFolders, "content");
     EXPECT_EQ(root.GetKind(), Kind::Hidden);
-    EXPECT_EQ(ArrayItems(RecognizedFolders), Items{});
+    NoteNames(root, rules);
+    EXPECT_EQ(ArrayItems(rules, RecognizedFolders), Items{});
 }
 
 TEST_F(NodeTreeTest, NamesEnterTheListsOnceInTheOrderFirstSeen)
@@ -254,19 +232,19 @@ TEST_F(NodeTreeTest, NamesEnterTheListsOnceInTheOrderFirstSeen)
     };
     for (int round = 0; round < 2; ++round) {
         for (const tnNode* node : nodes)
-            node->GetKind();
+            NoteNames(*node, rules);
     }
-    EXPECT_EQ(ArrayItems(IgnoredExtensions), (Items{".JPG", "", ".gif"}));
-    EXPECT_EQ(ArrayItems(SeenExtensions), (Items{".JPG", "", ".gif", ".htm"}));
-    EXPECT_EQ(ArrayItems(SeenFolders), (Items{"news", "images", "News"}));
-    EXPECT_EQ(ArrayItems(RecognizedFolders), (Items{"news", "News"}));
+    EXPECT_EQ(ArrayItems(rules, IgnoredExtensions), (Items{".JPG", "", ".gif"}));
+    EXPECT_EQ(ArrayItems(rules, SeenExtensions), (Items{".JPG", "", ".gif", ".htm"}));
+    EXPECT_EQ(ArrayItems(rules, SeenFolders), (Items{"news", "images", "News"}));
+    EXPECT_EQ(ArrayItems(rules, RecognizedFolders), (Items{"news", "News"}));
 }
 
 TEST_F(NodeTreeTest, KindFollowsAListChangeAtOnce)
 {
     const tnNode& photo = AddNode(root, "photo", ".JPG", 0);
     EXPECT_EQ(photo.GetKind(), Kind::IgnoredFile);
-    Rules().ArrayToggle(RecognizedExtensions, ".JPG");
+    rules.ArrayToggle(RecognizedExtensions, ".JPG");
     EXPECT_EQ(photo.GetKind(), Kind::ExposedFile);
 }
 
@@ -278,14 +256,14 @@ TEST_F(NodeTreeTest, NodeRulesAreKeyedByTheNodesKey)
     EXPECT_FALSE(page.HasNodeRule(TitleMap));
     page.SetNodeRule(TitleMap, "Today's news");
     EXPECT_TRUE(page.HasNodeRule(TitleMap));
-    EXPECT_EQ(Rules().GetRule(TitleMap, "content\\news\\today.htm"), "Today's news");
+    EXPECT_EQ(rules.GetRule(TitleMap, "content\\news\\today.htm"), "Today's news");
     page.RemoveNodeRule(TitleMap);
-    EXPECT_FALSE(Rules().HasRule(TitleMap, "content\\news\\today.htm"));
+    EXPECT_FALSE(rules.HasRule(TitleMap, "content\\news\\today.htm"));
 
     page.SetVisible(true);
-    EXPECT_EQ(Rules().GetRule(VisibilityMap, "content\\news\\today.htm"), "VISIBLE");
+    EXPECT_EQ(rules.GetRule(VisibilityMap, "content\\news\\today.htm"), "VISIBLE");
     page.SetVisible(false);
-    EXPECT_EQ(Rules().GetRule(VisibilityMap, "content\\news\\today.htm"), "INVISIBLE");
+    EXPECT_EQ(rules.GetRule(VisibilityMap, "content\\news\\today.htm"), "INVISIBLE");
 }
 
 TEST_F(NodeTreeTest, OnlyCollapsedReadsAsNotExpanded)
@@ -293,10 +271,10 @@ TEST_F(NodeTreeTest, OnlyCollapsedReadsAsNotExpanded)
     const tnNode& news = AddNode(root, "news", "", 1);
     EXPECT_TRUE(news.IsExpanded());
     news.SetExpanded(false);
-    EXPECT_EQ(Rules().GetRule(ExpansionMap, "content\\news"), "COLLAPSED");
+    EXPECT_EQ(rules.GetRule(ExpansionMap, "content\\news"), "COLLAPSED");
     EXPECT_FALSE(news.IsExpanded());
     news.SetExpanded(true);
-    EXPECT_EQ(Rules().GetRule(ExpansionMap, "content\\news"), "EXPANDED");
+    EXPECT_EQ(rules.GetRule(ExpansionMap, "content\\news"), "EXPANDED");
     EXPECT_TRUE(news.IsExpanded());
     news.SetNodeRule(ExpansionMap, "collapsed");
     EXPECT_TRUE(news.IsExpanded());

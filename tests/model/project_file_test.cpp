@@ -73,28 +73,32 @@ struct ProjectState {
     }
 };
 
-ProjectState Capture()
+ProjectState Capture(tnSite& site)
 {
-    ProjectState state{Settings().SettingsSnapshot(), Settings().LinkToProductSite, {}, {}};
+    tnSettings& settings = site.Settings;
+    tnMapRules& rules = site.Rules;
+    ProjectState state{settings.SettingsSnapshot(), settings.LinkToProductSite, {}, {}};
     for (int id = 0; id < 6; ++id) {
-        state.maps.push_back(Rules().xGetMap(id)->Ordered());
-        state.arrays.push_back(*Rules().xGetArray(id));
+        state.maps.push_back(rules.xGetMap(id)->Ordered());
+        state.arrays.push_back(*rules.xGetArray(id));
     }
     return state;
 }
 
-ProjectState Defaults()
+ProjectState Defaults(tnSite& site)
 {
-    Settings().ResetSettings();
-    Rules().ResetRules();
-    return Capture();
+    tnSettings& settings = site.Settings;
+    tnMapRules& rules = site.Rules;
+    settings.ResetSettings();
+    rules.ResetRules();
+    return Capture(site);
 }
 
 // Every setting off its default, every map and array filled, strings long
 // enough for the 3-byte prefix, negative and large integers.
-void FillEverything()
+void FillEverything(tnSite& site)
 {
-    tnSettings& s = Settings();
+    tnSettings& s = site.Settings;
     s.SetContentFolder("/srv/www/site");
     s.HomeFileName = "start.html";
     s.DefaultExtension = ".html";
@@ -126,7 +130,7 @@ void FillEverything()
     s.CompanyName = "Caf\xE9 Ltd";
     s.HomePage = "site\\index.htm";
 
-    tnMapRules& r = Rules();
+    tnMapRules& r = site.Rules;
     r.SetRule(OrderMap, "site\\b.htm", "0002");
     r.SetRule(OrderMap, "site\\a.htm", "0001");
     r.SetRule(TitleMap, "site\\caf\xE9.htm", "Caf\xE9");
@@ -145,24 +149,31 @@ void FillEverything()
     *r.xGetArray(SeenFolders) = {"images"};
 }
 
-// --- a form that records what the project asks of it ---
+// --- a view that records what the project asks of it ---
 
-class RecordingForm : public tnForm {
+// Its one control holds a company name: shown from the settings when they
+// are replaced, handed back when it commits.
+class RecordingView : public tnView {
 public:
-    RecordingForm(tnProject& project, const tnArchive* archive) : project(project), archive(archive) {}
+    RecordingView(tnProject& project, const tnArchive* archive) : project(project), archive(archive) {}
 
-    void UpdateData(bool save) override { Record("UpdateData(" + std::to_string(save) + ")"); }
-    void ExchangeSettings(bool toForm) override
+    void CommitEdits() override
     {
-        Record("ExchangeSettings(" + std::to_string(toForm) + ")");
-        if (!toForm)
-            Settings().CompanyName = "From the form";
+        Record("CommitEdits");
+        project.Settings.CompanyName = companyControl;
     }
-    void Refresh(unsigned flags, bool focusTree) override
+    void OnSettingsReplaced() override
     {
-        Record("Refresh(" + std::to_string(flags) + "," + std::to_string(focusTree) + ")");
+        Record("OnSettingsReplaced");
+        companyControl = project.Settings.CompanyName;
+    }
+    void OnRebuilding() override { Record("OnRebuilding"); }
+    void OnRefreshed(unsigned flags, bool focusTree) override
+    {
+        Record("OnRefreshed(" + std::to_string(flags) + "," + std::to_string(focusTree) + ")");
     }
 
+    std::string companyControl = "From the form";
     // Each call with the bytes written or read so far and the root's Present flag.
     std::vector<std::string> calls;
 
@@ -182,8 +193,8 @@ class ProjectFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Settings().ResetSettings();
-        Rules().ResetRules();
+        settings.ResetSettings();
+        rules.ResetRules();
     }
 
     std::string FileWith(const std::string& bytes, const std::string& name = "project.tne")
@@ -195,6 +206,8 @@ protected:
     RecordingUi ui;
     TempFolder temp;
     tnProject project;
+    tnSettings& settings = project.Settings;
+    tnMapRules& rules = project.Rules;
 };
 
 } // namespace
@@ -204,7 +217,7 @@ protected:
 TEST_F(ProjectFileTest, NewProjectSavedAtOnceIs437Bytes)
 {
     project.OnNewDocument();
-    ASSERT_TRUE(SaveProject(project, temp / "new.tne"));
+    ASSERT_EQ(SaveResult::Saved, SaveProject(project, temp / "new.tne"));
 
     const std::string bytes = ReadBytes(temp / "new.tne");
     EXPECT_EQ(SettingsBlock().size(), 389u);
@@ -220,11 +233,11 @@ TEST_F(ProjectFileTest, MapsAreWrittenInBucketOrder)
 {
     project.OnNewDocument();
     // Buckets: "content" 8, "b" 13, "a" and "r" 12 ("r" inserted last).
-    Rules().SetRule(TitleMap, "b", "B");
-    Rules().SetRule(TitleMap, "a", "A");
-    Rules().SetRule(TitleMap, "content", "C");
-    Rules().SetRule(TitleMap, "r", "R");
-    ASSERT_TRUE(SaveProject(project, temp / "order.tne"));
+    rules.SetRule(TitleMap, "b", "B");
+    rules.SetRule(TitleMap, "a", "A");
+    rules.SetRule(TitleMap, "content", "C");
+    rules.SetRule(TitleMap, "r", "R");
+    ASSERT_EQ(SaveResult::Saved, SaveProject(project, temp / "order.tne"));
 
     const std::string titleMap = "\x04\x00"s + Str("content") + Str("C") + Str("r") + Str("R")
                                  + Str("a") + Str("A") + Str("b") + Str("B");
@@ -237,19 +250,19 @@ TEST_F(ProjectFileTest, MapsAreWrittenInBucketOrder)
 
 TEST_F(ProjectFileTest, SaveAndReopenReproduceEverything)
 {
-    FillEverything();
-    Settings().LinkToProductSite = false;
+    FillEverything(project);
+    settings.LinkToProductSite = false;
     const std::string path = temp / "full.tne";
-    ASSERT_TRUE(SaveProject(project, path));
-    EXPECT_TRUE(Settings().LinkToProductSite);
-    ProjectState saved = Capture();
+    ASSERT_EQ(SaveResult::Saved, SaveProject(project, path));
+    EXPECT_TRUE(settings.LinkToProductSite);
+    ProjectState saved = Capture(project);
 
     project.OnNewDocument();
-    Settings().ToggleLinkToProductSite();
+    settings.ToggleLinkToProductSite();
     project.Modified = true;
     ASSERT_EQ(OpenProject(project, path), OpenResult::Opened);
 
-    ProjectState opened = Capture();
+    ProjectState opened = Capture(project);
     EXPECT_EQ(opened.settings, saved.settings);
     EXPECT_TRUE(opened.link);
     for (int id = 0; id < 6; ++id) {
@@ -262,8 +275,8 @@ TEST_F(ProjectFileTest, SaveAndReopenReproduceEverything)
     }
     EXPECT_FALSE(project.Modified);
     EXPECT_FALSE(project.DefaultsPending);
-    EXPECT_EQ(Settings().SavedSnapshot(), Settings().SettingsSnapshot());
-    EXPECT_EQ(Rules().SavedSnapshot(), Rules().RulesSnapshot());
+    EXPECT_EQ(settings.SavedSnapshot(), settings.SettingsSnapshot());
+    EXPECT_EQ(rules.SavedSnapshot(), rules.RulesSnapshot());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -275,7 +288,7 @@ TEST_F(ProjectFileTest, KeysReadBackGoToTheHeadOfTheirBucket)
     const std::string path = FileWith(version + SettingsBlock() + emptyCount + titleMap
                                       + DefaultRulesBlock().substr(4));
     ASSERT_EQ(OpenProject(project, path), OpenResult::Opened);
-    EXPECT_EQ(Rules().xGetMap(TitleMap)->Ordered(), (Pairs{{"a", "A"}, {"r", "R"}}));
+    EXPECT_EQ(rules.xGetMap(TitleMap)->Ordered(), (Pairs{{"a", "A"}, {"r", "R"}}));
 }
 
 TEST_F(ProjectFileTest, DuplicatedMapKeyLoadsOnceWithTheLaterValue)
@@ -288,38 +301,38 @@ TEST_F(ProjectFileTest, DuplicatedMapKeyLoadsOnceWithTheLaterValue)
                                       + ignoredExtensions + DefaultRulesBlock().substr(14));
 
     ASSERT_EQ(OpenProject(project, path), OpenResult::Opened);
-    EXPECT_EQ(Rules().xGetMap(TitleMap)->Ordered(), (Pairs{{"site\\a.htm", "second"}}));
-    EXPECT_EQ(*Rules().xGetArray(IgnoredExtensions), (Items{".txt", ".txt"}));
-    EXPECT_EQ(*Rules().xGetArray(IgnoredFolders), (Items{"images"}));
+    EXPECT_EQ(rules.xGetMap(TitleMap)->Ordered(), (Pairs{{"site\\a.htm", "second"}}));
+    EXPECT_EQ(*rules.xGetArray(IgnoredExtensions), (Items{".txt", ".txt"}));
+    EXPECT_EQ(*rules.xGetArray(IgnoredFolders), (Items{"images"}));
 }
 
 TEST_F(ProjectFileTest, AnotherVersionOpensWithTheDefaults)
 {
-    const ProjectState defaults = Defaults();
+    const ProjectState defaults = Defaults(project);
     const std::string rest = SettingsBlock("Not read") + DefaultRulesBlock();
     for (const std::string& other : {"1.0.1"s, "1.0.0 "s, "1.0"s, ""s, "1.0.0\0"s, "1,0.0"s,
                                      "1.0.O"s}) {
         SCOPED_TRACE(other);
-        FillEverything();
+        FillEverything(project);
         project.DefaultsPending = true;
         ASSERT_EQ(OpenProject(project, FileWith(Str(other) + rest)), OpenResult::Opened);
-        EXPECT_EQ(Capture(), defaults);
+        EXPECT_EQ(Capture(project), defaults);
         EXPECT_FALSE(project.DefaultsPending);
     }
     // Whatever follows a wrong version is never read, not even garbage.
-    FillEverything();
+    FillEverything(project);
     EXPECT_EQ(OpenProject(project, FileWith(Str("2.0.0") + "\xFF\xFF\xFF\xFF"s)), OpenResult::Opened);
-    EXPECT_EQ(Capture(), defaults);
+    EXPECT_EQ(Capture(project), defaults);
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ProjectFileTest, EmptyFileLoadsNothing)
 {
-    FillEverything();
-    const ProjectState before = Capture();
+    FillEverything(project);
+    const ProjectState before = Capture(project);
     project.Modified = true;
     ASSERT_EQ(OpenProject(project, FileWith("")), OpenResult::Opened);
-    EXPECT_EQ(Capture(), before);
+    EXPECT_EQ(Capture(project), before);
     EXPECT_TRUE(project.DefaultsPending);
     EXPECT_FALSE(project.Modified);
 }
@@ -328,22 +341,22 @@ TEST_F(ProjectFileTest, EmptyFileLoadsNothing)
 
 TEST_F(ProjectFileTest, EveryTruncationFailsAsBadFormat)
 {
-    FillEverything();
+    FillEverything(project);
     const std::string full = temp / "full.tne";
-    ASSERT_TRUE(SaveProject(project, full));
+    ASSERT_EQ(SaveResult::Saved, SaveProject(project, full));
     const std::string bytes = ReadBytes(full);
-    const ProjectState defaults = Defaults();
+    const ProjectState defaults = Defaults(project);
 
     for (std::size_t length = 1; length < bytes.size(); ++length) {
         SCOPED_TRACE(length);
-        FillEverything();
+        FillEverything(project);
         project.Modified = true;
         project.DefaultsPending = true;
         project.Root.Present = 1;
         ASSERT_EQ(OpenProject(project, FileWith(bytes.substr(0, length), "cut.tne")),
                   OpenResult::BadFormat);
         // The load fell back to a new project.
-        EXPECT_EQ(Capture(), defaults);
+        EXPECT_EQ(Capture(project), defaults);
         EXPECT_FALSE(project.Modified);
         EXPECT_FALSE(project.DefaultsPending);
         EXPECT_EQ(project.Root.Present, 0);
@@ -354,8 +367,8 @@ TEST_F(ProjectFileTest, EveryTruncationFailsAsBadFormat)
 
 TEST_F(ProjectFileTest, RandomAndCorruptBytesNeverCrash)
 {
-    FillEverything();
-    ASSERT_TRUE(SaveProject(project, temp / "valid.tne"));
+    FillEverything(project);
+    ASSERT_EQ(SaveResult::Saved, SaveProject(project, temp / "valid.tne"));
     const std::string valid = ReadBytes(temp / "valid.tne");
     std::mt19937 random(20240601);
     auto byte = [&random] { return static_cast<char>(random() & 0xFF); };
@@ -381,15 +394,15 @@ TEST_F(ProjectFileTest, RandomAndCorruptBytesNeverCrash)
 
 TEST_F(ProjectFileTest, FilesThatCannotBeReadLeaveTheProjectAsItWas)
 {
-    FillEverything();
-    const ProjectState before = Capture();
+    FillEverything(project);
+    const ProjectState before = Capture(project);
     project.Modified = true;
     temp.MakeFolder("folder.tne");
 
     EXPECT_EQ(OpenProject(project, temp / "missing.tne"), OpenResult::NotFound);
     EXPECT_EQ(OpenProject(project, temp / "missing/in/folder.tne"), OpenResult::NotFound);
     EXPECT_EQ(OpenProject(project, temp / "folder.tne"), OpenResult::Failed);
-    EXPECT_EQ(Capture(), before);
+    EXPECT_EQ(Capture(project), before);
     EXPECT_TRUE(project.Modified);
     EXPECT_TRUE(project.DefaultsPending);
 }
@@ -412,36 +425,36 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheProjectModified)
 {
     project.OnNewDocument();
     const std::string path = temp / "site.tne";
-    ASSERT_TRUE(SaveProject(project, path));
+    ASSERT_EQ(SaveResult::Saved, SaveProject(project, path));
     const std::string oldBytes = ReadBytes(path);
-    const std::string savedSettings = Settings().SavedSnapshot();
+    const std::string savedSettings = settings.SavedSnapshot();
 
     // Changed, but no comparison has noticed it yet when the save fails.
-    Settings().CompanyName = "Unsaved";
+    settings.CompanyName = "Unsaved";
     temp.MakeFile("plain-file", "x");
-    EXPECT_FALSE(SaveProject(project, temp / "plain-file/site.tne"));
+    EXPECT_NE(SaveResult::Saved, SaveProject(project, temp / "plain-file/site.tne"));
 
     EXPECT_TRUE(project.Modified);
-    EXPECT_EQ(Settings().SavedSnapshot(), savedSettings);
+    EXPECT_EQ(settings.SavedSnapshot(), savedSettings);
     EXPECT_FALSE(Exists(temp / "plain-file/site.tne"));
     EXPECT_EQ(ReadBytes(path), oldBytes);
 
-    ASSERT_TRUE(SaveProject(project, path));
+    ASSERT_EQ(SaveResult::Saved, SaveProject(project, path));
     EXPECT_FALSE(project.Modified);
     EXPECT_EQ(ReadBytes(path), version + SettingsBlock("Unsaved") + DefaultRulesBlock());
 }
 
 TEST_F(ProjectFileTest, NewDocumentResetsEverything)
 {
-    const ProjectState defaults = Defaults();
-    FillEverything();
-    Settings().LinkToProductSite = false;
+    const ProjectState defaults = Defaults(project);
+    FillEverything(project);
+    settings.LinkToProductSite = false;
     project.Modified = true;
     project.Root.Present = 1;
 
     project.OnNewDocument();
-    EXPECT_EQ(Capture(), defaults);
-    EXPECT_TRUE(Settings().LinkToProductSite);
+    EXPECT_EQ(Capture(project), defaults);
+    EXPECT_TRUE(settings.LinkToProductSite);
     EXPECT_FALSE(project.Modified);
     EXPECT_FALSE(project.DefaultsPending);
     EXPECT_EQ(project.Root.Present, 0);
@@ -449,34 +462,35 @@ TEST_F(ProjectFileTest, NewDocumentResetsEverything)
 
 // --- the form around a save and a load ---
 
-TEST_F(ProjectFileTest, SaveTakesTheFormsValuesFirstAndRefreshesAfter)
+TEST_F(ProjectFileTest, SaveTakesTheViewsEditsFirstAndRefreshesAfter)
 {
     tnArchive archive;
-    RecordingForm form(project, &archive);
-    project.Form = &form;
+    RecordingView view(project, &archive);
+    project.AddView(view);
     project.Root.Present = 1;
 
     project.Serialize(archive);
 
-    EXPECT_EQ(form.calls, (Items{"UpdateData(1) at 6 present 1", "ExchangeSettings(0) at 6 present 1",
-                                 "ExchangeSettings(1) at 438 present 0",
-                                 "Refresh(3,1) at 438 present 0"}));
+    EXPECT_EQ(view.calls, (Items{"CommitEdits at 6 present 1", "CommitEdits at 438 present 0",
+                                 "OnRebuilding at 438 present 0",
+                                 "OnRefreshed(3,1) at 438 present 0"}));
     EXPECT_EQ(archive.Bytes(), version + SettingsBlock("From the form") + DefaultRulesBlock());
 }
 
-TEST_F(ProjectFileTest, LoadRefreshesTheFormAfterReading)
+TEST_F(ProjectFileTest, LoadShowsTheSettingsReadBeforeTheViewsCommitAgain)
 {
     const std::string bytes = version + SettingsBlock("Read") + DefaultRulesBlock();
     tnArchive archive(bytes);
-    RecordingForm form(project, &archive);
-    project.Form = &form;
+    RecordingView view(project, &archive);
+    project.AddView(view);
     project.Root.Present = 1;
 
     project.Serialize(archive);
 
-    EXPECT_EQ(form.calls, (Items{"ExchangeSettings(1) at 429 present 0",
-                                 "Refresh(3,1) at 429 present 0"}));
-    EXPECT_EQ(Settings().CompanyName, "Read");
+    EXPECT_EQ(view.calls, (Items{"OnSettingsReplaced at 429 present 0",
+                                 "CommitEdits at 429 present 0", "OnRebuilding at 429 present 0",
+                                 "OnRefreshed(3,1) at 429 present 0"}));
+    EXPECT_EQ(settings.CompanyName, "Read");
     EXPECT_FALSE(project.DefaultsPending);
 }
 
@@ -484,9 +498,9 @@ TEST_F(ProjectFileTest, BadFileDoesNotRefreshTheForm)
 {
     const std::string path = FileWith(version + SettingsBlock().substr(0, 100));
     tnArchive unused;
-    RecordingForm form(project, &unused);
-    project.Form = &form;
+    RecordingView view(project, &unused);
+    project.AddView(view);
 
     EXPECT_EQ(OpenProject(project, path), OpenResult::BadFormat);
-    EXPECT_TRUE(form.calls.empty());
+    EXPECT_TRUE(view.calls.empty());
 }

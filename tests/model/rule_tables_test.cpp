@@ -19,7 +19,7 @@ class RuleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override { rules.ResetRules(); }
     RecordingUi ui;
-    tnMapRules& rules = Rules();
+    tnMapRules rules;
 };
 
 } // namespace

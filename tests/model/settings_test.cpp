@@ -1,4 +1,5 @@
 #include "model/archive.h"
+#include "model/project.h"
 #include "model/settings.h"
 #include "platform/files.h"
 
@@ -14,8 +15,8 @@ const std::string sep(1, PathSeparator);
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Settings().ResetSettings(); }
-    tnSettings& settings = Settings();
+    void SetUp() override { settings.ResetSettings(); }
+    tnSettings settings;
 };
 
 // Every stored setting with its default, in the order of the project file.
@@ -101,11 +102,14 @@ TEST_F(SettingsTest, ResetGivesEveryDefaultAndLinksToTheProductSite)
     EXPECT_EQ(settings.SettingsSnapshot(), settings.SavedSnapshot());
 }
 
-TEST_F(SettingsTest, ThereIsOneStoreForTheWholeProcess)
+TEST_F(SettingsTest, EachProjectHasAStoreOfItsOwn)
 {
-    Settings().CompanyName = "Shared";
-    EXPECT_EQ(&Settings(), &settings);
-    EXPECT_EQ(settings.CompanyName, "Shared");
+    tnProject first;
+    tnProject second;
+    first.Settings.CompanyName = "First";
+    second.OnNewDocument();
+    EXPECT_EQ(first.Settings.CompanyName, "First");
+    EXPECT_EQ(second.Settings.CompanyName, "Company Name");
 }
 
 TEST_F(SettingsTest, DerivedPathsUseThePlatformSeparator)

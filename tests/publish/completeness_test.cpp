@@ -3,7 +3,7 @@
 #include "model/project.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
-#include "publish/headless_form.h"
+#include "app/headless_view.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -61,9 +61,9 @@ protected:
               const std::string& extension = ".htm")
     {
         project.OnNewDocument();
-        Settings().DefaultExtension = extension;
-        Settings().SetContentFolder(site / contentName);
-        form.OnInitialUpdate();
+        settings.DefaultExtension = extension;
+        settings.SetContentFolder(site / contentName);
+        project.InitialUpdate();
         ui.messages.clear();
         ui.statuses.clear();
     }
@@ -92,7 +92,8 @@ protected:
     RecordingUi ui;
     TempFolder folder;
     tnProject project;
-    HeadlessForm form{project};
+    tnSettings& settings = project.Settings;
+    HeadlessView form{project};
 };
 
 // --- the three lists ---

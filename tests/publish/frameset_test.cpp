@@ -126,7 +126,6 @@ TEST_F(FramesetTest, WritesTheHomeFramesetBesideTheContentFolder)
 
 TEST_F(FramesetTest, WritesEverySettingAndHeaderUnchanged)
 {
-    tnSettings& settings = Settings();
     settings.OuterFramesetAttributes = "";
     settings.InnerFramesetAttributes = "";
     settings.TocFrameAttributes = "";
@@ -149,7 +148,7 @@ TEST_F(FramesetTest, WritesEverySettingAndHeaderUnchanged)
 
 TEST_F(FramesetTest, NamesEveryPageWithTheLongExtension)
 {
-    Settings().DefaultExtension = ".html";
+    settings.DefaultExtension = ".html";
     state.RelativePrefix = "../";
     EXPECT_TRUE(WriteFramePage(state, Node("f"), false, ""));
     state.RelativePrefix = "../../";

@@ -1,3 +1,4 @@
+#include "indexer/home.h"
 #include "indexer/indexer.h"
 #include "indexer/tree_text.h"
 #include "model/project.h"
@@ -24,8 +25,8 @@ protected:
         for (const std::string& file : files)
             folder.MakeFile("content/" + file);
         for (const std::string& key : invisibleKeys)
-            Rules().SetRule(VisibilityMap, key, "INVISIBLE");
-        Settings().HomePage = homePage;
+            rules.SetRule(VisibilityMap, key, "INVISIBLE");
+        settings.HomePage = homePage;
         Reindex(root);
     }
 
@@ -45,7 +46,7 @@ TEST_F(HomePageTest, IsHomeComparesTheWholeKeyExactly)
     };
     for (const auto& [homePage, isHome] : cases) {
         SCOPED_TRACE(homePage);
-        Settings().HomePage = homePage;
+        settings.HomePage = homePage;
         EXPECT_EQ(NodeByKey("content\\news").IsHome(), isHome);
     }
 }
@@ -67,16 +68,16 @@ TEST_F(HomePageTest, SetAsHomeTakesTheNearestExposedPageOrFolderBelowTheRoot)
     };
     for (const auto& [chosen, homePage] : cases) {
         SCOPED_TRACE(chosen);
-        Settings().HomePage = "unchanged";
+        settings.HomePage = "unchanged";
         NodeByKey(chosen).SetAsHome();
-        EXPECT_EQ(Settings().HomePage, homePage);
+        EXPECT_EQ(settings.HomePage, homePage);
     }
 }
 
 TEST_F(HomePageTest, ReachableMeansExposedUpToTheRoot)
 {
     IndexSite(newsSite, "");
-    Rules().SetRule(VisibilityMap, "content", "INVISIBLE");
+    rules.SetRule(VisibilityMap, "content", "INVISIBLE");
     const std::pair<std::string, bool> cases[] = {
         {"content", true},
         {"content\\news", true},
@@ -89,7 +90,7 @@ TEST_F(HomePageTest, ReachableMeansExposedUpToTheRoot)
     };
     for (const auto& [key, reachable] : cases) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(NodeByKey(key).IsReachable(), reachable);
+        EXPECT_EQ(IsReachable(NodeByKey(key)), reachable);
     }
 }
 
@@ -105,8 +106,8 @@ TEST_F(HomePageTest, ContainsHomeLooksOnlyThroughExposedNodes)
     };
     for (const auto& [homePage, contained] : cases) {
         SCOPED_TRACE(homePage);
-        Settings().HomePage = homePage;
-        EXPECT_EQ(root.ContainsHome(), contained);
+        settings.HomePage = homePage;
+        EXPECT_EQ(ContainsHome(root), contained);
     }
 }
 
@@ -120,18 +121,19 @@ struct RetargetCase {
 
 // Indexes the case's content folder with its home page stored and checks
 // where the home page lands.
-void RunCase(const RetargetCase& c, tnNode& root)
+void RunCase(const RetargetCase& c, tnProject& project)
 {
     SCOPED_TRACE(c.what);
+    tnSettings& settings = project.Settings;
     TempFolder caseFolder;
-    ResetProjectTo(caseFolder / "content");
+    ResetProjectTo(project, caseFolder / "content");
     for (const std::string& file : c.files)
         caseFolder.MakeFile("content/" + file);
     for (const std::string& key : c.invisibleKeys)
-        Rules().SetRule(VisibilityMap, key, "INVISIBLE");
-    Settings().HomePage = c.homePage;
-    RefreshModel(root, REFRESH_REINDEX);
-    EXPECT_EQ(Settings().HomePage, c.expected);
+        project.Rules.SetRule(VisibilityMap, key, "INVISIBLE");
+    settings.HomePage = c.homePage;
+    RefreshModel(project.Root, REFRESH_REINDEX);
+    EXPECT_EQ(settings.HomePage, c.expected);
 }
 
 TEST_F(HomePageTest, TheDeepestReachableNodeOnTheStoredPathBecomesHome)
@@ -150,7 +152,7 @@ TEST_F(HomePageTest, TheDeepestReachableNodeOnTheStoredPathBecomesHome)
          "content\\news\\tnFolder.htm", "content\\news"},
     };
     for (const RetargetCase& c : cases)
-        RunCase(c, root);
+        RunCase(c, project);
 }
 
 TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
@@ -166,39 +168,39 @@ TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
          "content\\products\\gone.htm", "content\\products"},
     };
     for (const RetargetCase& c : cases) {
-        RunCase(c, root);
+        RunCase(c, project);
         RefreshModel(root, REFRESH_TREE);
-        EXPECT_EQ(Settings().HomePage, c.expected);
+        EXPECT_EQ(settings.HomePage, c.expected);
     }
 }
 
 TEST_F(HomePageTest, TheRootIsNeverChosen)
 {
     IndexSite({"logo.gif", "images/pic.htm"}, "");
-    EXPECT_EQ(Settings().HomePage, "");
+    EXPECT_EQ(settings.HomePage, "");
 
     // Before the first sort the root's display page is its first exposed
     // child, and choosing it would choose the root: nothing is chosen until
     // the sorted children put zeta.htm first.
     TempFolder other;
-    ResetProjectTo(other / "content");
+    ResetProjectTo(project, other / "content");
     other.MakeFile("content/tnFolder.htm");
     other.MakeFile("content/zeta.htm");
     RefreshModel(root, REFRESH_REINDEX);
-    EXPECT_EQ(Settings().HomePage, "");
+    EXPECT_EQ(settings.HomePage, "");
     RefreshModel(root, REFRESH_TREE);
-    EXPECT_EQ(Settings().HomePage, "content\\zeta.htm");
+    EXPECT_EQ(settings.HomePage, "content\\zeta.htm");
 }
 
 TEST_F(HomePageTest, ChooseDefaultHomeActsOnlyOnTheRoot)
 {
     IndexSite(newsSite, "content\\elsewhere.htm");
-    EXPECT_EQ(Settings().HomePage, "content\\news");
-    Settings().HomePage = "kept";
-    NodeByKey("content\\news").ChooseDefaultHome();
-    EXPECT_EQ(Settings().HomePage, "kept");
-    root.ChooseDefaultHome();
-    EXPECT_EQ(Settings().HomePage, "content\\news");
+    EXPECT_EQ(settings.HomePage, "content\\news");
+    settings.HomePage = "kept";
+    ChooseDefaultHome(NodeByKey("content\\news"));
+    EXPECT_EQ(settings.HomePage, "kept");
+    ChooseDefaultHome(root);
+    EXPECT_EQ(settings.HomePage, "content\\news");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "indexer/tree_text.h"
 #include "model/node.h"
 #include "model/rules.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/recording_ui.h"
 #include "support/temp_folder.h"
 
@@ -13,14 +13,16 @@ class PageNamingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProjectTo("/srv/web/content");
+        ResetProjectTo(site, "/srv/web/content");
         MakePresentRoot(root);
         news.DisplayPageName = "tnFolder.htm";
         news.BannerName = "tnBanner.htm";
     }
 
     RecordingUi ui;
-    tnNode root;
+    tnSite site;
+    tnSettings& settings = site.Settings;
+    tnNode root{site};
     tnNode& news = AddNode(root, "News", "", 1);
     tnNode& page = AddNode(news, "about_us", ".htm", 0);
     tnNode& readme = AddNode(news, "README", "", 0);
@@ -105,8 +107,8 @@ TEST_F(PageNamingTest, TheGeneratedPageHeadNamesTheCompanyAndTheTitle)
 
 TEST_F(PageNamingTest, ThePageHeadTakesStoredAndDerivedValuesUnchanged)
 {
-    Settings().CompanyName = "Acme & \"Sons\"";
-    Settings().OrderingChars = 1;
+    settings.CompanyName = "Acme & \"Sons\"";
+    settings.OrderingChars = 1;
     page.SetNodeRule(TitleMap, "Who <we> are");
     EXPECT_EQ(page.GetName(HeaderMap),
               "<HEAD>\r\n"

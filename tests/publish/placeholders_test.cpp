@@ -65,7 +65,7 @@ TEST_F(PlaceholdersTest, WritesADisplayPageAndABannerForAFolder)
     };
     tnNode& news = Node("a\\News");
     for (const Case& c : cases) {
-        Settings().DefaultExtension = c.ext;
+        settings.DefaultExtension = c.ext;
         if (*c.title)
             news.SetNodeRule(TitleMap, c.title);
         news.DisplayPageName.clear();

@@ -3,7 +3,7 @@
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
-#include "publish/headless_form.h"
+#include "app/headless_view.h"
 #include "publish/publish_state.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
@@ -23,28 +23,29 @@ namespace {
 
 using Files = std::vector<std::string>;
 
-// The headless form, noting how the driver calls it.
-class NotingForm : public HeadlessForm {
+// A form of values, noting how the driver calls it.
+class NotingForm : public HeadlessView {
 public:
-    using HeadlessForm::HeadlessForm;
+    using HeadlessView::HeadlessView;
 
-    void UpdateData(bool saveAndValidate) override
+    void CommitEdits() override
     {
-        calls.push_back(saveAndValidate ? "read" : "write");
+        calls.push_back("commit");
+        HeadlessView::CommitEdits();
     }
-    void Refresh(unsigned flags, bool focusTree) override
+    void OnRefreshed(unsigned flags, bool focusTree) override
     {
-        calls.push_back("refresh " + std::to_string(flags) + (focusTree ? " focus" : ""));
-        HeadlessForm::Refresh(flags, focusTree);
+        calls.push_back("refreshed " + std::to_string(flags) + (focusTree ? " focus" : ""));
+        HeadlessView::OnRefreshed(flags, focusTree);
     }
 
     std::vector<std::string> calls;
 };
 
-const std::vector<std::string> PublishedCalls = {"read", "refresh 1 focus", "write",
-                                                 "read", "refresh 2 focus", "write"};
-const std::vector<std::string> StoppedCalls = {"read", "refresh 1 focus", "write",
-                                               "read", "refresh 3 focus", "write"};
+const std::vector<std::string> PublishedCalls = {"commit", "refreshed 1 focus", "commit",
+                                                 "refreshed 2 focus"};
+const std::vector<std::string> StoppedCalls = {"commit", "refreshed 1 focus", "commit",
+                                               "refreshed 3 focus"};
 
 // The worked layout: a home page, the folder news with its display page,
 // banner and one page, and the ignored folder images.
@@ -94,8 +95,8 @@ protected:
     PublishDriverTest()
     {
         project.OnNewDocument();
-        Settings().SetContentFolder(folder / "content");
-        Settings().HomePage = "content\\home.htm";
+        settings.SetContentFolder(folder / "content");
+        settings.HomePage = "content\\home.htm";
     }
 
     void MakeWorkedLayout() const
@@ -112,7 +113,7 @@ protected:
     // start empty for the run.
     PublishOutcome OpenAndPublish(bool interactive = false)
     {
-        form.OnInitialUpdate();
+        project.InitialUpdate();
         return PublishAgain(interactive);
     }
 
@@ -132,6 +133,8 @@ protected:
     RecordingUi ui;
     TempFolder folder;
     tnProject project;
+    tnSettings& settings = project.Settings;
+    tnMapRules& rules = project.Rules;
     NotingForm form{project};
 };
 
@@ -146,7 +149,7 @@ TEST_F(PublishDriverTest, WorkedLayoutGivesExactlyTheListedFiles)
     EXPECT_EQ(FileList(folder.Path()), Joined(ContentFiles, PublishedFiles));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(form.calls, PublishedCalls);
-    EXPECT_EQ(Settings().HomePage, "content\\home.htm");
+    EXPECT_EQ(settings.HomePage, "content\\home.htm");
 
     // Every page addresses the content from its own folder.
     const std::string home = ReadBytes(folder / "index.htm");
@@ -200,7 +203,7 @@ TEST_F(PublishDriverTest, ReportsProgressUnderTheWaitCursor)
 TEST_F(PublishDriverTest, FinalMessageOnlyWhenInteractive)
 {
     MakeWorkedLayout();
-    form.OnInitialUpdate();
+    project.InitialUpdate();
 
     for (bool interactive : {false, true}) {
         SCOPED_TRACE(interactive);
@@ -229,7 +232,7 @@ TEST_F(PublishDriverTest, FinalMessageNeverNamesAFramesetOfAnEarlierRun)
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, FinishedMessage(folder / "tLoom", ""));
-    EXPECT_EQ(PublishState().HomeFramesetPath, "");
+    EXPECT_EQ(project.PublishRun.HomeFramesetPath, "");
     EXPECT_FALSE(Exists(folder / "index.htm"));
     EXPECT_EQ(FileList(folder / "tLoom"), (Files{"toc2.htm"}));
 }
@@ -273,8 +276,8 @@ TEST_F(PublishDriverTest, FolderThatBecameIgnoredLosesItsMirror)
     OpenAndPublish();
     ASSERT_TRUE(Exists(folder / "tLoom/news/dir.htm"));
 
-    Rules().ArrayToggle(RecognizedFolders, "news");
-    Rules().ArrayToggle(IgnoredFolders, "news");
+    rules.ArrayToggle(RecognizedFolders, "news");
+    rules.ArrayToggle(IgnoredFolders, "news");
     EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
 
     EXPECT_EQ(FileList(folder / "tLoom"), (Files{"home_htm.htm", "toc1.htm", "toc2.htm"}));
@@ -357,7 +360,7 @@ TEST_F(PublishDriverTest, CancelledRunDeletesNothing)
     EXPECT_EQ(form.calls, StoppedCalls);
     EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
     EXPECT_FALSE(SawStatus("Removing " + (folder / "tLoom")));
-    EXPECT_EQ(Settings().HomePage, "content\\home.htm");
+    EXPECT_EQ(settings.HomePage, "content\\home.htm");
 }
 
 TEST_F(PublishDriverTest, AcceptedQuestionPublishesTheNewDisplayPages)
@@ -470,9 +473,9 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
         site.MakeFile("index.html", "<FRAMESET>\n<FRAME name = \"toc\"\nSRC=\"tLoom/toc1.htm\"");
         c.arrange(site);
         project.OnNewDocument();
-        Settings().SetContentFolder(site / c.contentName);
-        Settings().HomePage = std::string(c.contentName) + "\\home.htm";
-        const std::string homePage = Settings().HomePage;
+        settings.SetContentFolder(site / c.contentName);
+        settings.HomePage = std::string(c.contentName) + "\\home.htm";
+        const std::string homePage = settings.HomePage;
         const auto before = FileTree(site.Path());
 
         EXPECT_EQ(OpenAndPublish(true), PublishOutcome::Refused);
@@ -480,11 +483,11 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
         EXPECT_EQ(FileTree(site.Path()), before);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text,
-                  c.message(site / c.contentName, Settings().GetOutputFolder()));
+                  c.message(site / c.contentName, settings.GetOutputFolder()));
         EXPECT_EQ(ui.messages[0].kind, BoxKind::Stop);
         EXPECT_EQ(form.calls, StoppedCalls);
         EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
-        EXPECT_EQ(Settings().HomePage, homePage);
+        EXPECT_EQ(settings.HomePage, homePage);
     }
 }
 
@@ -535,7 +538,7 @@ TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
 {
     MakeWorkedLayout();
     folder.MakeFile("content/extra/page.htm");
-    form.OnInitialUpdate();
+    project.InitialUpdate();
     // The folder vanishes between the re-index and the question: simulate
     // that by answering OK only after removing it from disk.
     struct RemovingUi : RecordingUi {

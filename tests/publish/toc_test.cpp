@@ -290,7 +290,7 @@ TEST_F(TocTest, TheSitemapLinksToTheProductSiteOnlyWhileAskedTo)
     OpenPath(root);
     state.RelativePrefix = "../";
     for (const Case& c : cases) {
-        Settings().LinkToProductSite = c.link;
+        settings.LinkToProductSite = c.link;
         EXPECT_TRUE(WriteTocPage(state, root, true, folder / "tLoom/toc2.htm"));
         EXPECT_EQ(Page("tLoom/toc2.htm"), c.page) << c.link;
     }
@@ -300,7 +300,6 @@ TEST_F(TocTest, WritesTheLookSettingsUnchanged)
 {
     folder.MakeFile("content/f/c.htm");
     IndexSite();
-    tnSettings& settings = Settings();
     settings.TocBackground = "white";
     settings.SitemapWidth = "";
     settings.SitemapHeight = "9";

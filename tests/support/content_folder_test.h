@@ -3,7 +3,7 @@
 // into: the common ground of the tests that work on a real folder tree.
 #pragma once
 
-#include "model/node.h"
+#include "model/project.h"
 #include "platform/recording_ui.h"
 #include "support/temp_folder.h"
 
@@ -13,12 +13,15 @@
 
 class ContentFolderTest : public ::testing::Test {
 protected:
-    ContentFolderTest() { ResetProjectTo(folder / "content"); }
+    ContentFolderTest() { ResetProjectTo(project, folder / "content"); }
 
     // The node of root's tree with that key; throws when there is none.
     tnNode& NodeByKey(const std::string& key);
 
     RecordingUi ui;
     TempFolder folder;
-    tnNode root;
+    tnProject project;
+    tnNode& root = project.Root;
+    tnSettings& settings = project.Settings;
+    tnMapRules& rules = project.Rules;
 };

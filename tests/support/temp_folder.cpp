@@ -1,7 +1,6 @@
 #include "support/temp_folder.h"
 
-#include "model/rules.h"
-#include "model/settings.h"
+#include "model/site.h"
 #include "platform/files.h"
 
 #include <cstdlib>
@@ -61,9 +60,9 @@ bool Exists(const std::string& path)
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-void ResetProjectTo(const std::string& contentFolder)
+void ResetProjectTo(tnSite& site, const std::string& contentFolder)
 {
-    Settings().ResetSettings();
-    Rules().ResetRules();
-    Settings().SetContentFolder(contentFolder);
+    site.Settings.ResetSettings();
+    site.Rules.ResetRules();
+    site.Settings.SetContentFolder(contentFolder);
 }

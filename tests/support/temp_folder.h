@@ -27,6 +27,8 @@ private:
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);
 
-// Resets the settings store and the rule tables to their defaults, with the
-// content folder at folder.
-void ResetProjectTo(const std::string& contentFolder);
+struct tnSite;
+
+// Resets the site's settings store and rule tables to their defaults, with
+// the content folder at contentFolder.
+void ResetProjectTo(tnSite& site, const std::string& contentFolder);

@@ -1,4 +1,4 @@
-#include "publish/headless_form.h"
+#include "app/headless_view.h"
 
 #include "model/rules.h"
 #include "model/settings.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-class HeadlessFormTest : public ::testing::Test {
+class ProjectRefreshTest : public ::testing::Test {
 protected:
-    HeadlessFormTest()
+    ProjectRefreshTest()
     {
         folder.MakeFile("content/home.htm");
         folder.MakeFile("content/news/today.htm");
@@ -27,7 +27,7 @@ protected:
     void Load()
     {
         project.OnNewDocument();
-        Settings().SetContentFolder(folder / "content");
+        settings.SetContentFolder(folder / "content");
     }
 
     std::size_t CountNodes(const tnNode& node) const
@@ -41,37 +41,44 @@ protected:
     RecordingUi ui;
     TempFolder folder;
     tnProject project;
+    tnSettings& settings = project.Settings;
+    tnMapRules& rules = project.Rules;
 };
 
-TEST_F(HeadlessFormTest, IsTheProjectsFormForItsLifetime)
+TEST_F(ProjectRefreshTest, AViewIsToldOnlyWhileItIsOneOfTheProjects)
 {
     {
-        HeadlessForm form(project);
-        EXPECT_EQ(project.Form, &form);
+        HeadlessView form(project);
+        EXPECT_TRUE(project.HasViews());
+        project.InitialUpdate();
+        EXPECT_EQ(form.values.CompanyName, "Company Name");
     }
-    EXPECT_EQ(project.Form, nullptr);
+    EXPECT_FALSE(project.HasViews());
+    settings.CompanyName = "Acme";
+    project.Refresh(REFRESH_TREE);
+    EXPECT_EQ(settings.CompanyName, "Acme");
 }
 
-TEST_F(HeadlessFormTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
+TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
 {
-    Settings().CompanyName = "left from before";
-    Rules().ArrayToggle(IgnoredFolders, "news");
+    settings.CompanyName = "left from before";
+    rules.ArrayToggle(IgnoredFolders, "news");
     {
-        HeadlessForm form(project);
-        form.OnInitialUpdate();
+        HeadlessView form(project);
+        project.InitialUpdate();
         EXPECT_FALSE(project.DefaultsPending);
-        EXPECT_EQ(Settings().CompanyName, "Company Name");
+        EXPECT_EQ(settings.CompanyName, "Company Name");
         EXPECT_EQ(form.values.CompanyName, "Company Name");
-        EXPECT_FALSE(Rules().ArrayContains(IgnoredFolders, "news"));
+        EXPECT_FALSE(rules.ArrayContains(IgnoredFolders, "news"));
         // The default content folder is nowhere on this machine.
         EXPECT_FALSE(project.Root.Present);
     }
 
     Load();
-    Settings().CompanyName = "Acme";
-    HeadlessForm form(project);
-    form.OnInitialUpdate();
-    EXPECT_EQ(Settings().CompanyName, "Acme");
+    settings.CompanyName = "Acme";
+    HeadlessView form(project);
+    project.InitialUpdate();
+    EXPECT_EQ(settings.CompanyName, "Acme");
     EXPECT_EQ(form.values.CompanyName, "Acme");
     EXPECT_EQ(form.values.ContentFolder, folder / "content");
     EXPECT_TRUE(project.Root.Present);
@@ -79,14 +86,14 @@ TEST_F(HeadlessFormTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
     EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
 }
 
-TEST_F(HeadlessFormTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
+TEST_F(ProjectRefreshTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
 {
     Load();
-    Settings().DefaultExtension = ".HTML";
-    HeadlessForm form(project);
-    form.OnInitialUpdate();
+    settings.DefaultExtension = ".HTML";
+    HeadlessView form(project);
+    project.InitialUpdate();
     EXPECT_EQ(form.values.ExtensionRadio, 0);
-    EXPECT_EQ(Settings().DefaultExtension, ".htm");
+    EXPECT_EQ(settings.DefaultExtension, ".htm");
 
     EXPECT_EQ(Publish(project, false), PublishOutcome::Published);
     EXPECT_TRUE(Exists(folder / "index.htm"));
@@ -96,23 +103,23 @@ TEST_F(HeadlessFormTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
                                         "news/today_htm.htm", "toc1.htm", "toc2.htm"}));
 }
 
-TEST_F(HeadlessFormTest, RefreshStoresTheValuesDoesTheWorkAndReadsThemBack)
+TEST_F(ProjectRefreshTest, RefreshStoresTheValuesDoesTheWorkAndReadsThemBack)
 {
     folder.MakeFile("other/page.htm");
     Load();
-    HeadlessForm form(project);
-    form.OnInitialUpdate();
+    HeadlessView form(project);
+    project.InitialUpdate();
     ui.statuses.clear();
     ui.waitCount = 0;
 
     form.values.ContentFolder = (folder / "other") + PathSeparator;
     form.values.ExtensionRadio = 1;
     form.values.HideIgnoredFiles = 7;
-    form.Refresh(REFRESH_REINDEX, true);
+    project.Refresh(REFRESH_REINDEX);
 
-    EXPECT_EQ(Settings().GetContentFolder(), folder / "other");
-    EXPECT_EQ(Settings().DefaultExtension, ".html");
-    EXPECT_EQ(Settings().HideIgnoredFiles, 0);
+    EXPECT_EQ(settings.GetContentFolder(), folder / "other");
+    EXPECT_EQ(settings.DefaultExtension, ".html");
+    EXPECT_EQ(settings.HideIgnoredFiles, 0);
     EXPECT_EQ(form.values.ContentFolder, folder / "other");
     EXPECT_EQ(form.values.HideIgnoredFiles, 0);
     EXPECT_EQ(project.Root.Name, "other");
@@ -122,17 +129,17 @@ TEST_F(HeadlessFormTest, RefreshStoresTheValuesDoesTheWorkAndReadsThemBack)
     EXPECT_EQ(ui.waitDepth, 0);
 }
 
-TEST_F(HeadlessFormTest, OnlyTheReindexFlagReadsTheDisk)
+TEST_F(ProjectRefreshTest, OnlyTheReindexFlagReadsTheDisk)
 {
     Load();
-    HeadlessForm form(project);
-    form.OnInitialUpdate();
+    HeadlessView form(project);
+    project.InitialUpdate();
     folder.MakeFile("content/late.htm");
 
-    form.Refresh(REFRESH_TREE, true);
+    project.Refresh(REFRESH_TREE);
     EXPECT_EQ(CountNodes(project.Root), 5u);
 
-    form.Refresh(REFRESH_REINDEX, true);
+    project.Refresh(REFRESH_REINDEX);
     EXPECT_EQ(CountNodes(project.Root), 6u);
 }
 
@@ -142,18 +149,18 @@ namespace {
 
 // Opening runs the form's refresh inside the load, and the re-index fills the
 // lists of names seen; the project is still as it was saved.
-TEST_F(HeadlessFormTest, OpeningAProjectWithTheFormLeavesItUnmodified)
+TEST_F(ProjectRefreshTest, OpeningAProjectWithTheFormLeavesItUnmodified)
 {
     Load();
     const std::string file = folder / "site.tne";
-    ASSERT_TRUE(SaveProject(project, file));
-    HeadlessForm form(project);
-    form.OnInitialUpdate();
+    ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
+    HeadlessView form(project);
+    project.InitialUpdate();
     project.Modified = true;
 
     ASSERT_EQ(OpenProject(project, file), OpenResult::Opened);
     EXPECT_TRUE(project.Root.Present);
-    EXPECT_FALSE(Rules().xGetArray(SeenFolders)->empty());
+    EXPECT_FALSE(rules.xGetArray(SeenFolders)->empty());
     EXPECT_FALSE(project.Modified);
 }
 

@@ -1,0 +1,23 @@
+// Which node is the site's home page after the tree changed: the walks that
+// keep the stored home page, or choose a new one.
+#pragma once
+
+#include <functional>
+
+class tnNode;
+
+// Called with a node just before a walk asks for its kind, so that
+// profiling can note the names in the order the walks meet them.
+using MeetNode = std::function<void(const tnNode&)>;
+
+// The node and its ancestors below the root are exposed.
+bool IsReachable(const tnNode& node, const MeetNode& meet = {});
+// The home page lies at or below node, seen through exposed nodes only.
+bool ContainsHome(const tnNode& node, const MeetNode& meet = {});
+// On the root: its first exposed child, in child order, chooses.
+void ChooseDefaultHome(const tnNode& root, const MeetNode& meet = {});
+// The deepest reachable node whose key is HomePage or a folder on its path
+// becomes the home node; true when one did.
+bool RetargetHome(const tnNode& node, const MeetNode& meet = {});
+// Keeps the stored home page where it can, else chooses the default.
+void AnchorHome(const tnNode& root, const MeetNode& meet = {});
