@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <numeric>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -22,9 +23,19 @@ namespace {
 
 // --- indexing ---
 
-// Canonical paths of the folders from the root down to the one being
-// indexed: a folder that resolves to one of them would lead back into itself.
-using FolderTrail = std::vector<std::string>;
+// Where an indexing has been, by canonical path: the folders from the root
+// down to the one being indexed (a folder that resolves to one of them would
+// lead back into itself), and every folder entered so far anywhere.
+struct FolderTrail {
+    std::vector<std::string> path;
+    std::unordered_set<std::string> entered;
+
+    void Enter(const std::string& canonical)
+    {
+        path.push_back(canonical);
+        entered.insert(canonical);
+    }
+};
 
 bool IsOneOf(const std::string& name, const char* htmName, const char* htmlName)
 {
@@ -76,21 +87,24 @@ void FindDefinitions(tnNode& folder, const std::vector<FolderEntry>& entries)
 
 void IndexFolder(tnNode& folder, FolderTrail& trail);
 
-// A subfolder that leads back to a folder on the trail (through a symbolic
-// link) stays in the tree without children and counts as not present, so
-// that nothing is ever published or written through it.
+// A subfolder that leads back to a folder on the trail, or a link to a
+// folder entered already anywhere in the tree, stays in the tree without
+// children and counts as not present, so that nothing is ever published or
+// written through it. Links among N folders would otherwise publish every
+// order of them, (N-1)! copies.
 void IndexSubfolder(tnNode& subfolder, const FolderEntry& entry, FolderTrail& trail)
 {
     const std::string canonical = entry.isLink
         ? Canonical(subfolder.GetDiskPath())
-        : (fs::path(trail.back()) / entry.name).string();
-    if (std::find(trail.begin(), trail.end(), canonical) != trail.end()) {
+        : (fs::path(trail.path.back()) / entry.name).string();
+    const bool loop = std::find(trail.path.begin(), trail.path.end(), canonical) != trail.path.end();
+    if (loop || (entry.isLink && trail.entered.count(canonical))) {
         subfolder.Present = 0;
         return;
     }
-    trail.push_back(canonical);
+    trail.Enter(canonical);
     IndexFolder(subfolder, trail);
-    trail.pop_back();
+    trail.path.pop_back();
 }
 
 // Subfolders first, each complete before the files of this folder are
@@ -98,7 +112,8 @@ void IndexSubfolder(tnNode& subfolder, const FolderEntry& entry, FolderTrail& tr
 void IndexFolder(tnNode& folder, FolderTrail& trail)
 {
     SetStatusText("Indexing " + folder.GetOutputPath());
-    const std::vector<FolderEntry> entries = ListFolder(folder.GetDiskPath());
+    folder.ListError.clear();
+    const std::vector<FolderEntry> entries = ListFolder(folder.GetDiskPath(), &folder.ListError);
     std::vector<std::pair<tnNode*, const FolderEntry*>> subfolders;
     for (const FolderEntry& entry : entries) {
         if (entry.isDirectory)
@@ -202,9 +217,12 @@ void MarkLastExposedChild(tnNode& node)
 
 void Index(tnNode& folder)
 {
-    FolderTrail trail;
+    std::vector<std::string> path;
     for (const tnNode* node = &folder; node; node = node->Parent)
-        trail.insert(trail.begin(), Canonical(node->GetDiskPath()));
+        path.insert(path.begin(), Canonical(node->GetDiskPath()));
+    FolderTrail trail;
+    for (const std::string& canonical : path)
+        trail.Enter(canonical);
     IndexFolder(folder, trail);
 }
 

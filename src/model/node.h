@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // Node kinds as GetKind answers them; there is no kind 4.
@@ -52,6 +53,9 @@ public:
     int Present = 0;
     std::string DisplayPageName;
     std::string BannerName;
+    // Why the folder could not be listed at the last indexing; its children
+    // are then unknown, not absent.
+    std::error_code ListError;
     int OnPublishPath = 0;
     int OnTocPath = 0;
     std::vector<std::unique_ptr<tnNode>> Children;

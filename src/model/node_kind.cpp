@@ -14,6 +14,27 @@ bool ListsDecide(const std::string& visibility)
     return visibility != "VISIBLE" && visibility != "INVISIBLE";
 }
 
+// Folders such as ".git" or ".cache" hold a tool's data, not pages: met for
+// the first time they are ignored, where the platform hides such names.
+bool HiddenByConvention(const std::string& folderName)
+{
+#ifdef _WIN32
+    (void)folderName;
+    return false;
+#else
+    return !folderName.empty() && folderName[0] == '.';
+#endif
+}
+
+// Whether the folder lists expose a folder of that name; a name they do not
+// hold yet is exposed unless its kind of name is hidden by convention.
+bool ListsExposeFolder(tnMapRules& rules, const std::string& name)
+{
+    if (rules.ArrayContains(IgnoredFolders, name))
+        return false;
+    return !HiddenByConvention(name) || rules.ArrayContains(RecognizedFolders, name);
+}
+
 // Appends text to the array unless an equal item is there already.
 void Remember(tnMapRules& rules, int arrayId, const std::string& text)
 {
@@ -40,7 +61,7 @@ int tnNode::GetKind() const
     if (!ListsDecide(visibility))
         exposed = visibility == "VISIBLE";
     else if (IsFolder)
-        exposed = !rules.ArrayContains(IgnoredFolders, Name);
+        exposed = ListsExposeFolder(rules, Name);
     else
         exposed = rules.ArrayContains(RecognizedExtensions, Extension);
     if (IsFolder)
@@ -56,8 +77,8 @@ void NoteNames(const tnNode& node, tnMapRules& rules)
         return;
     if (node.IsFolder) {
         Remember(rules, SeenFolders, node.Name);
-        if (!rules.ArrayContains(IgnoredFolders, node.Name))
-            Remember(rules, RecognizedFolders, node.Name);
+        Remember(rules, ListsExposeFolder(rules, node.Name) ? RecognizedFolders : IgnoredFolders,
+                 node.Name);
     } else {
         Remember(rules, SeenExtensions, node.Extension);
         if (!rules.ArrayContains(RecognizedExtensions, node.Extension))

@@ -68,9 +68,18 @@ void tnProject::InitialUpdate()
 {
     if (DefaultsPending)
         ResetToDefaults();
+    const bool unchanged = !Modified;
     for (tnView* view : views)
         view->OnSettingsReplaced();
     Refresh(REFRESH_ALL);
+    // Indexing notes the names it meets in the rule lists, in the order its
+    // walks meet them, which follows the home page: no change of the user's.
+    // A project just opened or created is unmodified until the user acts.
+    if (unchanged) {
+        Rules.TakeSavedSnapshot();
+        Modified = false;
+        ApplyModifiedRule();
+    }
 }
 
 void tnProject::Serialize(tnArchive& archive)

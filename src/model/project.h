@@ -36,7 +36,7 @@ public:
     // The node tree is about to be rebuilt: forget every handle into it.
     virtual void OnRebuilding() {}
     // The work of flags is done: show what it changed.
-    virtual void OnRefreshed(unsigned flags, bool focusTree) {}
+    virtual void OnRefreshed(unsigned /*flags*/, bool /*focusTree*/) {}
 };
 
 class tnProject : public tnSite {
@@ -61,7 +61,7 @@ public:
     // Defaults for settings and rules, root marked not present.
     void OnNewDocument();
     // The views' initial update: defaults if still pending, then a full
-    // refresh.
+    // refresh. What the refresh notes in the rule lists is not a change.
     void InitialUpdate();
     // Writes or reads the whole project file through archive.
     void Serialize(tnArchive& archive);

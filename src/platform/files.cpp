@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-std::vector<FolderEntry> ListFolder(const std::string& folder)
+std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* why)
 {
     std::vector<FolderEntry> entries;
     std::error_code error;
@@ -22,6 +22,8 @@ std::vector<FolderEntry> ListFolder(const std::string& folder)
         entry.isDirectory = it->is_directory(ignored);
         entries.push_back(std::move(entry));
     }
+    if (error && why)
+        *why = error;
     // std::string compares its bytes as unsigned characters.
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });

@@ -20,8 +20,9 @@ struct FolderEntry {
 
 // The entries of a folder, "." and ".." left out, in byte-wise order of their
 // names (unsigned bytes, a proper prefix first) whatever order the file
-// system lists them in. A folder that cannot be read has no entries.
-std::vector<FolderEntry> ListFolder(const std::string& folder);
+// system lists them in. A folder that cannot be read has no entries, and why
+// tells the reason when it is wanted.
+std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* why = nullptr);
 
 enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 

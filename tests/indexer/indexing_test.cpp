@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/vfs.h>
@@ -263,7 +264,7 @@ TEST_F(IndexingTest, ALinkBackToAFolderOnThePathBecomesAnAbsentFolder)
     EXPECT_TRUE(up.Children.empty());
 }
 
-TEST_F(IndexingTest, TwoLinksIntoEachOthersFoldersStopAtTheFirstRepeat)
+TEST_F(IndexingTest, ALinkToAFolderEnteredAlreadyAnywhereBecomesAnAbsentFolder)
 {
     folder.MakeFile("content/a/pa.htm");
     folder.MakeFile("content/b/pb.htm");
@@ -278,9 +279,57 @@ TEST_F(IndexingTest, TwoLinksIntoEachOthersFoldersStopAtTheFirstRepeat)
                               "      toA 6 absent\n"
                               "  b 1\n"
                               "    pb.htm 5\n"
-                              "    toA 1\n"
-                              "      pa.htm 5\n"
-                              "      toB 6 absent\n");
+                              "    toA 6 absent\n");
+}
+
+TEST_F(IndexingTest, FoldersLinkedToEachOtherAreEachEnteredOnce)
+{
+    const Items names = {"a", "b", "c", "d", "e", "f", "g"};
+    for (const std::string& name : names) {
+        folder.MakeFile("content/" + name + "/page.htm");
+        for (const std::string& other : names) {
+            if (other != name)
+                fs::create_symlink("../" + other, folder / ("content/" + name + "/to" + other));
+        }
+    }
+    Reindex(root);
+    std::size_t entered = 0;
+    std::function<void(const tnNode&)> count = [&](const tnNode& node) {
+        entered += node.IsFolder && node.Present ? 1 : 0;
+        for (const auto& child : node.Children)
+            count(*child);
+    };
+    count(root);
+    // The root, each real folder, and in a the links to the six others that
+    // no walk had entered before them.
+    EXPECT_EQ(entered, 1 + names.size() + names.size() - 1);
+}
+
+TEST_F(IndexingTest, FoldersNamedWithALeadingDotAreIgnoredWhenFirstMet)
+{
+    folder.MakeFile("content/.git/config");
+    folder.MakeFile("content/.cache/old.htm");
+    folder.MakeFile("content/news/.drafts/draft.htm");
+    folder.MakeFile("content/news/today.htm");
+    RefreshModel(root, REFRESH_REINDEX);
+    EXPECT_EQ(TreeText(root), "content 1\n"
+                              "  .cache 6\n"
+                              "    old.htm 5\n"
+                              "  .git 6\n"
+                              "    config 0\n"
+                              "  news 1\n"
+                              "    .drafts 6\n"
+                              "      draft.htm 5\n"
+                              "    today.htm 5\n");
+    EXPECT_EQ(ArrayItems(rules, IgnoredFolders), (Items{"images", ".cache", ".git", ".drafts"}));
+    EXPECT_EQ(ArrayItems(rules, RecognizedFolders), (Items{"news", "content"}));
+
+    // The user may still recognize such a folder.
+    rules.ArrayToggle(IgnoredFolders, ".drafts");
+    rules.ArrayToggle(RecognizedFolders, ".drafts");
+    RefreshModel(root, REFRESH_REINDEX);
+    EXPECT_TRUE(NodeByKey("content\\news\\.drafts").IsExposed());
+    EXPECT_FALSE(NodeByKey("content\\.git").IsExposed());
 }
 
 // Indexes the content folder in a child process that runs as the user
@@ -334,6 +383,8 @@ TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
     if (access(locked.c_str(), R_OK) != 0) {
         Reindex(root);
         EXPECT_EQ(TreeText(root), expected);
+        EXPECT_EQ(NodeByKey("content\\locked").ListError, std::errc::permission_denied);
+        EXPECT_FALSE(NodeByKey("content\\open").ListError);
         return;
     }
     const std::optional<std::string> text = TreeTextAsNobody(root, locked);

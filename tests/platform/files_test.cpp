@@ -41,6 +41,12 @@ TEST(ListFolderTest, AFolderThatCannotBeListedHasNoEntries)
     folder.MakeFile("file.htm");
     EXPECT_TRUE(ListFolder(folder / "missing").empty());
     EXPECT_TRUE(ListFolder(folder / "file.htm").empty());
+    std::error_code why;
+    ListFolder(folder / "missing", &why);
+    EXPECT_EQ(why, std::errc::no_such_file_or_directory);
+    why.clear();
+    ListFolder(folder / "file.htm", &why);
+    EXPECT_EQ(why, std::errc::not_a_directory);
 }
 
 TEST(WriteTextFileTest, StoresEveryLineFeedAsCarriageReturnAndLineFeed)

@@ -165,3 +165,36 @@ TEST_F(ProjectRefreshTest, OpeningAProjectWithTheFormLeavesItUnmodified)
 }
 
 } // namespace
+
+namespace {
+
+// The walks of a refresh meet the folders in an order that follows the home
+// page, and the names they note in the lists follow that order: a project
+// saved before its home page was set opens with the lists in another order.
+TEST_F(ProjectRefreshTest, AProjectJustOpenedIsUnmodifiedWhateverOrderIndexingNotesNamesIn)
+{
+    folder.MakeFile("content/a/b/deep.htm");
+    folder.MakeFile("content/z/page.htm");
+    Load();
+    const std::string file = folder / "site.tne";
+    {
+        HeadlessView view(project);
+        project.InitialUpdate();
+        settings.HomePage = "content\\a\\b\\deep.htm";
+        ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
+    }
+
+    tnProject opened;
+    HeadlessView view(opened);
+    ASSERT_EQ(OpenProject(opened, file), OpenResult::Opened);
+    opened.InitialUpdate();
+    opened.RefreshModifiedFlag();
+    EXPECT_FALSE(opened.Modified);
+
+    opened.Settings.CompanyName = "Changed";
+    view.values.CompanyName = "Changed";
+    opened.RefreshModifiedFlag();
+    EXPECT_TRUE(opened.Modified);
+}
+
+} // namespace
