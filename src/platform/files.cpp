@@ -7,6 +7,12 @@
 #include <iterator>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* why)
@@ -79,6 +85,27 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     if (error)
         return fail(error, temporary);
     return true;
+}
+
+FolderLock::FolderLock(const std::string& folder)
+{
+#ifndef _WIN32
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+#else
+    (void)folder;
+#endif
+}
+
+FolderLock::~FolderLock()
+{
+#ifndef _WIN32
+    if (descriptor >= 0)
+        close(descriptor);
+#endif
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text)

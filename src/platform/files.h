@@ -35,6 +35,19 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
 bool ReplaceFile(const std::string& path, const std::string& bytes,
                  std::error_code* why = nullptr);
 
+// Holds an advisory lock on a folder for its lifetime, waiting while another
+// process holds it. A folder that cannot be opened is not locked.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor = -1;
+};
+
 // Creates or truncates path and writes text with every "\n" stored as "\r\n",
 // the same bytes on every platform. False when the file could not be written
 // completely.

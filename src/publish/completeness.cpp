@@ -100,7 +100,8 @@ void ListMissingFolderPages(const tnNode& node, std::string& list)
 {
     if (!IsExposedFolder(node))
         return;
-    if (node.Parent && node.DisplayPageName.empty())
+    // What a folder that could not be listed holds is unknown, not missing.
+    if (node.Parent && node.DisplayPageName.empty() && !node.ListError)
         AppendLine(node, "\\tnFolder" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingFolderPages(*child, list);
@@ -110,7 +111,7 @@ void ListMissingBanners(const tnNode& node, std::string& list)
 {
     if (!IsExposedFolder(node))
         return;
-    if (node.BannerName.empty())
+    if (node.BannerName.empty() && !node.ListError)
         AppendLine(node, "\\tnBanner" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingBanners(*child, list);

@@ -7,6 +7,7 @@
 #include "publish/completeness.h"
 #include "publish/frameset.h"
 #include "publish/publish_state.h"
+#include "publish/safety.h"
 #include "publish/toc.h"
 
 #include <filesystem>
@@ -16,24 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const NothingDone = "\nNothing has been deleted or written.";
-
-// The folder that holds the content folder is the user's: only a home
-// frameset that Tessarine wrote, a regular file whose first frame is the
-// "toc" frame, may be deleted or replaced there.
-bool IsTessarineFrameset(const std::string& path)
-{
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error)))
-        return false;
-    std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadStatus::Ok)
-        return false;
-    const std::string tocFrame = "<FRAME name = \"toc\"";
-    const std::size_t frame = bytes.find("<FRAME ");
-    return frame != std::string::npos && bytes.compare(frame, tocFrame.size(), tocFrame) == 0;
-}
-
 void DeleteOldHomeFramesets(const tnSettings& settings)
 {
     for (const char* extension : {".htm", ".html"}) {
@@ -42,92 +25,6 @@ void DeleteOldHomeFramesets(const tnSettings& settings)
         if (IsTessarineFrameset(path))
             fs::remove(path, ignored);
     }
-}
-
-// The node whose home frameset the walk of PublishNode will write, if any.
-const tnNode* PublishedHome(const tnNode& node)
-{
-    if (!node.IsExposed())
-        return nullptr;
-    if (node.Parent && node.IsHome())
-        return &node;
-    for (const auto& child : node.Children) {
-        if (const tnNode* home = PublishedHome(*child))
-            return home;
-    }
-    return nullptr;
-}
-
-// Whether inner is outer or lies inside it. Links are resolved first and each
-// folder on the way up is compared with outer as the same file on disk, so
-// that links, and file systems that ignore the case of names, cannot hide an
-// overlap.
-bool LiesWithin(const std::string& inner, const std::string& outer)
-{
-    std::error_code error;
-    fs::path folder = fs::weakly_canonical(inner, error);
-    if (error)
-        folder = fs::absolute(inner, error).lexically_normal();
-    while (true) {
-        if (fs::equivalent(folder, outer, error))
-            return true;
-        if (folder == folder.parent_path())
-            return false;
-        folder = folder.parent_path();
-    }
-}
-
-bool FoldersOverlap(const std::string& first, const std::string& second)
-{
-    return LiesWithin(first, second) || LiesWithin(second, first);
-}
-
-// A folder of the content tree that a link leads into the output folder: its
-// pages would be swept away, and what is published there would come back as
-// content at the next run.
-const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output)
-{
-    if (!node.IsFolder || !node.Present)
-        return nullptr;
-    if (node.Parent && LiesWithin(node.GetDiskPath(), output))
-        return &node;
-    for (const auto& child : node.Children) {
-        if (const tnNode* folder = FolderLeadingInto(*child, output))
-            return folder;
-    }
-    return nullptr;
-}
-
-// Why the run must not go ahead, or "" when it may. Checked before anything
-// is deleted or written.
-std::string RefusalReason(const tnProject& project)
-{
-    const tnSettings& settings = project.Settings;
-    const std::string content = settings.GetContentFolder();
-    const std::string output = settings.GetOutputFolder();
-    std::error_code error;
-    if (!project.Root.Present || !fs::is_directory(content, error))
-        return "The content folder\n" + content +
-               "\ncannot be found, so the web site cannot be published." + NothingDone;
-    if (FoldersOverlap(content, output))
-        return "The content folder\n" + content + "\nand the output folder\n" + output +
-               "\nare the same folder or lie one inside the other, so publishing would"
-               "\ndelete the pages of the content folder. Please rename the content folder"
-               "\nor move it into a folder of its own." +
-               NothingDone;
-    if (const tnNode* folder = FolderLeadingInto(project.Root, output))
-        return "The folder\n" + folder->GetDiskPath() +
-               "\nof the content folder leads into the output folder\n" + output +
-               "\nso publishing would delete the pages it shows. Please remove that link." +
-               NothingDone;
-    const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
-    if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
-        !IsTessarineFrameset(home))
-        return "The file\n" + home +
-               "\nstands where the home page of the web site must be written, and it is"
-               "\nnot a page that Tessarine wrote. Please move or rename it." +
-               NothingDone;
-    return "";
 }
 
 // The end of a run that did not go ahead: the form and tree as they were.
@@ -203,6 +100,8 @@ bool PublishHomePages(tnPublishState& state, tnNode& node)
 PublishOutcome Publish(tnProject& project, bool interactive)
 {
     tnPublishState& state = project.PublishRun;
+    // A second run on the same site waits until this one is done with it.
+    const FolderLock lock(project.Settings.ContentFolderParent);
     // The final message must never name a frameset of an earlier run.
     state.HomeFramesetPath.clear();
     const std::string homePage = project.Settings.HomePage;
@@ -214,7 +113,7 @@ PublishOutcome Publish(tnProject& project, bool interactive)
         RestoreAfterStop(project, homePage);
         return PublishOutcome::Refused;
     }
-    bool allWritten = true;
+    bool allWritten = !ReportUnreadableFolders(project.Root);
     if (CheckDisplayPagesForPublish(project, allWritten) == DisplayPageCheck::Cancelled) {
         RestoreAfterStop(project, homePage);
         return PublishOutcome::Cancelled;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Publishes the example workspace with the given tessarine program into a
 # scratch folder, unattended, and checks the published site in headless
-# Chromium (browser_test.mjs).
+# Chromium (browser_test.mjs); then publishes and checks a site of hostile
+# file and folder names (hostile_names_test.mjs).
 #
 #   tests/e2e/browser/run.sh path/to/tessarine
 #
@@ -41,5 +42,15 @@ if [ "$status" -eq 0 ]; then
     rm -rf "$scratch"
 else
     echo "(scratch folder kept: $scratch)" >&2
+fi
+
+hostile="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-hostile.XXXXXX")"
+hostileStatus=0
+node "$here/hostile_names_test.mjs" "$program" "$hostile" || hostileStatus=$?
+if [ "$hostileStatus" -eq 0 ]; then
+    rm -rf "$hostile"
+else
+    echo "(scratch folder kept: $hostile)" >&2
+    status=$hostileStatus
 fi
 exit "$status"

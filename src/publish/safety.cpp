@@ -1,0 +1,176 @@
+// What a publish run checks before it deletes or writes anything, and the
+// test by which it knows a home frameset as its own.
+#include "publish/safety.h"
+
+#include "model/project.h"
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "publish/frameset.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const NothingDone = "\nNothing has been deleted or written.";
+
+// The node whose home frameset the walk of PublishNode will write, if any.
+const tnNode* PublishedHome(const tnNode& node)
+{
+    if (!node.IsExposed())
+        return nullptr;
+    if (node.Parent && node.IsHome())
+        return &node;
+    for (const auto& child : node.Children) {
+        if (const tnNode* home = PublishedHome(*child))
+            return home;
+    }
+    return nullptr;
+}
+
+// Whether inner is outer or lies inside it. Links are resolved first and each
+// folder on the way up is compared with outer as the same file on disk, so
+// that links, and file systems that ignore the case of names, cannot hide an
+// overlap.
+bool LiesWithin(const std::string& inner, const std::string& outer)
+{
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(inner, error);
+    if (error)
+        folder = fs::absolute(inner, error).lexically_normal();
+    while (true) {
+        if (fs::equivalent(folder, outer, error))
+            return true;
+        if (folder == folder.parent_path())
+            return false;
+        folder = folder.parent_path();
+    }
+}
+
+bool FoldersOverlap(const std::string& first, const std::string& second)
+{
+    return LiesWithin(first, second) || LiesWithin(second, first);
+}
+
+// A folder of the content tree that a link leads into the output folder: its
+// pages would be swept away, and what is published there would come back as
+// content at the next run.
+const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output)
+{
+    if (!node.IsFolder || !node.Present)
+        return nullptr;
+    if (node.Parent && LiesWithin(node.GetDiskPath(), output))
+        return &node;
+    for (const auto& child : node.Children) {
+        if (const tnNode* folder = FolderLeadingInto(*child, output))
+            return folder;
+    }
+    return nullptr;
+}
+
+// A folder mirror inside the output folder that is a link would carry the
+// pages written into it to wherever it leads: the user's own pages, or the
+// content folder. The output folder itself may be a link.
+const tnNode* MirrorThatIsALink(const tnNode& node)
+{
+    if (!node.IsFolder || !node.IsExposed())
+        return nullptr;
+    std::error_code error;
+    if (node.Parent && fs::is_symlink(fs::symlink_status(node.GetOutputPath(), error)))
+        return &node;
+    for (const auto& child : node.Children) {
+        if (const tnNode* mirror = MirrorThatIsALink(*child))
+            return mirror;
+    }
+    return nullptr;
+}
+
+std::string LinkTarget(const std::string& link)
+{
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    return error ? "?" : target.string();
+}
+
+} // namespace
+
+bool IsTessarineFrameset(const std::string& path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(path, error)))
+        return false;
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != ReadStatus::Ok)
+        return false;
+    const std::string tocFrame = "<FRAME name = \"toc\"";
+    const std::size_t frame = bytes.find("<FRAME ");
+    return frame != std::string::npos && bytes.compare(frame, tocFrame.size(), tocFrame) == 0;
+}
+
+// Why the run must not go ahead, or "" when it may. Checked before anything
+// is deleted or written.
+std::string RefusalReason(const tnProject& project)
+{
+    const tnSettings& settings = project.Settings;
+    const std::string content = settings.GetContentFolder();
+    const std::string output = settings.GetOutputFolder();
+    std::error_code error;
+    if (!project.Root.Present || !fs::is_directory(content, error))
+        return "The content folder\n" + content +
+               "\ncannot be found, so the web site cannot be published." + NothingDone;
+    if (FoldersOverlap(content, output))
+        return "The content folder\n" + content + "\nand the output folder\n" + output +
+               "\nare the same folder or lie one inside the other, so publishing would"
+               "\ndelete the pages of the content folder. Please rename the content folder"
+               "\nor move it into a folder of its own." +
+               NothingDone;
+    if (const tnNode* folder = FolderLeadingInto(project.Root, output))
+        return "The folder\n" + folder->GetDiskPath() +
+               "\nof the content folder leads into the output folder\n" + output +
+               "\nso publishing would delete the pages it shows. Please remove that link." +
+               NothingDone;
+    if (const tnNode* mirror = MirrorThatIsALink(project.Root)) {
+        const std::string link = mirror->GetOutputPath();
+        return "The folder\n" + link + "\nof the output folder is a link to\n" + LinkTarget(link) +
+               "\nso publishing would write Tessarine's pages into the folder it leads to."
+               "\nPlease remove that link." +
+               NothingDone;
+    }
+    const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
+    if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
+        !IsTessarineFrameset(home))
+        return "The file\n" + home +
+               "\nstands where the home page of the web site must be written, and it is"
+               "\nnot a page that Tessarine wrote. Please move or rename it." +
+               NothingDone;
+    return "";
+}
+
+
+namespace {
+
+void ListUnreadableFolders(const tnNode& node, std::string& list)
+{
+    if (!node.IsFolder || !node.IsExposed())
+        return;
+    if (node.ListError)
+        list += node.GetDiskPath() + " (" + node.ListError.message() + ")\n";
+    for (const auto& child : node.Children)
+        ListUnreadableFolders(*child, list);
+}
+
+} // namespace
+
+bool ReportUnreadableFolders(const tnNode& root)
+{
+    std::string list;
+    ListUnreadableFolders(root, list);
+    if (list.empty())
+        return false;
+    MessageBox("These folders cannot be read, so the web site leaves out what they hold:\n\n" +
+                   list,
+               BoxKind::Exclamation);
+    return true;
+}

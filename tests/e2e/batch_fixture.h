@@ -1,0 +1,101 @@
+// The program run as a user runs it: `tessarine -b ...` without a display,
+// with its answers on standard input and its messages on standard error.
+#pragma once
+
+#include "model/project.h"
+#include "support/file_tree.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    int exitCode = -1;
+    std::string errors;
+};
+
+inline std::string Quoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+inline bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+class BatchRunTest : public ::testing::Test {
+protected:
+    // Runs the program in workingFolder (the site's folder unless given),
+    // with input on standard input.
+    RunResult Tessarine(const std::vector<std::string>& arguments, const std::string& input = "",
+                  const std::string& workingFolder = "")
+    {
+        std::ofstream(io / "input", std::ios::binary) << input;
+        const std::string where = workingFolder.empty() ? folder.Path() : workingFolder;
+        std::string command = "cd " + Quoted(where) + " && " + launcher + Quoted(TESSARINE_BINARY);
+        for (const std::string& argument : arguments)
+            command += " " + Quoted(argument);
+        command += " <" + Quoted(io / "input") + " 2>" + Quoted(io / "errors");
+        const int status = std::system(command.c_str());
+        RunResult run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.errors = ReadBytes(io / "errors");
+        return run;
+    }
+
+    // A complete site: every exposed folder has its display page.
+    void MakeSite() const
+    {
+        folder.MakeFile("content/home.htm", "<p>home</p>");
+        folder.MakeFile("content/news/today.htm");
+        folder.MakeFile("content/news/tnFolder.htm");
+        folder.MakeFile("content/images/logo.gif");
+    }
+
+    // Saves a project file for the content folder with the given extension.
+    std::string SaveProjectFile(const std::string& contentFolder,
+                                const std::string& extension = ".htm") const
+    {
+        tnProject project;
+        ResetProjectTo(project, contentFolder);
+        project.Settings.DefaultExtension = extension;
+        project.Settings.HomePage = "content\\home.htm";
+        project.DefaultsPending = false;
+        const std::string path = folder / "site.tne";
+        EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
+        return path;
+    }
+
+    TempFolder folder;
+    TempFolder io;
+    // Put before the program on its command line, such as a change of user.
+    std::string launcher;
+};
+
+inline const std::vector<std::string> PublishedSite = {
+    "index.htm",           "tLoom/",
+    "tLoom/home_htm.htm",  "tLoom/news/",
+    "tLoom/news/dir.htm",  "tLoom/news/toc1.htm",
+    "tLoom/news/toc2.htm", "tLoom/news/today_htm.htm",
+    "tLoom/toc1.htm",      "tLoom/toc2.htm"};
+
+inline std::vector<std::string> Published(const std::string& folder)
+{
+    std::vector<std::string> files;
+    for (const std::string& file : FileList(folder)) {
+        if (file.rfind("content/", 0) != 0 && file != "site.tne")
+            files.push_back(file);
+    }
+    return files;
+}
+

@@ -1,0 +1,177 @@
+// Publishes a content folder named like a script address, whose file and
+// folder names are markup, end an attribute or hold the characters that an
+// address gives a meaning to, and opens every frameset of the published site
+// in Debian's headless Chromium: no script of a name may run, every name
+// must read as itself, and every frame and link must lead to its file.
+//
+//   node hostile_names_test.mjs PATH-TO-TESSARINE SCRATCH-FOLDER
+//
+// Prints one line per check and exits non-zero when any check fails.
+import { chromium } from 'playwright-core';
+import { spawnSync } from 'node:child_process';
+import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const CHROMIUM = '/usr/bin/chromium';
+const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+  '--no-first-run', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync'];
+const STEP_TIMEOUT_MS = 15000;
+
+const CONTENT = 'javascript:alert(1)';
+const FOLDER = '<svg onload=alert(1)>';
+// Pages of the content folder, relative to it, with the title each shows.
+const PAGES = [
+  ['<img src=x onerror=alert(1)>.htm', '<img src=x onerror=alert(1)>'],
+  ['"autofocus onfocus=alert(1) x=".htm', '"autofocus onfocus=alert(1) x="'],
+  [`${FOLDER}/inner.htm`, 'inner'],
+  ['a#b?c\\d.htm', 'a#b?c\\d'],
+  ['100%41.htm', '100%41'],
+  ['a&amp;b.htm', 'a&amp;b'],
+  ['&copy.htm', '&copy'],
+  ['Q&A.htm', 'Q&A'],
+  ['50%.htm', '50%'],
+  ['my page.htm', 'my page'],
+];
+
+if (process.argv.length !== 4) {
+  console.error('usage: node hostile_names_test.mjs PATH-TO-TESSARINE SCRATCH-FOLDER');
+  process.exit(2);
+}
+const program = path.resolve(process.argv[2]);
+const workspace = path.resolve(process.argv[3]);
+const here = path.dirname(fileURLToPath(import.meta.url));
+const address = (relative) => pathToFileURL(path.join(workspace, relative)).href;
+
+// --- checks ---
+
+let passed = 0;
+const failures = [];
+let currentStep = 'starting Chromium';
+
+function check(ok, what, detail = '') {
+  if (ok) {
+    passed += 1;
+    console.log(`ok    ${what}`);
+  } else {
+    failures.push(what);
+    console.log(`FAIL  ${what}${detail ? `\n      ${detail}` : ''}`);
+  }
+}
+
+// Whether a file: address, as the browser resolved it, names a file of the
+// workspace: nothing cut off into a query or fragment. Like the browser, only
+// a "%" before two hex digits is an escape ("50%.htm" keeps its "%").
+function leadsToFile(href) {
+  let url;
+  try {
+    url = new URL(href);
+  } catch {
+    return false; // what a javascript: frame reports, for one
+  }
+  const bytes = url.pathname.replace(/%([0-9A-Fa-f]{2})/g,
+    (escape, hex) => String.fromCharCode(parseInt(hex, 16)));
+  return url.protocol === 'file:' && url.search === '' && url.hash === '' &&
+    existsSync(Buffer.from(bytes, 'latin1'));
+}
+
+// --- the site ---
+
+function publishSite() {
+  cpSync(path.join(here, '../../../resources/tnImages'), path.join(workspace, 'tnImages'),
+    { recursive: true });
+  for (const [page] of PAGES) {
+    const file = path.join(workspace, CONTENT, page);
+    mkdirSync(path.dirname(file), { recursive: true });
+    writeFileSync(file, '<HTML><BODY><P>A page of the site.</P></BODY></HTML>');
+  }
+  // The one question of the run offers the missing display page: accept it.
+  const run = spawnSync(program, ['-b', path.join(workspace, CONTENT)], { input: 'y\n' });
+  check(run.status === 0, 'the unattended publish succeeds',
+    `exit code ${run.status}: ${String(run.stderr).slice(-500)}`);
+}
+
+function framesetPages() {
+  const pages = ['index.htm'];
+  const walk = (relative) => {
+    for (const entry of readdirSync(path.join(workspace, relative), { withFileTypes: true })) {
+      const child = path.join(relative, entry.name);
+      if (entry.isDirectory()) walk(child);
+      else if (readFileSync(path.join(workspace, child), 'latin1').includes('<FRAMESET')) {
+        pages.push(child);
+      }
+    }
+  };
+  walk('tLoom');
+  return pages;
+}
+
+// Every frame shows its file; every link and picture of the table of
+// contents leads to its file.
+async function checkFrameset(page, relative) {
+  currentStep = `opening ${relative}`;
+  await page.goto(address(relative), { waitUntil: 'load' });
+  const frames = page.frames().filter((frame) => frame !== page.mainFrame());
+  const lost = frames.map((frame) => frame.url()).filter((url) => !leadsToFile(url));
+  check(frames.length >= 2 && lost.length === 0, `${relative}: every frame shows its file`,
+    `${frames.length} frames; not files: ${lost.join(', ')}`);
+  const toc = page.frame({ name: 'toc' });
+  const targets = await toc.evaluate(() => [
+    ...Array.from(document.links, (link) => link.href),
+    ...Array.from(document.images, (image) => image.src),
+  ]);
+  const broken = targets.filter((href) => href.startsWith('file:') && !leadsToFile(href));
+  check(broken.length === 0, `${relative}: every link and picture of the toc leads to its file`,
+    broken.join('\n      '));
+}
+
+async function checkTitlesRead(page) {
+  currentStep = 'reading the titles of the home table of contents';
+  await page.goto(address('index.htm'), { waitUntil: 'load' });
+  const toc = page.frame({ name: 'toc' });
+  const titles = PAGES.filter(([page]) => !page.includes('/')).map(([, title]) => title);
+  for (const title of [...titles, FOLDER]) {
+    const rows = await toc.getByRole('link', { name: title, exact: true }).count();
+    check(rows === 1, `the home toc has one row titled ${title}`, `it has ${rows}`);
+  }
+  // The folder's row opens its frameset, whose content is the placeholder
+  // display page that names the folder.
+  currentStep = `opening the row ${FOLDER}`;
+  const row = toc.getByRole('link', { name: FOLDER, exact: true });
+  await Promise.all([page.waitForURL(address(`tLoom/${FOLDER}/dir.htm`)), row.click()]);
+  const content = page.frame({ name: 'content' });
+  await content.waitForLoadState('load');
+  check(content.url() === address(`${CONTENT}/${FOLDER}/tnFolder.htm`),
+    'the folder row shows the folder\'s placeholder display page', content.url());
+  const heading = await content.locator('h1').innerText();
+  check(heading.trim() === `${FOLDER} Folder`, 'the placeholder names the folder as text',
+    `it reads ${JSON.stringify(heading)}`);
+}
+
+async function main() {
+  mkdirSync(workspace, { recursive: true });
+  publishSite();
+  const dialogs = [];
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
+  try {
+    const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+    page.setDefaultTimeout(STEP_TIMEOUT_MS);
+    page.on('dialog', (dialog) => {
+      dialogs.push(`${dialog.type()} "${dialog.message()}"`);
+      dialog.dismiss().catch(() => {});
+    });
+    for (const relative of framesetPages()) await checkFrameset(page, relative);
+    await checkTitlesRead(page);
+  } catch (error) {
+    check(false, 'every frameset was opened',
+      `stopped while ${currentStep}: ${error.message.split('\n')[0]}`);
+  } finally {
+    await browser.close();
+  }
+  check(dialogs.length === 0, 'no script of a name ran', dialogs.join('\n      '));
+  console.log(`${passed} checks passed, ${failures.length} failed`);
+  process.exitCode = failures.length === 0 ? 0 : 1;
+}
+
+await main();
