@@ -108,7 +108,9 @@ FolderLock::~FolderLock()
 #endif
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text)
+namespace {
+
+std::string WithCarriageReturns(const std::string& text)
 {
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
@@ -117,8 +119,69 @@ bool WriteTextFile(const std::string& path, const std::string& text)
             bytes += '\r';
         bytes += c;
     }
+    return bytes;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
+}
+
+// A name beside path that no page of the site has, for a file being written.
+std::string TemporaryBeside(const std::string& path)
+{
+    const fs::path target(path);
+    return (target.parent_path() / ("." + target.filename().string() + ".writing~")).string();
+}
+
+// What stands at path already: a file is there, a folder is in the way.
+WriteOutcome Occupied(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error) ? WriteOutcome::Failed : WriteOutcome::AlreadyThere;
+}
+
+// Moves temporary to path unless something is there already; the move
+// cannot replace a file that appears meanwhile.
+WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path)
+{
+#ifndef _WIN32
+    if (link(temporary.c_str(), path.c_str()) == 0)
+        return WriteOutcome::Written;
+    if (errno == EEXIST)
+        return Occupied(path);
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return WriteOutcome::Failed;
+    // A file system without hard links: the check and the move are two steps.
+#endif
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(path, error)))
+        return Occupied(path);
+    fs::rename(temporary, path, error);
+    return error ? WriteOutcome::Failed : WriteOutcome::Written;
+}
+
+} // namespace
+
+WriteOutcome WriteTextFile(const std::string& path, const std::string& text, WriteMode mode)
+{
+    const std::string bytes = WithCarriageReturns(text);
+    if (mode == WriteMode::Truncate)
+        return WriteBytes(path, bytes) ? WriteOutcome::Written : WriteOutcome::Failed;
+    const std::string temporary = TemporaryBeside(path);
+    WriteOutcome outcome = WriteOutcome::Failed;
+    std::error_code error;
+    if (WriteBytes(temporary, bytes)) {
+        if (mode == WriteMode::Create) {
+            outcome = MoveIntoPlace(temporary, path);
+        } else {
+            fs::rename(temporary, path, error);
+            outcome = error ? WriteOutcome::Failed : WriteOutcome::Written;
+        }
+    }
+    fs::remove(temporary, error);
+    return outcome;
 }

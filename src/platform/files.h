@@ -48,7 +48,18 @@ private:
     int descriptor = -1;
 };
 
-// Creates or truncates path and writes text with every "\n" stored as "\r\n",
-// the same bytes on every platform. False when the file could not be written
-// completely.
-bool WriteTextFile(const std::string& path, const std::string& text);
+// How a text file reaches its path.
+enum class WriteMode {
+    Truncate, // created or truncated, and written in place
+    Replace,  // written beside it, then moved over it once complete
+    Create,   // written beside it, then moved into place only where nothing is
+};
+
+// AlreadyThere: Create found a file at the path (a folder there fails).
+enum class WriteOutcome { Written, AlreadyThere, Failed };
+
+// Writes text with every "\n" stored as "\r\n", the same bytes on every
+// platform. With Replace and Create a failed or interrupted write never
+// leaves a partial file at path.
+WriteOutcome WriteTextFile(const std::string& path, const std::string& text,
+                           WriteMode mode = WriteMode::Truncate);

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "support/file_tree.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -53,9 +54,47 @@ TEST(WriteTextFileTest, StoresEveryLineFeedAsCarriageReturnAndLineFeed)
 {
     TempFolder folder;
     folder.MakeFile("page.htm", "an older and much longer page");
-    ASSERT_TRUE(WriteTextFile(folder / "page.htm", "<HEAD>\r\n</HEAD>\n\nend"));
-    EXPECT_EQ(ReadBytes(folder / "page.htm"), "<HEAD>\r\r\n</HEAD>\r\n\r\nend");
-    EXPECT_FALSE(WriteTextFile(folder / "missing/page.htm", "text"));
+    for (WriteMode mode : {WriteMode::Truncate, WriteMode::Replace}) {
+        ASSERT_EQ(WriteTextFile(folder / "page.htm", "<HEAD>\r\n</HEAD>\n\nend", mode),
+                  WriteOutcome::Written);
+        EXPECT_EQ(ReadBytes(folder / "page.htm"), "<HEAD>\r\r\n</HEAD>\r\n\r\nend");
+        EXPECT_EQ(WriteTextFile(folder / "missing/page.htm", "text", mode), WriteOutcome::Failed);
+    }
+    EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"page.htm"}));
+}
+
+TEST(WriteTextFileTest, CreateWritesOnlyWhereNothingIs)
+{
+    TempFolder folder;
+    folder.MakeFile("mine.htm", "the user's");
+    folder.MakeFolder("folder.htm");
+    EXPECT_EQ(WriteTextFile(folder / "mine.htm", "new\n", WriteMode::Create),
+              WriteOutcome::AlreadyThere);
+    EXPECT_EQ(WriteTextFile(folder / "folder.htm", "new\n", WriteMode::Create),
+              WriteOutcome::Failed);
+    EXPECT_EQ(WriteTextFile(folder / "new.htm", "new\n", WriteMode::Create), WriteOutcome::Written);
+    EXPECT_EQ(ReadBytes(folder / "mine.htm"), "the user's");
+    EXPECT_EQ(ReadBytes(folder / "new.htm"), "new\r\n");
+    EXPECT_EQ(FileList(folder.Path()),
+              (std::vector<std::string>{"folder.htm/", "mine.htm", "new.htm"}));
+}
+
+TEST(WriteTextFileTest, AFailedReplaceOrCreateLeavesNoPartOfTheNewFile)
+{
+    if (!Exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to fill";
+    TempFolder folder;
+    folder.MakeFile("index.htm", "the old frameset");
+    // A write into a full disk: the temporary file beside the target is a
+    // link to /dev/full, where every write fails.
+    fs::create_symlink("/dev/full", folder / ".index.htm.writing~");
+    EXPECT_EQ(WriteTextFile(folder / "index.htm", "new", WriteMode::Replace), WriteOutcome::Failed);
+    EXPECT_EQ(ReadBytes(folder / "index.htm"), "the old frameset");
+    fs::create_symlink("/dev/full", folder / ".tnFolder.htm.writing~");
+    EXPECT_EQ(WriteTextFile(folder / "tnFolder.htm", "new", WriteMode::Create),
+              WriteOutcome::Failed);
+    EXPECT_FALSE(Exists(folder / "tnFolder.htm"));
+    EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"index.htm"}));
 }
 
 TEST(ReplaceFileTest, ReplacesTheFileAndLeavesNothingBeside)
