@@ -33,9 +33,10 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
         project.OnNewDocument();
         project.Settings.SetContentFolder(AbsoluteFolder(fileName));
     } else {
-        const OpenResult result = OpenProject(project, fileName);
+        std::error_code why;
+        const OpenResult result = OpenProject(project, fileName, &why);
         if (result != OpenResult::Opened) {
-            MessageBox(OpenFailureMessage(result, fileName), BoxKind::Exclamation);
+            MessageBox(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
             return false;
         }
     }

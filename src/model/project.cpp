@@ -19,6 +19,15 @@ std::string WithPath(std::string text, const std::string& path)
     return text;
 }
 
+// Larger than any project: a file this big was opened by mistake.
+constexpr std::uintmax_t LargestProjectFile = 64 * 1024 * 1024;
+
+// The system's own words for a file error, after the file's path.
+std::string SystemDescription(const std::string& path, const std::error_code& why)
+{
+    return path + "\n" + why.message() + ".";
+}
+
 OpenResult FromReadStatus(ReadStatus status)
 {
     switch (status) {
@@ -149,10 +158,11 @@ void tnProject::RefreshModifiedFlag()
     CommitEdits();
 }
 
-OpenResult OpenProject(tnProject& project, const std::string& path)
+OpenResult OpenProject(tnProject& project, const std::string& path, std::error_code* why)
 {
     std::string bytes;
-    const OpenResult opened = FromReadStatus(ReadWholeFile(path, bytes));
+    const OpenResult opened =
+        FromReadStatus(ReadWholeFile(path, bytes, LargestProjectFile, why));
     if (opened != OpenResult::Opened)
         return opened;
     project.Modified = false;
@@ -172,8 +182,11 @@ OpenResult OpenProject(tnProject& project, const std::string& path)
     return OpenResult::Opened;
 }
 
-std::string OpenFailureMessage(OpenResult result, const std::string& path)
+std::string OpenFailureMessage(OpenResult result, const std::string& path,
+                               const std::error_code& why)
 {
+    if (why && result != OpenResult::NotFound)
+        return SystemDescription(path, why);
     switch (result) {
     case OpenResult::Opened:
         return "";
@@ -204,7 +217,7 @@ SaveResult FromWriteError(const std::error_code& error)
 
 } // namespace
 
-SaveResult SaveProject(tnProject& project, const std::string& path)
+SaveResult SaveProject(tnProject& project, const std::string& path, std::error_code* why)
 {
     // Writing retakes both saved snapshots; they must not claim a save that
     // never reached the disk.
@@ -217,6 +230,8 @@ SaveResult SaveProject(tnProject& project, const std::string& path)
         project.Settings.RestoreSavedSnapshot(settingsSaved);
         project.Rules.RestoreSavedSnapshot(rulesSaved);
         project.ApplyModifiedRule();
+        if (why)
+            *why = error;
         return FromWriteError(error);
     }
     project.Modified = false;
@@ -224,8 +239,11 @@ SaveResult SaveProject(tnProject& project, const std::string& path)
     return SaveResult::Saved;
 }
 
-std::string SaveFailureMessage(SaveResult result, const std::string& path)
+std::string SaveFailureMessage(SaveResult result, const std::string& path,
+                               const std::error_code& why)
 {
+    if (why && result != SaveResult::DiskFull)
+        return SystemDescription(path, why);
     switch (result) {
     case SaveResult::Saved:
         return "";

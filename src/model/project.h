@@ -8,6 +8,7 @@
 #include "publish/publish_state.h"
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 class tnArchive;
@@ -87,15 +88,23 @@ private:
 
 enum class OpenResult { Opened, NotFound, AccessDenied, BadFormat, Failed };
 
-// The Open flow's load. A file of length zero loads nothing. After a failure
-// that began reading, the project is a new one with the defaults.
-OpenResult OpenProject(tnProject& project, const std::string& path);
-// The message the user sees for a failed open.
-std::string OpenFailureMessage(OpenResult result, const std::string& path);
+// The Open flow's load. A file of length zero loads nothing; anything but a
+// regular file, or a file larger than any project, fails at once. After a
+// failure that began reading, the project is a new one with the defaults.
+// why tells the system's reason for a failure when it is wanted.
+OpenResult OpenProject(tnProject& project, const std::string& path,
+                       std::error_code* why = nullptr);
+// The message the user sees for a failed open: the system's description of
+// the error where there is one, else the reason's own text.
+std::string OpenFailureMessage(OpenResult result, const std::string& path,
+                               const std::error_code& why = {});
 
 enum class SaveResult { Saved, AccessDenied, DiskFull, Failed };
 
-// Saves beside the old file and replaces it only when complete.
-SaveResult SaveProject(tnProject& project, const std::string& path);
-// The message the user sees for a failed save.
-std::string SaveFailureMessage(SaveResult result, const std::string& path);
+// Saves beside the old file and replaces it only when complete. why tells
+// the system's reason for a failure when it is wanted.
+SaveResult SaveProject(tnProject& project, const std::string& path,
+                       std::error_code* why = nullptr);
+// The message the user sees for a failed save, as for a failed open.
+std::string SaveFailureMessage(SaveResult result, const std::string& path,
+                               const std::error_code& why = {});

@@ -36,17 +36,23 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* 
     return entries;
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes)
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                         std::error_code* why)
 {
     std::error_code error;
     fs::file_status status = fs::status(path, error);
     if (error || !fs::exists(status))
         return ReadStatus::NotFound;
-    if (fs::is_directory(status))
+    // A device, a pipe or a folder is no file to read whole: it may never end.
+    if (!fs::is_regular_file(status) || fs::file_size(path, error) > limit || error)
         return ReadStatus::Failed;
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        if (why && errno)
+            *why = std::error_code(errno, std::generic_category());
         return errno == EACCES ? ReadStatus::AccessDenied : ReadStatus::Failed;
+    }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
 }

@@ -2,6 +2,7 @@
 // folder listing in a fixed order, whole-file reads and writes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -26,8 +27,10 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* 
 
 enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 
-// Reads the whole file into bytes.
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads the whole of a regular file no larger than limit into bytes; why
+// tells the system's reason for a failure when it is wanted.
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
+                         std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr);
 
 // Writes bytes to a new file beside path and moves it over path only once it
 // is complete, so that a failed write never destroys the previous file. On

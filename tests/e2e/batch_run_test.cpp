@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -99,13 +101,35 @@ TEST_F(BatchRunTest, ProjectThatCannotBeOpenedEndsWithCodeThree)
              "\nCannot find this file.\nPlease verify that the correct path and file name are "
              "given.\n"},
         {folder / "broken.tne", "Unexpected file format.\n"},
+        // Not regular files, or far larger than any project: refused before
+        // anything is read, where reading would hang or fill the memory.
+        {"/dev/zero", "Failed to open document.\n"},
+        {folder / "pipe.tne", "Failed to open document.\n"},
+        {folder / "huge.tne", "Failed to open document.\n"},
     };
+    ASSERT_EQ(mkfifo((folder / "pipe.tne").c_str(), 0600), 0);
+    folder.MakeFile("huge.tne");
+    fs::resize_file(folder / "huge.tne", 65 * 1024 * 1024);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileName);
         const RunResult run = Tessarine({"-b", c.fileName});
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_EQ(run.errors, c.message);
     }
+}
+
+TEST_F(BatchRunTest, AProjectThatMayNotBeReadIsRefusedInTheSystemsWords)
+{
+    MakeSite();
+    const std::string project = SaveProjectFile(folder / "content");
+    fs::permissions(project, fs::perms::none);
+    if (geteuid() == 0) {
+        launcher = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        fs::permissions(folder.Path(), fs::perms::all);
+    }
+    const RunResult run = Tessarine({"-b", project});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.errors, project + "\nPermission denied.\n");
 }
 
 // --- runs that are refused ---
