@@ -67,13 +67,43 @@ void SerializeArray(tnArchive& archive, tnRuleArray& array)
             archive.WriteString(item);
         return;
     }
-    tnRuleArray items;
+    std::vector<std::string> items;
     for (std::uint32_t count = archive.ReadCount(); count > 0; --count)
         items.push_back(archive.ReadString());
-    array = std::move(items);
+    array = tnRuleArray(std::move(items));
 }
 
 } // namespace
+
+// --- tnRuleArray ---
+
+tnRuleArray::tnRuleArray(std::vector<std::string> list) : items(std::move(list))
+{
+    for (const std::string& item : items)
+        ++counts[item];
+}
+
+void tnRuleArray::Append(const std::string& item)
+{
+    items.push_back(item);
+    ++counts[item];
+}
+
+void tnRuleArray::RemoveLast(const std::string& item)
+{
+    auto count = counts.find(item);
+    if (count == counts.end())
+        return;
+    items.erase(std::next(std::find(items.rbegin(), items.rend(), item)).base());
+    if (--count->second == 0)
+        counts.erase(count);
+}
+
+void tnRuleArray::Clear()
+{
+    items.clear();
+    counts.clear();
+}
 
 // --- tnRuleMap ---
 
@@ -179,7 +209,7 @@ std::string tnMapRules::GetRule(int mapId, const std::string& key)
 bool tnMapRules::ArrayContains(int arrayId, const std::string& text)
 {
     const tnRuleArray* array = xGetArray(arrayId);
-    return array && std::find(array->begin(), array->end(), text) != array->end();
+    return array && array->Contains(text);
 }
 
 void tnMapRules::ArrayToggle(int arrayId, const std::string& text)
@@ -187,11 +217,10 @@ void tnMapRules::ArrayToggle(int arrayId, const std::string& text)
     tnRuleArray* array = xGetArray(arrayId);
     if (!array)
         return;
-    auto last = std::find(array->rbegin(), array->rend(), text);
-    if (last == array->rend())
-        array->push_back(text);
+    if (array->Contains(text))
+        array->RemoveLast(text);
     else
-        array->erase(std::next(last).base());
+        array->Append(text);
 }
 
 std::vector<std::string> tnMapRules::FillListBox(int shownArrayId, int presentArrayId)
@@ -202,7 +231,7 @@ std::vector<std::string> tnMapRules::FillListBox(int shownArrayId, int presentAr
     if (!shown || !present)
         return items;
     for (const std::string& item : *shown) {
-        if (std::find(present->begin(), present->end(), item) != present->end())
+        if (present->Contains(item))
             items.push_back(item);
     }
     return items;
@@ -210,8 +239,8 @@ std::vector<std::string> tnMapRules::FillListBox(int shownArrayId, int presentAr
 
 void tnMapRules::ClearSeen()
 {
-    arrays[SeenExtensions].clear();
-    arrays[SeenFolders].clear();
+    arrays[SeenExtensions].Clear();
+    arrays[SeenFolders].Clear();
 }
 
 // --- the whole set ---
@@ -238,7 +267,7 @@ void tnMapRules::ResetRules()
     for (tnRuleMap& map : maps)
         map.Clear();
     for (tnRuleArray& array : arrays)
-        array.clear();
+        array.Clear();
     arrays[RecognizedExtensions] = {".htm", ".html"};
     arrays[IgnoredFolders] = {"images"};
     TakeSavedSnapshot();

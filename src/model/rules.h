@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -55,7 +56,38 @@ private:
     std::uint64_t insertions = 0;
 };
 
-using tnRuleArray = std::vector<std::string>;
+// A list of names that keeps its order, as the project file stores it, and
+// is looked up through an index, as large sites need.
+class tnRuleArray {
+public:
+    tnRuleArray() = default;
+    tnRuleArray(std::vector<std::string> items);
+    tnRuleArray(std::initializer_list<std::string> items)
+        : tnRuleArray(std::vector<std::string>(items)) {}
+
+    const std::vector<std::string>& Items() const { return items; }
+    operator const std::vector<std::string>&() const { return items; }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
+    std::size_t size() const { return items.size(); }
+    bool empty() const { return items.empty(); }
+
+    bool Contains(const std::string& item) const { return counts.count(item) != 0; }
+    void Append(const std::string& item);
+    void RemoveLast(const std::string& item);
+    void Clear();
+
+    friend bool operator==(const tnRuleArray& a, const std::vector<std::string>& b)
+    {
+        return a.items == b;
+    }
+    friend bool operator==(const tnRuleArray& a, const tnRuleArray& b) { return a.items == b.items; }
+
+private:
+    std::vector<std::string> items;
+    // How often each item occurs.
+    std::unordered_map<std::string, std::size_t> counts;
+};
 
 class tnMapRules {
 public:

@@ -156,6 +156,13 @@ TEST_F(RuleTablesTest, ToggleAddsAtTheEndOrRemovesTheLastEqualItem)
     *rules.xGetArray(IgnoredFolders) = {"a", "b", "a", "c"};
     rules.ArrayToggle(IgnoredFolders, "a");
     EXPECT_EQ(*rules.xGetArray(IgnoredFolders), (Items{"a", "b", "c"}));
+    EXPECT_TRUE(rules.ArrayContains(IgnoredFolders, "a"));
+    rules.ArrayToggle(IgnoredFolders, "a");
+    EXPECT_EQ(*rules.xGetArray(IgnoredFolders), (Items{"b", "c"}));
+    EXPECT_FALSE(rules.ArrayContains(IgnoredFolders, "a"));
+    rules.ArrayToggle(IgnoredFolders, "a");
+    EXPECT_EQ(*rules.xGetArray(IgnoredFolders), (Items{"b", "c", "a"}));
+    EXPECT_TRUE(rules.ArrayContains(IgnoredFolders, "a"));
 }
 
 TEST_F(RuleTablesTest, ListBoxShowsOnlyNamesPresentInTheFirstArraysOrder)
