@@ -3,6 +3,7 @@
 #include "model/node.h"
 #include "model/site.h"
 #include "platform/files.h"
+#include "publish/html_text.h"
 #include "publish/page_file.h"
 #include "publish/publish_state.h"
 
@@ -45,12 +46,14 @@ FrameAddresses AddressesOf(const tnPublishState& state, const tnNode& node,
 }
 
 // One FRAME element: its name, its address and the attributes the user set.
+// address holds the names as they are on disk; it is encoded here, once
+// for every frame.
 void AppendFrame(std::string& out, const char* name, const std::string& address,
                  const std::string& attributes)
 {
     out += "<FRAME name = \"";
     out += name;
-    out += "\"\nSRC=\"" + address + "\"\n" + attributes + ">\n";
+    out += "\"\nSRC=\"" + UrlPath(address) + "\"\n" + attributes + ">\n";
 }
 
 void AppendNoFrames(std::string& out)
@@ -82,9 +85,12 @@ bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
     const std::string target =
         asHome ? HomeFramesetFile(node.Site->Settings, node.Site->Settings.DefaultExtension)
                : FramePagePath(node);
+    // The home frameset lies among the user's files, where a half-written
+    // one would pass for the user's own at the next run.
+    const WriteMode mode = asHome ? WriteMode::Replace : WriteMode::Truncate;
     const bool written = WritePage(target, "frame", [&](std::string& out) {
         WriteFrameset(state, node, out, tocAddress, asHome);
-    });
+    }, mode);
     // The run's final message offers this file as the site's entry page, so
     // it may only name one that exists.
     if (written && asHome)

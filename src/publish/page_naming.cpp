@@ -5,6 +5,7 @@
 #include "indexer/title.h"
 #include "model/site.h"
 #include "platform/ui.h"
+#include "publish/html_text.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::string tnNode::GetName(int mapId) const
     case TitleMap:
         return DeriveTitle(Name, Site->Settings);
     case HeaderMap:
-        return PageHead(Site->Settings.CompanyName, GetName(TitleMap));
+        return PageHead(Site->Settings.CompanyName, TitleHtml(*this, GetName(TitleMap)));
     case VisibilityMap:
     case SpareMap:
     case ExpansionMap:

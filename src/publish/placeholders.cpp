@@ -3,6 +3,7 @@
 #include "model/node.h"
 #include "model/site.h"
 #include "platform/files.h"
+#include "publish/html_text.h"
 #include "publish/page_file.h"
 
 namespace {
@@ -14,7 +15,7 @@ std::string FolderPageBody(const std::string& title, const std::string& hint, co
 {
     return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + folder.Site->Settings.FolderBackground +
            "\"><H1><IMG SRC=\"" + folder.GetUpPath() + "../tnImages/folder.gif\"" +
-           "height=\"72\" width=\"80\"><br>&nbsp;" + title +
+           "height=\"72\" width=\"80\"><br>&nbsp;" + TitleHtml(folder, title) +
            " Folder</H1><h5>&nbsp;&nbsp;&nbsp;Edit " + hint +
            "to change the content of this frame.</H5></BODY></HTML>";
 }
@@ -22,7 +23,7 @@ std::string FolderPageBody(const std::string& title, const std::string& hint, co
 std::string BannerBody(const std::string& title, const std::string& hint, const tnNode& folder)
 {
     return "<HTML><HEAD></HEAD><BODY bgcolor=\"" + folder.Site->Settings.BannerBackground + "\">\n" +
-           "<CENTER><B><FONT SIZE=+3>" + title + "</FONT></B>\n" +
+           "<CENTER><B><FONT SIZE=+3>" + TitleHtml(folder, title) + "</FONT></B>\n" +
            "<BR><I><FONT SIZE=+1>Edit " + hint +
            "<BR>to change the content of this frame.</FONT></I>\n" + "</BODY></HTML>\n";
 }
@@ -35,13 +36,17 @@ bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*fie
 {
     const std::string fileName = stem + folder.Site->Settings.DefaultExtension;
     const std::string target = folder.GetDiskPath() + PathSeparator + fileName;
-    const bool written = WritePage(target, "default", [&](std::string& out) {
-        const std::string hint = "..\\" + folder.GetKey() + "\\" + fileName;
+    // Never over a file: the check works from the tree as last indexed, and a
+    // page made since, or hidden in a folder that could not be read, is the
+    // user's. Whatever stands there is what the next re-index finds.
+    const WriteOutcome outcome = CreatePage(target, "default", [&](std::string& out) {
+        const std::string hint = HtmlText("..\\" + folder.GetKey() + "\\" + fileName);
         out += body(folder.GetName(TitleMap), hint, folder);
     });
-    if (written)
-        folder.*field = fileName;
-    return written;
+    if (outcome == WriteOutcome::Failed)
+        return false;
+    folder.*field = fileName;
+    return true;
 }
 
 // Walks the exposed folders below node, the root only when includeRoot, and

@@ -2,6 +2,7 @@
 
 #include "model/node.h"
 #include "model/site.h"
+#include "publish/html_text.h"
 #include "publish/page_file.h"
 #include "publish/publish_state.h"
 
@@ -134,13 +135,12 @@ void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& o
     WriteIndentCells(state, row, out, true);
     AppendImageCell(state, row, out, DepthImage(childConnector ? "child" : "horizontal", row));
     AppendImageCell(state, row, out, DepthImage("node", row));
-    out += "<td><a href = \"" + state.RelativePrefix;
-    if (linkToContent)
-        out += row.GetRelativePath("/") + "\" target=\"content\">";
-    else
-        out += row.GetFramePageLink() + "\" target=\"_top\">";
+    const std::string address =
+        state.RelativePrefix + (linkToContent ? row.GetRelativePath("/") : row.GetFramePageLink());
+    out += "<td><a href = \"" + UrlPath(address);
+    out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
     out += row.OnTocPath ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
-    out += "<nobr>" + row.Title;
+    out += "<nobr>" + TitleHtml(row, row.Title);
     out += row.OnTocPath ? settings.EmphasizedCloseTag : settings.RegularCloseTag;
     out += "</a></td>\n";
     out += "</tr>\n";

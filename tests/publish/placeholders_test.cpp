@@ -159,6 +159,20 @@ TEST_F(PlaceholdersTest, APageThatCannotBeWrittenLeavesTheFolderLackingIt)
     }
 }
 
+TEST_F(PlaceholdersTest, APageMadeSinceTheIndexingIsLeftAsItIs)
+{
+    folder.MakeFile("content/a/News/tnFolder.htm", "made by the user after the indexing");
+    folder.MakeFile("content/a/News/tnBanner.htm", "");
+    tnNode& news = Node("a\\News");
+    EXPECT_TRUE(WriteDefaultFolderPage(news));
+    EXPECT_TRUE(WriteDefaultBanner(news));
+    EXPECT_EQ(Page("content/a/News/tnFolder.htm"), "made by the user after the indexing");
+    EXPECT_EQ(Page("content/a/News/tnBanner.htm"), "");
+    EXPECT_EQ(news.DisplayPageName, "tnFolder.htm");
+    EXPECT_EQ(news.BannerName, "tnBanner.htm");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(PlaceholdersTest, TheWalkGoesOnPastAPageThatFailed)
 {
     folder.MakeFolder("content/a/tnFolder.htm");

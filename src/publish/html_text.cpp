@@ -1,0 +1,140 @@
+#include "publish/html_text.h"
+
+#include "model/node.h"
+#include "model/rules.h"
+
+#include <string_view>
+
+namespace {
+
+// The named references that browsers still decode without a closing ";".
+// Every other name needs the ";" to be read as a reference.
+constexpr std::string_view LegacyReferences[] = {
+    "AElig",  "AMP",    "Aacute", "Acirc",  "Agrave", "Aring",  "Atilde", "Auml",   "COPY",
+    "Ccedil", "ETH",    "Eacute", "Ecirc",  "Egrave", "Euml",   "GT",     "Iacute", "Icirc",
+    "Igrave", "Iuml",   "LT",     "Ntilde", "Oacute", "Ocirc",  "Ograve", "Oslash", "Otilde",
+    "Ouml",   "QUOT",   "REG",    "THORN",  "Uacute", "Ucirc",  "Ugrave", "Uuml",   "Yacute",
+    "aacute", "acirc",  "acute",  "aelig",  "agrave", "amp",    "aring",  "atilde", "auml",
+    "brvbar", "ccedil", "cedil",  "cent",   "copy",   "curren", "deg",    "divide", "eacute",
+    "ecirc",  "egrave", "eth",    "euml",   "frac12", "frac14", "frac34", "gt",     "iacute",
+    "icirc",  "iexcl",  "igrave", "iquest", "iuml",   "laquo",  "lt",     "macr",   "micro",
+    "middot", "nbsp",   "not",    "ntilde", "oacute", "ocirc",  "ograve", "ordf",   "ordm",
+    "oslash", "otilde", "ouml",   "para",   "plusmn", "pound",  "quot",   "raquo",  "reg",
+    "sect",   "shy",    "sup1",   "sup2",   "sup3",   "szlig",  "thorn",  "times",  "uacute",
+    "ucirc",  "ugrave", "uml",    "uuml",   "yacute", "yen",    "yuml",
+};
+
+bool IsAsciiAlnum(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// Whether the "&" at amp starts what a browser reads as a character
+// reference, in text and in attribute values alike: "&#", a name closed by
+// ";", or a legacy name. Reading one more than the browser does is harmless;
+// reading one less would change the name.
+bool StartsCharacterReference(std::string_view text, std::size_t amp)
+{
+    const std::size_t start = amp + 1;
+    if (start < text.size() && text[start] == '#')
+        return true;
+    std::size_t end = start;
+    while (end < text.size() && IsAsciiAlnum(text[end]))
+        ++end;
+    if (end == start)
+        return false;
+    if (end < text.size() && text[end] == ';')
+        return true;
+    const std::string_view name = text.substr(start, end - start);
+    for (std::string_view legacy : LegacyReferences) {
+        if (name.substr(0, legacy.size()) == legacy)
+            return true;
+    }
+    return false;
+}
+
+bool StartsPercentEscape(std::string_view text, std::size_t percent)
+{
+    return percent + 2 < text.size() && IsHexDigit(text[percent + 1]) &&
+           IsHexDigit(text[percent + 2]);
+}
+
+bool NeedsPercentEncoding(std::string_view path, std::size_t at)
+{
+    const unsigned char c = static_cast<unsigned char>(path[at]);
+    switch (c) {
+    case '"':
+    case '<':
+    case '>':
+    case '#':
+    case '?':
+    case '\\':
+        return true;
+    case '%':
+        return StartsPercentEscape(path, at);
+    case '&':
+        return StartsCharacterReference(path, at);
+    default:
+        return c < 0x20 || c == 0x7F;
+    }
+}
+
+void AppendPercentEncoded(unsigned char c, std::string& out)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    out += '%';
+    out += digits[c >> 4];
+    out += digits[c & 0xF];
+}
+
+} // namespace
+
+std::string HtmlText(const std::string& name)
+{
+    std::string text;
+    text.reserve(name.size());
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        switch (name[at]) {
+        case '<':
+            text += "&lt;";
+            break;
+        case '>':
+            text += "&gt;";
+            break;
+        case '"':
+            text += "&quot;";
+            break;
+        case '&':
+            text += StartsCharacterReference(name, at) ? "&amp;" : "&";
+            break;
+        default:
+            text += name[at];
+        }
+    }
+    return text;
+}
+
+std::string UrlPath(const std::string& path)
+{
+    std::string address;
+    address.reserve(path.size());
+    if (path.substr(0, path.find('/')).find(':') != std::string::npos)
+        address = "./";
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (NeedsPercentEncoding(path, at))
+            AppendPercentEncoded(static_cast<unsigned char>(path[at]), address);
+        else
+            address += path[at];
+    }
+    return address;
+}
+
+std::string TitleHtml(const tnNode& node, const std::string& title)
+{
+    return node.HasNodeRule(TitleMap) ? title : HtmlText(title);
+}

@@ -1,0 +1,29 @@
+// File and folder names written into generated pages. A name may hold any
+// byte but "/" and NUL, so it cannot be written as it stands: as text it could
+// open a tag, as an address it could end the attribute, cut the address short
+// or turn into a scheme. Only the bytes that would do so change, so ordinary
+// names ("Q&A", "50%", "my page", UTF-8) are written exactly as before.
+#pragma once
+
+#include <string>
+
+class tnNode;
+
+// name as HTML text: "<", ">" and '"' as character references, and "&" as
+// "&amp;" where a browser would read a character reference from it.
+std::string HtmlText(const std::string& name);
+
+// A relative address built from names with "/" between them, fit for an
+// HREF or SRC value that decodes back to exactly those names. Percent-encodes
+// '"', "<", ">", "#", "?", "\\", control characters, a "%" that two hex
+// digits follow and an "&" that would start a character reference. An
+// address whose first segment holds a ":" would read as a scheme and gets
+// "./" in front.
+std::string UrlPath(const std::string& path);
+
+// The title of node as it goes into a page, title being its cached or
+// freshly derived GetName(TitleMap). Titles stay plain names everywhere else
+// (sorting, the tree pane), so the escaping happens here, where pages are
+// written. A title the user typed in TitleMap is written as typed, since it
+// may be meant as HTML; a title derived from the name is text.
+std::string TitleHtml(const tnNode& node, const std::string& title);
