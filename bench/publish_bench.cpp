@@ -1,5 +1,7 @@
-// Times `tessarine -b` on a large synthetic site against the floor: a plain
-// copy of the files it publishes.
+// Times `tessarine -b` on a large synthetic site against the floor: writing
+// the files it publishes from memory into an empty folder. A first publish
+// (no output yet) and a re-publish (the previous run's output in place) are
+// timed in the same run, each with its ratio to the floor.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -14,6 +16,8 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -110,6 +114,9 @@ Measure Publish(const std::string& tessarine, const fs::path& content)
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
+        // The run without a display is the one measured.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         execl(tessarine.c_str(), "tessarine", "-b", content.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -124,23 +131,58 @@ Measure Publish(const std::string& tessarine, const fs::path& content)
     return measure;
 }
 
-double CopyOutput(const fs::path& from, const fs::path& to)
+// The published files of a site, relative path and bytes, folders first.
+struct Output {
+    std::vector<fs::path> folders;
+    std::vector<std::pair<fs::path, std::string>> files;
+    std::uintmax_t bytes = 0;
+};
+
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Output ReadOutput(const fs::path& site)
+{
+    Output output;
+    output.files.emplace_back("index.htm", ReadAll(site / "index.htm"));
+    output.folders.push_back("tLoom");
+    for (const auto& entry : fs::recursive_directory_iterator(site / "tLoom")) {
+        const fs::path relative = fs::relative(entry.path(), site);
+        if (entry.is_directory())
+            output.folders.push_back(relative);
+        else
+            output.files.emplace_back(relative, ReadAll(entry.path()));
+    }
+    for (const auto& file : output.files)
+        output.bytes += file.second.size();
+    return output;
+}
+
+// The floor: every published file written from memory, one call each, into
+// an empty folder.
+double WriteOutput(const Output& output, const fs::path& to)
 {
     const Clock::time_point start = Clock::now();
-    fs::create_directories(to);
-    fs::copy(from / "tLoom", to / "tLoom", fs::copy_options::recursive);
-    fs::copy_file(from / "index.htm", to / "index.htm");
+    for (const fs::path& folder : output.folders)
+        fs::create_directories(to / folder);
+    for (const auto& [relative, bytes] : output.files) {
+        const int file = open((to / relative).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (file < 0 || write(file, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("cannot write " + (to / relative).string());
+        close(file);
+    }
     return SecondsSince(start);
 }
 
-void CountOutput(const fs::path& folder, long& files, std::uintmax_t& bytes)
+long CountNodes(const fs::path& content)
 {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            ++files;
-            bytes += entry.file_size();
-        }
-    }
+    long nodes = 1;
+    for (auto it = fs::recursive_directory_iterator(content); it != fs::recursive_directory_iterator(); ++it)
+        ++nodes;
+    return nodes;
 }
 
 struct TempFolder {
@@ -168,22 +210,29 @@ int RunBench(const std::string& tessarine)
     std::cout << "Generated " << site.pages << " pages in " << site.folders << " folders in "
               << SecondsSince(start) << " s\n";
 
-    const Measure publish = Publish(tessarine, content);
-    if (publish.exitCode != 0) {
-        std::cerr << "tessarine -b ended with exit code " << publish.exitCode << "\n";
+    const Measure first = Publish(tessarine, content);
+    const Measure again = Publish(tessarine, content);
+    if (first.exitCode != 0 || again.exitCode != 0) {
+        std::cerr << "tessarine -b ended with exit code " << first.exitCode << ", "
+                  << again.exitCode << "\n";
         return 1;
     }
-    const double copy = CopyOutput(temp.path / "site", temp.path / "copy");
-    long files = 0;
-    std::uintmax_t bytes = 0;
-    CountOutput(temp.path / "copy", files, bytes);
+    const Output output = ReadOutput(temp.path / "site");
+    const double floor = WriteOutput(output, temp.path / "floor");
+    const long nodes = CountNodes(content);
 
-    std::printf("\nOutput: %ld files, %.1f MiB\n\n", files, bytes / 1048576.0);
-    std::printf("%-28s %12s %14s\n", "", "wall time", "peak memory");
-    std::printf("%-28s %10.3f s %10.1f MiB\n", "tessarine -b", publish.seconds,
-                publish.peakKilobytes / 1024.0);
-    std::printf("%-28s %10.3f s %14s\n", "plain copy of the output", copy, "-");
-    std::printf("%-28s %10.1f x\n", "publish / copy", publish.seconds / copy);
+    std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", output.files.size(),
+                output.bytes / 1048576.0, nodes);
+    std::printf("%-30s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
+                "per node");
+    const auto row = [&](const char* what, const Measure& run) {
+        std::printf("%-30s %8.3f s %7.2f x %10.1f MiB %9.0f B\n", what, run.seconds,
+                    run.seconds / floor, run.peakKilobytes / 1024.0,
+                    run.peakKilobytes * 1024.0 / nodes);
+    };
+    row("tessarine -b, first publish", first);
+    row("tessarine -b, re-publish", again);
+    std::printf("%-30s %8.3f s\n", "writing the output (floor)", floor);
     return 0;
 }
 

@@ -117,6 +117,10 @@ void tnProject::Serialize(tnArchive& archive)
             view->OnSettingsReplaced();
     }
     Refresh(REFRESH_REINDEX | REFRESH_TREE);
+    // The re-index notes the names it meets in the order its walks meet
+    // them, which follows the home page: the lists just written or read are
+    // still the saved ones.
+    Rules.TakeSavedSnapshot();
 }
 
 void tnProject::CommitEdits()

@@ -128,12 +128,30 @@ std::string WithCarriageReturns(const std::string& text)
     return bytes;
 }
 
+// One call for the whole file where the system takes it: a site writes
+// thousands of pages.
 bool WriteBytes(const std::string& path, const std::string& bytes)
 {
+#ifndef _WIN32
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += static_cast<std::size_t>(written);
+    }
+    return close(file) == 0 && done == bytes.size();
+#else
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
+#endif
 }
 
 // A name beside path that no page of the site has, for a file being written.

@@ -95,6 +95,8 @@ bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
     // it may only name one that exists.
     if (written && asHome)
         state.HomeFramesetPath = target;
+    else if (written)
+        state.WrittenPages.insert(target);
     return written;
 }
 

@@ -17,12 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void DeleteOldHomeFramesets(const tnSettings& settings)
+// The home framesets of earlier runs, but the one this run wrote.
+void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& written)
 {
     for (const char* extension : {".htm", ".html"}) {
         const std::string path = HomeFramesetFile(settings, extension);
         std::error_code ignored;
-        if (IsTessarineFrameset(path))
+        if (path != written && IsTessarineFrameset(path))
             fs::remove(path, ignored);
     }
 }
@@ -120,9 +121,12 @@ PublishOutcome Publish(tnProject& project, bool interactive)
     }
     {
         WaitCursor wait;
-        DeleteOldHomeFramesets(project.Settings);
-        RemoveGeneratedPages(project.Settings.GetOutputFolder());
+        // Pages that come back are written over; only those of the previous
+        // run that do not come back are deleted afterwards.
+        state.WrittenPages.clear();
         allWritten = PublishNode(state, project.Root) && allWritten;
+        DeleteOldHomeFramesets(project.Settings, state.HomeFramesetPath);
+        RemoveGeneratedPages(project.Settings.GetOutputFolder(), state.WrittenPages);
     }
     project.Settings.HomePage = homePage;
     project.Refresh(REFRESH_TREE);
@@ -150,7 +154,7 @@ bool PublishNode(tnPublishState& state, tnNode& node)
     return written;
 }
 
-void RemoveGeneratedPages(const std::string& folder)
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep)
 {
     SetStatusText("Removing " + folder);
     for (const FolderEntry& entry : ListFolder(folder)) {
@@ -158,8 +162,8 @@ void RemoveGeneratedPages(const std::string& folder)
         std::error_code ignored;
         // A linked folder is not ours to empty.
         if (entry.isDirectory && !entry.isLink)
-            RemoveGeneratedPages(path);
-        else if (!entry.isDirectory && HasPageExtension(entry.name))
+            RemoveGeneratedPages(path, keep);
+        else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
             fs::remove(path, ignored);
     }
     // Fails, as it should, while anything is left in the folder; the output

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 class tnNode;
 class tnProject;
@@ -20,6 +21,6 @@ PublishOutcome Publish(tnProject& project, bool interactive);
 // Publishes node and, for a folder, its subtree. False when a page failed.
 bool PublishNode(tnPublishState& state, tnNode& node);
 
-// Deletes the ".htm" and ".html" pages below folder, never following a link,
-// and removes the folders left empty.
-void RemoveGeneratedPages(const std::string& folder);
+// Deletes the ".htm" and ".html" pages below folder but those to keep, never
+// following a link, and removes the folders left empty.
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep);

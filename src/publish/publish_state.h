@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 struct tnPublishState {
     // Leads from the folder of the page being written to ContentFolderParent.
     std::string RelativePrefix;
     // Full path of the last home frameset written.
     std::string HomeFramesetPath;
+    // Every page of the output folder written by this run: the pages of the
+    // previous run that are not among them are the ones to delete.
+    std::unordered_set<std::string> WrittenPages;
 };
 
 // Target of the sitemap picture's link while LinkToProductSite is on.

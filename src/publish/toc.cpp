@@ -61,12 +61,15 @@ void WriteLevelRows(const tnPublishState& state, const tnNode& folder, std::stri
 
 } // namespace
 
-bool WriteTocPage(const tnPublishState& state, tnNode& folder, bool linkPagesToContent,
+bool WriteTocPage(tnPublishState& state, tnNode& folder, bool linkPagesToContent,
                   const std::string& target)
 {
-    return WritePage(target, "TOC", [&](std::string& out) {
+    const bool written = WritePage(target, "TOC", [&](std::string& out) {
         WriteTocBody(state, folder, out, linkPagesToContent);
     });
+    if (written)
+        state.WrittenPages.insert(target);
+    return written;
 }
 
 void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,

@@ -9,7 +9,7 @@ struct tnPublishState;
 
 // toc1 pages pass linkPagesToContent false, toc2 pages true. False when the
 // page was not written.
-bool WriteTocPage(const tnPublishState& state, tnNode& folder, bool linkPagesToContent,
+bool WriteTocPage(tnPublishState& state, tnNode& folder, bool linkPagesToContent,
                   const std::string& target);
 void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,
                   bool linkPagesToContent);
