@@ -11,3 +11,5 @@ build/tessarine -b "$scratch/content" </dev/null
 echo
 echo "Published. Open this page in a browser:"
 echo "  $scratch/index.htm"
+echo "Open the window on the same copy with:"
+echo "  build/tessarine $scratch/content"

@@ -42,7 +42,9 @@ protected:
     {
         std::ofstream(io / "input", std::ios::binary) << input;
         const std::string where = workingFolder.empty() ? folder.Path() : workingFolder;
-        std::string command = "cd " + Quoted(where) + " && " + launcher + Quoted(TESSARINE_BINARY);
+        // Without a display, as in a script: with one, -b would show its boxes.
+        std::string command = "cd " + Quoted(where) + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                              launcher + Quoted(TESSARINE_BINARY);
         for (const std::string& argument : arguments)
             command += " " + Quoted(argument);
         command += " <" + Quoted(io / "input") + " 2>" + Quoted(io / "errors");

@@ -9,6 +9,8 @@
 # Needs /usr/bin/chromium and node_modules here (scripts/setup.sh installs
 # both). The scratch folder is removed after a pass and kept after a failure.
 set -euo pipefail
+# Without a display, as in a script: with one, -b would show its boxes.
+unset DISPLAY WAYLAND_DISPLAY
 
 if [ $# -ne 1 ]; then
     echo "usage: $0 PATH-TO-TESSARINE" >&2

@@ -1,0 +1,70 @@
+# Where Tessarine's files live around the program.
+#
+# In the build tree the help book is copied to help/ beside the tessarine
+# executable, where the program looks for help/index.html first. `cmake
+# --install` lays out the usual prefix: bin/tessarine, the help book in
+# share/tessarine/help (compiled into the window as its second place to look),
+# the desktop entry, the MIME type of ".tne" files and the icons in the
+# hicolor theme, for the program and for its documents.
+#
+# Included from the top-level CMakeLists.txt after src/, so that the targets
+# it installs and configures exist.
+include(GNUInstallDirs)
+
+set(tessarine_resources ${CMAKE_SOURCE_DIR}/resources)
+set(tessarine_help_subdir tessarine/help)
+
+# --- the help book beside the built program ---
+
+file(GLOB tessarine_help_files CONFIGURE_DEPENDS ${tessarine_resources}/help/*)
+# Read from the property rather than $<TARGET_FILE_DIR:tessarine>, which would
+# make the copy depend on the program that depends on the copy.
+get_target_property(tessarine_build_dir tessarine RUNTIME_OUTPUT_DIRECTORY)
+set(tessarine_help_build_dir ${tessarine_build_dir}/help)
+set(tessarine_help_stamp ${CMAKE_BINARY_DIR}/help_book.stamp)
+# The copy starts from an empty folder so that a page removed from the book
+# does not linger in the build tree.
+add_custom_command(
+  OUTPUT ${tessarine_help_stamp}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${tessarine_help_build_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${tessarine_resources}/help ${tessarine_help_build_dir}
+  COMMAND ${CMAKE_COMMAND} -E touch ${tessarine_help_stamp}
+  DEPENDS ${tessarine_help_files}
+  COMMENT "Copying the help book beside tessarine")
+add_custom_target(help_book ALL DEPENDS ${tessarine_help_stamp})
+add_dependencies(tessarine help_book)
+
+if(TARGET tn_editor)
+  target_compile_definitions(tn_editor PRIVATE
+    TESSARINE_HELP_DIR_INSTALLED="${CMAKE_INSTALL_FULL_DATADIR}/${tessarine_help_subdir}")
+endif()
+
+# --- the installed layout ---
+
+install(TARGETS tessarine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${tessarine_resources}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${tessarine_help_subdir})
+install(FILES ${tessarine_resources}/linux/tessarine.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${tessarine_resources}/linux/tessarine-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME tessarine.xml)
+
+# The icon sizes are those drawn by scripts/make_icon.py: one tessarine-<n>.png
+# each. Documents (.tne files) show the program's icon.
+set(tessarine_icon_dir ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+file(GLOB tessarine_icons CONFIGURE_DEPENDS ${tessarine_resources}/icons/tessarine-*.png)
+foreach(icon IN LISTS tessarine_icons)
+  string(REGEX REPLACE ".*-([0-9]+)\\.png$" "\\1" size "${icon}")
+  install(FILES ${icon} DESTINATION ${tessarine_icon_dir}/${size}x${size}/apps
+          RENAME tessarine.png)
+  install(FILES ${icon} DESTINATION ${tessarine_icon_dir}/${size}x${size}/mimetypes
+          RENAME application-x-tessarine.png)
+endforeach()
+install(FILES ${tessarine_resources}/icons/tessarine.svg
+        DESTINATION ${tessarine_icon_dir}/scalable/apps)
+
+# The layout test installs this build into a scratch prefix; it lives here
+# because it checks exactly the rules above.
+add_test(NAME install_layout
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/check_layout.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(install_layout PROPERTIES TIMEOUT 120)

@@ -1,0 +1,182 @@
+#include "editor/app.h"
+
+#include "app/batch_run.h"
+#include "editor/document.h"
+#include "editor/file_chooser.h"
+#include "editor/single_instance.h"
+#include "editor/texts.h"
+#include "editor/wx_strings.h"
+#include "editor/wx_ui.h"
+#include "publish/publish.h"
+
+#include <gtk/gtk.h>
+#include <wx/config.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsProjectFile(const std::string& fileName)
+{
+    std::error_code error;
+    return !fileName.empty() && !fs::is_directory(fileName, error);
+}
+
+// The per-user configuration: the registry key on Windows, elsewhere
+// Tessarine/Tessarine.conf in the user's configuration folder, which wx
+// does not create.
+std::unique_ptr<wxConfigBase> OpenUserConfig()
+{
+    const wxString name = ToWx(Texts::AppTitle);
+#ifdef __WINDOWS__
+    return std::make_unique<wxConfig>(name, name);
+#else
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    wxFileName file(wxStandardPaths::Get().GetUserConfigDir(), name, "conf");
+    file.AppendDir(name);
+    file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return std::make_unique<wxFileConfig>(name, name, file.GetFullPath(), wxString(),
+                                          wxCONFIG_USE_LOCAL_FILE);
+#endif
+}
+
+bool IsSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+} // namespace
+
+CTessarineApp::CTessarineApp(CTessarineCommandLineInfo commandLine)
+    : commandLine(std::move(commandLine))
+{
+}
+
+CTessarineApp::~CTessarineApp() = default;
+
+bool CTessarineApp::OnInit()
+{
+    SetAppName(ToWx(Texts::AppTitle));
+    SetVendorName(ToWx(Texts::AppTitle));
+    // wx's own complaints go to standard error: a box the program did not
+    // mean to show would stop a -b start.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    if (HandedOverToRunningWindow())
+        return true;
+    runLoop = OpenWindow();
+    if (!runLoop) {
+        exitCode = ExitNotOpened;
+        return true;
+    }
+    if (commandLine.BatchPublish)
+        CallAfter(&CTessarineApp::PublishAndQuit);
+    else
+        ListenForHandOvers();
+    return true;
+}
+
+int CTessarineApp::OnRun()
+{
+    if (runLoop)
+        wxApp::OnRun();
+    return exitCode;
+}
+
+int CTessarineApp::OnExit()
+{
+    SetUserInterface(nullptr);
+    ui.reset();
+    instance.reset();
+    return wxApp::OnExit();
+}
+
+// Only an interactive start with a project file hands it over; a -b start
+// publishes its own project and never takes part.
+bool CTessarineApp::HandedOverToRunningWindow()
+{
+    if (commandLine.BatchPublish)
+        return false;
+    const std::optional<std::string> folder = PrivateRuntimeFolder();
+    if (!folder)
+        return false;
+    instance = std::make_unique<SingleInstance>(*folder);
+    return IsProjectFile(commandLine.FileName) && instance->AnotherIsRunning()
+           && instance->HandOver(fs::absolute(commandLine.FileName).string());
+}
+
+bool CTessarineApp::OpenWindow()
+{
+    config = OpenUserConfig();
+    chooser = std::make_unique<WxFileChooser>();
+    document = std::make_unique<CTessarineDoc>(*chooser, *config);
+    auto* window = new CMainFrame(*document);
+    frame = window;
+    SetTopWindow(window);
+    ui = std::make_unique<WxUi>(*window);
+    SetUserInterface(ui.get());
+    if (!document->Start(commandLine.FileName)) {
+        window->Destroy();
+        return false;
+    }
+    window->Show();
+    window->Update();
+    window->ShowIdleText();
+    return true;
+}
+
+void CTessarineApp::ListenForHandOvers()
+{
+    if (!instance || instance->AnotherIsRunning())
+        return;
+    instance->Listen([this](const std::string& path) {
+        if (!frame)
+            return;
+        frame->Raise();
+        frame->OpenFilesLater({path});
+    });
+}
+
+void CTessarineApp::PublishAndQuit()
+{
+    exitCode = ExitCodeOf(Publish(document->Project(), false));
+    if (frame)
+        frame->Destroy();
+}
+
+bool DisplayNamed()
+{
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+std::optional<int> RunWindow(int argc, char** argv, const CTessarineCommandLineInfo& commandLine)
+{
+    // The window docks to the right edge of the screen, which a program may
+    // do on X11 (XWayland included) but not on Wayland itself.
+    gdk_set_allowed_backends("x11,*");
+    wxApp::SetInstance(new CTessarineApp(commandLine));
+    {
+        // A display that cannot be opened sends a -b start to the run
+        // without windows; it is not an error to report.
+        wxLogNull quiet;
+        if (!wxEntryStart(argc, argv))
+            return std::nullopt;
+    }
+    struct Cleanup {
+        ~Cleanup() { wxEntryCleanup(); }
+    } cleanup;
+    if (!wxTheApp->CallOnInit())
+        return ExitNotOpened;
+    const int code = wxTheApp->OnRun();
+    wxTheApp->OnExit();
+    return code;
+}

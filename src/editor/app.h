@@ -1,0 +1,53 @@
+// The program with its window: start-up, the hand-over to a window already
+// running, the publish of a -b start, and the exit code.
+#pragma once
+
+#include "app/command_line.h"
+#include "editor/main_frame.h"
+
+#include <wx/app.h>
+#include <wx/weakref.h>
+
+#include <memory>
+#include <optional>
+
+class CTessarineDoc;
+class SingleInstance;
+class WxFileChooser;
+class WxUi;
+class wxConfigBase;
+
+class CTessarineApp : public wxApp {
+public:
+    explicit CTessarineApp(CTessarineCommandLineInfo commandLine);
+    ~CTessarineApp() override;
+
+    bool OnInit() override;
+    // The exit code of the run: returning false from OnInit would end the
+    // program with 255.
+    int OnRun() override;
+    int OnExit() override;
+
+private:
+    bool HandedOverToRunningWindow();
+    bool OpenWindow();
+    void ListenForHandOvers();
+    void PublishAndQuit();
+
+    CTessarineCommandLineInfo commandLine;
+    int exitCode = 0;
+    bool runLoop = false;
+    std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<wxConfigBase> config;
+    std::unique_ptr<WxFileChooser> chooser;
+    std::unique_ptr<CTessarineDoc> document;
+    std::unique_ptr<WxUi> ui;
+    wxWeakRef<CMainFrame> frame;
+};
+
+// DISPLAY or WAYLAND_DISPLAY names a display to try.
+bool DisplayNamed();
+
+// Runs the program with its window and returns its exit code; nullopt when
+// no display could be opened (nothing has been shown then).
+std::optional<int> RunWindow(int argc, char** argv, const CTessarineCommandLineInfo& commandLine);

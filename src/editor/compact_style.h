@@ -1,0 +1,8 @@
+// GTK's theme gives buttons, entries, spin buttons and tabs minimum sizes
+// far above the design's; controls placed at dialog-unit rectangles would be
+// clipped. A window marked compact lets its controls take the given sizes.
+#pragma once
+
+class wxWindow;
+
+void MakeCompact(wxWindow& window);

@@ -1,0 +1,210 @@
+#include "editor/document.h"
+
+#include "app/batch_run.h"
+#include "editor/file_chooser.h"
+#include "editor/texts.h"
+#include "platform/ui.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Absolute(const std::string& path)
+{
+    return fs::absolute(path).lexically_normal().string();
+}
+
+// The read-only attribute of the design: nobody may write the file, or we
+// may not.
+bool IsWritableFile(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::is_regular_file(status))
+        return false;
+    const fs::perms anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (status.permissions() & anyWrite) != fs::perms::none
+           && access(path.c_str(), W_OK) == 0;
+}
+
+std::string WithDefaultExtension(const std::string& path)
+{
+    if (fs::path(path).extension().empty())
+        return path + Texts::ProjectFileExtension;
+    return path;
+}
+
+std::string WithPlaceholder(std::string text, const std::string& value)
+{
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+} // namespace
+
+CTessarineDoc::CTessarineDoc(FileChooser& chooser, wxConfigBase& config)
+    : chooser(chooser), recent(config), title(Texts::Untitled)
+{
+}
+
+std::string CTessarineDoc::Caption() const
+{
+    return title + Texts::CaptionSeparator + Texts::AppTitle;
+}
+
+void CTessarineDoc::AttachViews(std::vector<tnView*> newViews)
+{
+    views = std::move(newViews);
+}
+
+void CTessarineDoc::DetachViews()
+{
+    for (tnView* view : views)
+        project.RemoveView(*view);
+    views.clear();
+}
+
+bool CTessarineDoc::Start(const std::string& fileName)
+{
+    std::error_code error;
+    const bool isFile = !fileName.empty() && !fs::is_directory(fileName, error);
+    const std::string path = fileName.empty() ? fileName : Absolute(fileName);
+    if (!OpenStartProject(project, path))
+        return false;
+    SetDocumentFile(isFile ? path : "");
+    InitialUpdate();
+    return true;
+}
+
+void CTessarineDoc::New()
+{
+    if (!SaveModified())
+        return;
+    project.OnNewDocument();
+    SetDocumentFile("");
+    InitialUpdate();
+}
+
+void CTessarineDoc::Open()
+{
+    if (!SaveModified())
+        return;
+    if (const std::optional<std::string> path = chooser.ChooseFileToOpen())
+        Load(Absolute(*path));
+}
+
+void CTessarineDoc::OpenRecent()
+{
+    const std::optional<std::string> path = recent.Path();
+    if (!path || !SaveModified())
+        return;
+    if (!Load(*path)) {
+        recent.Forget();
+        Changed();
+    }
+}
+
+void CTessarineDoc::OpenPath(const std::string& path)
+{
+    if (SaveModified())
+        Load(Absolute(path));
+}
+
+bool CTessarineDoc::Save()
+{
+    return NeedsSaveAs() ? SaveAs() : Store(pathName);
+}
+
+bool CTessarineDoc::SaveAs()
+{
+    const std::optional<std::string> chosen =
+        chooser.ChooseFileToSave(pathName.empty() ? ProposedFileName() : pathName);
+    if (!chosen)
+        return false;
+    return Store(WithDefaultExtension(Absolute(*chosen)));
+}
+
+bool CTessarineDoc::SaveModified()
+{
+    project.RefreshModifiedFlag();
+    if (!project.Modified)
+        return true;
+    switch (MessageBox(WithPlaceholder(Texts::SaveChanges, title), BoxKind::YesNoCancel)) {
+    case BoxAnswer::Yes:
+        return Save();
+    case BoxAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CTessarineDoc::Load(const std::string& path)
+{
+    const OpenResult result = OpenProject(project, path);
+    if (result == OpenResult::Opened) {
+        SetDocumentFile(path);
+        InitialUpdate();
+        return true;
+    }
+    MessageBox(OpenFailureMessage(result, path), BoxKind::Exclamation);
+    // A load that began reading has left a new project with the defaults.
+    if (result == OpenResult::BadFormat) {
+        SetDocumentFile("");
+        InitialUpdate();
+    }
+    return false;
+}
+
+bool CTessarineDoc::Store(const std::string& path)
+{
+    const SaveResult result = SaveProject(project, path);
+    if (result != SaveResult::Saved) {
+        MessageBox(SaveFailureMessage(result, path), BoxKind::Exclamation);
+        return false;
+    }
+    SetDocumentFile(path);
+    return true;
+}
+
+// A file read with another version's defaults is not overwritten without
+// asking where to save, like a read-only one.
+bool CTessarineDoc::NeedsSaveAs() const
+{
+    return pathName.empty() || project.ReadOtherVersion || !IsWritableFile(pathName);
+}
+
+std::string CTessarineDoc::ProposedFileName() const
+{
+    return title.substr(0, title.find_first_of(" #%;/\\")) + Texts::ProjectFileExtension;
+}
+
+void CTessarineDoc::SetDocumentFile(const std::string& path)
+{
+    pathName = path;
+    title = path.empty() ? Texts::Untitled : fs::path(path).filename().string();
+    if (!path.empty())
+        recent.Remember(path);
+    Changed();
+}
+
+void CTessarineDoc::InitialUpdate()
+{
+    for (tnView* view : views)
+        project.AddView(*view);
+    project.InitialUpdate();
+}
+
+void CTessarineDoc::Changed()
+{
+    if (StateChanged)
+        StateChanged();
+}

@@ -1,0 +1,43 @@
+// The platform's user interface while the window is up: message boxes over
+// the main window, its status bar, the busy cursor and the browser for help.
+#pragma once
+
+#include "platform/ui.h"
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WxUi : public UserInterface {
+public:
+    // Writes into frame's status bar while the frame lives.
+    explicit WxUi(wxFrame& frame);
+    WxUi(const WxUi&) = delete;
+    WxUi& operator=(const WxUi&) = delete;
+
+    BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
+    // Long work sets tens of thousands of texts: the bar repaints at most
+    // once per repaintInterval, and a timer shows the last text once the
+    // work pauses.
+    void ShowStatus(const std::string& text) override;
+    void BeginWait() override;
+    void EndWait() override;
+    void OpenHelp(const std::string& page) override;
+
+    static constexpr std::chrono::milliseconds repaintInterval{15};
+
+private:
+    void ShowPendingStatus();
+
+    wxWeakRef<wxFrame> frame;
+    wxTimer pendingTimer;
+    std::string pendingStatus;
+    std::chrono::steady_clock::time_point lastRepaint;
+    std::vector<std::unique_ptr<wxBusyCursor>> busyCursors;
+};

@@ -1,0 +1,254 @@
+// The built program under the tests' display: a -b start publishes with its
+// window up and ends with the exit codes of the run without one, a display
+// that cannot be opened sends -b to that run, and a second start hands its
+// project file to the window already running. Message boxes of the program
+// are answered with keys through xdotool.
+#include "model/project.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Environment = std::map<std::string, std::string>; // "" unsets
+
+constexpr int pollMilliseconds = 100;
+constexpr int patienceRounds = 300; // 30 s before a run counts as hung
+
+pid_t StartProgram(const std::vector<std::string>& arguments, const std::string& workingFolder,
+                   const Environment& environment = {})
+{
+    std::vector<std::string> argv = {TESSARINE_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(workingFolder.c_str()) != 0)
+            _exit(126);
+        for (const auto& [name, value] : environment) {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+        std::vector<char*> pointers;
+        for (std::string& argument : argv)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        execv(pointers[0], pointers.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+std::string Output(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The ids of the visible windows whose caption matches pattern.
+std::vector<std::string> Windows(const std::string& pattern)
+{
+    std::vector<std::string> ids;
+    const std::string output =
+        Output("xdotool search --onlyvisible --name '" + pattern + "' 2>/dev/null");
+    std::size_t start = 0;
+    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
+        ids.push_back(output.substr(start, end - start));
+    return ids;
+}
+
+bool WaitForWindow(const std::string& pattern)
+{
+    for (int round = 0; round < patienceRounds; ++round) {
+        if (!Windows(pattern).empty())
+            return true;
+        usleep(pollMilliseconds * 1000);
+    }
+    return false;
+}
+
+struct Ended {
+    int exitCode = -1; // -1: killed after the time limit, or ended by a signal
+    int boxesAnswered = 0;
+};
+
+// Waits for the program to end and answers each of its message boxes (the
+// windows captioned just "Tessarine") with key.
+Ended AnswerBoxesUntilExit(pid_t pid, const std::string& key)
+{
+    Ended ended;
+    std::set<std::string> answered;
+    for (int round = 0; round < patienceRounds; ++round) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            ended.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return ended;
+        }
+        for (const std::string& box : Windows("^Tessarine$")) {
+            if (answered.insert(box).second) {
+                std::system(("xdotool windowfocus " + box + " key " + key).c_str());
+                ++ended.boxesAnswered;
+            }
+        }
+        usleep(pollMilliseconds * 1000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return ended;
+}
+
+void MakeCompleteSite(const TempFolder& site)
+{
+    site.MakeFile("content/home.htm", "<p>home</p>");
+    site.MakeFile("content/news/today.htm");
+    site.MakeFile("content/news/tnFolder.htm");
+}
+
+// --- -b with a window ---
+
+TEST(BatchWithWindowTest, EndsWithTheExitCodesOfTheRunWithoutWindows)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const TempFolder&)> prepare;
+        const char* file;
+        const char* key;
+        int exitCode;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"published", MakeCompleteSite, "content", "Return", 0, false},
+        {"display pages created", [](const TempFolder& site) {
+             site.MakeFile("content/home.htm");
+             site.MakeFile("content/news/today.htm");
+         }, "content", "Return", 0, true},
+        {"cancelled at the question", [](const TempFolder& site) {
+             site.MakeFile("content/home.htm");
+             site.MakeFile("content/news/today.htm");
+         }, "content", "Escape", 1, true},
+        {"page not written", [](const TempFolder& site) {
+             MakeCompleteSite(site);
+             site.MakeFile("tLoom/news/today_htm.htm/keep.gif");
+         }, "content", "Return", 2, true},
+        {"project missing", [](const TempFolder&) {}, "missing.tne", "Return", 3, true},
+        {"a page of the user's at the home frameset", [](const TempFolder& site) {
+             MakeCompleteSite(site);
+             site.MakeFile("index.htm", "mine");
+         }, "content", "Return", 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder site;
+        c.prepare(site);
+
+        const Ended ended = AnswerBoxesUntilExit(StartProgram({"-b", c.file}, site.Path()), c.key);
+
+        EXPECT_EQ(ended.exitCode, c.exitCode);
+        EXPECT_EQ(ended.boxesAnswered > 0, c.asks);
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(Exists(site / "index.htm"));
+        }
+    }
+}
+
+TEST(BatchWithWindowTest, WithoutAUsableDisplayOnlyMinusBRuns)
+{
+    struct Case {
+        const char* name;
+        Environment environment;
+        std::vector<std::string> arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"no display, -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-b", "content"}, 0},
+        {"display that cannot be opened, -b", {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", ""}},
+         {"-b", "content"}, 0},
+        {"no display, no -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"content"}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder site;
+        MakeCompleteSite(site);
+
+        const Ended ended = AnswerBoxesUntilExit(
+            StartProgram(c.arguments, site.Path(), c.environment), "Return");
+
+        EXPECT_EQ(ended.exitCode, c.exitCode);
+        EXPECT_EQ(ended.boxesAnswered, 0);
+        EXPECT_EQ(Exists(site / "index.htm"), c.exitCode == 0);
+    }
+}
+
+// --- one window per user ---
+
+std::string ProjectFile(const TempFolder& site, const std::string& name)
+{
+    tnProject project;
+    project.OnNewDocument();
+    project.Settings.SetContentFolder(site / "content");
+    // Indexed as the window indexes it: the home page is chosen, so that
+    // opening the file leaves it unchanged and no save prompt stands in the
+    // way of the next one.
+    project.InitialUpdate();
+    const std::string path = site / name;
+    EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
+    return path;
+}
+
+TEST(HandOverTest, SecondStartWithAProjectFileHandsItToTheRunningWindow)
+{
+    TempFolder site;
+    TempFolder runtime;
+    fs::permissions(runtime.Path(), fs::perms::owner_all);
+    const Environment environment = {{"XDG_RUNTIME_DIR", runtime.Path()}};
+    MakeCompleteSite(site);
+    const std::string first = ProjectFile(site, "first.tne");
+    const std::string second = ProjectFile(site, "second.tne");
+
+    const pid_t window = StartProgram({first}, site.Path(), environment);
+    ASSERT_TRUE(WaitForWindow("^first.tne - Tessarine$"));
+
+    const Ended handedOver =
+        AnswerBoxesUntilExit(StartProgram({second}, site.Path(), environment), "Escape");
+    EXPECT_EQ(handedOver.exitCode, 0);
+    EXPECT_TRUE(WaitForWindow("^second.tne - Tessarine$"));
+
+    // A -b start publishes by itself, even beside a running window.
+    const Ended batch =
+        AnswerBoxesUntilExit(StartProgram({"-b", first}, site.Path(), environment), "Escape");
+    EXPECT_EQ(batch.exitCode, 0);
+    EXPECT_TRUE(Exists(site / "index.htm"));
+    EXPECT_FALSE(Windows("^second.tne - Tessarine$").empty());
+
+    struct stat folder {};
+    ASSERT_EQ(stat((runtime / "tessarine").c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+
+    kill(window, SIGTERM);
+    waitpid(window, nullptr, 0);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "window_test.h"
+
+#include "editor/commands.h"
+#include "editor/wx_strings.h"
+#include "model/project.h"
+
+#include <wx/app.h>
+#include <wx/menu.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> QueuedFileChooser::ChooseFileToOpen()
+{
+    ++openRequests;
+    return Next();
+}
+
+std::optional<std::string> QueuedFileChooser::ChooseFileToSave(const std::string& proposal)
+{
+    saveProposals.push_back(proposal);
+    return Next();
+}
+
+std::optional<std::string> QueuedFileChooser::Next()
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+WindowTest::WindowTest()
+    : config("Tessarine", "Tessarine", ToWx(folder / "tessarine.conf"), wxString(),
+             wxCONFIG_USE_LOCAL_FILE),
+      document(chooser, config),
+      frame(new CMainFrame(document))
+{
+    frame->Show();
+}
+
+WindowTest::~WindowTest()
+{
+    if (frame)
+        frame->Destroy();
+    RunDeferred();
+}
+
+void WindowTest::RunDeferred()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+std::string WindowTest::CopyExampleContent()
+{
+    const std::string content = folder / "content";
+    fs::copy(std::string(TESSARINE_SOURCE_DIR) + "/examples/workspace/content", content,
+             fs::copy_options::recursive);
+    return content;
+}
+
+std::string WindowTest::WriteProjectFile(const std::string& name, const std::string& contentFolder)
+{
+    tnProject project;
+    project.OnNewDocument();
+    project.Settings.SetContentFolder(contentFolder);
+    // Indexed as a project saved from the window is: the home page is
+    // chosen, so that opening the file again changes nothing.
+    project.InitialUpdate();
+    const std::string path = folder / name;
+    EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
+    return path;
+}
+
+void WindowTest::Start(const std::string& fileName)
+{
+    ASSERT_TRUE(document.Start(fileName));
+    ui.messages.clear();
+}
+
+void WindowTest::ChangeSomeSetting()
+{
+    document.Project().Settings.CompanyName = "Riverside Rowing Club";
+}
+
+bool WindowTest::IsEnabled(int command)
+{
+    frame->GetMenuBar()->UpdateMenus();
+    return frame->GetMenuBar()->IsEnabled(WxIdOf(command));
+}
+
+bool WindowTest::IsChecked(int command)
+{
+    frame->GetMenuBar()->UpdateMenus();
+    return frame->GetMenuBar()->IsChecked(WxIdOf(command));
+}
+
+wxString WindowTest::MenuLabel(int command)
+{
+    return frame->GetMenuBar()->GetLabel(WxIdOf(command));
+}
+
+std::vector<std::string> WindowTest::TakeMessages()
+{
+    std::vector<std::string> texts;
+    for (const RecordingUi::Message& message : ui.messages)
+        texts.push_back(message.text);
+    ui.messages.clear();
+    return texts;
+}
+
+std::string WindowTest::LastStatus() const
+{
+    return ui.statuses.empty() ? std::string() : ui.statuses.back();
+}

@@ -1,0 +1,132 @@
+// The platform's user interface in the window: message boxes with their
+// icons and buttons, the status bar and its accessible name, the wait cursor.
+#include "editor/wx_ui.h"
+#include "window_test.h"
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <functional>
+
+namespace {
+
+GtkMessageDialog* OpenMessageDialog()
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkMessageDialog* found = nullptr;
+    for (GList* item = windows; item; item = item->next) {
+        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            found = GTK_MESSAGE_DIALOG(item->data);
+    }
+    g_list_free(windows);
+    return found;
+}
+
+// Runs show; once GTK's message dialog is up, hands it to answer.
+template <typename Show>
+auto WithMessageDialog(Show show, std::function<void(GtkMessageDialog*)> answer)
+{
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (GtkMessageDialog* dialog = OpenMessageDialog()) {
+            poll.Stop();
+            answer(dialog);
+        }
+    });
+    poll.Start(10);
+    return show();
+}
+
+bool HasResponse(GtkMessageDialog* dialog, GtkResponseType response)
+{
+    return gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response) != nullptr;
+}
+
+using WxUiTest = WindowTest;
+
+TEST_F(WxUiTest, BoxesShowTheirIconAndButtonsAndReportTheAnswer)
+{
+    struct Case {
+        BoxKind kind;
+        GtkMessageType icon;
+        std::vector<GtkResponseType> buttons; // in the order OK, Cancel, Yes, No
+        GtkResponseType pressed;
+        BoxAnswer answer;
+    };
+    const Case cases[] = {
+        {BoxKind::Plain, GTK_MESSAGE_OTHER, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK, BoxAnswer::Ok},
+        {BoxKind::Information, GTK_MESSAGE_INFO, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK,
+         BoxAnswer::Ok},
+        {BoxKind::Exclamation, GTK_MESSAGE_WARNING, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK,
+         BoxAnswer::Ok},
+        {BoxKind::Stop, GTK_MESSAGE_ERROR, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK, BoxAnswer::Ok},
+        {BoxKind::OkCancel, GTK_MESSAGE_WARNING, {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL},
+         GTK_RESPONSE_CANCEL, BoxAnswer::Cancel},
+        {BoxKind::YesNo, GTK_MESSAGE_QUESTION, {GTK_RESPONSE_YES, GTK_RESPONSE_NO},
+         GTK_RESPONSE_NO, BoxAnswer::No},
+        {BoxKind::YesNoCancel, GTK_MESSAGE_QUESTION,
+         {GTK_RESPONSE_CANCEL, GTK_RESPONSE_YES, GTK_RESPONSE_NO}, GTK_RESPONSE_YES,
+         BoxAnswer::Yes},
+    };
+    WxUi wxUi(*frame);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        GtkMessageType icon = GTK_MESSAGE_OTHER;
+        std::string caption;
+        std::vector<GtkResponseType> buttons;
+        const BoxAnswer answer = WithMessageDialog(
+            [&] { return wxUi.ShowMessage("Caf\xc3\xa9 100%", c.kind); },
+            [&](GtkMessageDialog* dialog) {
+                g_object_get(dialog, "message-type", &icon, nullptr);
+                caption = gtk_window_get_title(GTK_WINDOW(dialog));
+                for (GtkResponseType response : {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL,
+                                                 GTK_RESPONSE_YES, GTK_RESPONSE_NO}) {
+                    if (HasResponse(dialog, response))
+                        buttons.push_back(response);
+                }
+                gtk_dialog_response(GTK_DIALOG(dialog), c.pressed);
+            });
+        EXPECT_EQ(icon, c.icon);
+        EXPECT_EQ(caption, "Tessarine");
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
+TEST_F(WxUiTest, StatusTextIsShownAtOnceAndTheLastOfABurstStays)
+{
+    WxUi wxUi(*frame);
+    wxStatusBar& bar = *frame->GetStatusBar();
+    AtkObject* accessible = gtk_widget_get_accessible(bar.GetConnectWidget());
+
+    wxUi.ShowStatus("Indexing /srv/site/tLoom");
+    EXPECT_EQ(bar.GetStatusText(), "Indexing /srv/site/tLoom");
+
+    for (int n = 0; n < 200; ++n)
+        wxUi.ShowStatus("Updating /srv/site/tLoom/page" + std::to_string(n) + ".htm");
+    // The pending text is shown by a timer once the work pauses.
+    for (int round = 0; round < 200 && bar.GetStatusText() != "Updating /srv/site/tLoom/page199.htm";
+         ++round) {
+        wxMilliSleep(5);
+        wxTheApp->Yield();
+    }
+    EXPECT_EQ(bar.GetStatusText(), "Updating /srv/site/tLoom/page199.htm");
+    EXPECT_STREQ(atk_object_get_name(accessible), "Updating /srv/site/tLoom/page199.htm");
+}
+
+TEST_F(WxUiTest, WaitCursorsNestAndEndWithTheOutermost)
+{
+    WxUi wxUi(*frame);
+    wxUi.BeginWait();
+    wxUi.BeginWait();
+    EXPECT_TRUE(wxIsBusy());
+    wxUi.EndWait();
+    EXPECT_TRUE(wxIsBusy());
+    wxUi.EndWait();
+    EXPECT_FALSE(wxIsBusy());
+}
+
+} // namespace
