@@ -9,6 +9,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 #endif
@@ -128,12 +129,34 @@ std::string WithCarriageReturns(const std::string& text)
     return bytes;
 }
 
+#ifndef _WIN32
+// A file of its own to write over: a link at path, symbolic or hard, is
+// replaced by a new file rather than written through to what it shares.
+int OpenOwnFile(const std::string& path)
+{
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    struct stat status {};
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1)
+        return file;
+    if (file < 0 && errno != ELOOP)
+        return -1;
+    if (file >= 0)
+        close(file);
+    unlink(path.c_str());
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+#endif
+
 // One call for the whole file where the system takes it: a site writes
-// thousands of pages.
+// thousands of pages. An existing file is written over and then cut to its
+// new length, never truncated to nothing first: file systems such as ext4
+// flush a file emptied and rewritten at once when it is closed, which costs
+// more than all the rest of the write. A file that could not be written
+// completely is removed, as it would be missing had it been created anew.
 bool WriteBytes(const std::string& path, const std::string& bytes)
 {
 #ifndef _WIN32
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int file = OpenOwnFile(path);
     if (file < 0)
         return false;
     std::size_t done = 0;
@@ -145,7 +168,12 @@ bool WriteBytes(const std::string& path, const std::string& bytes)
             break;
         done += static_cast<std::size_t>(written);
     }
-    return close(file) == 0 && done == bytes.size();
+    const bool complete = done == bytes.size() &&
+                          ftruncate(file, static_cast<off_t>(bytes.size())) == 0;
+    if (close(file) == 0 && complete)
+        return true;
+    unlink(path.c_str());
+    return false;
 #else
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +66,22 @@ TEST(WriteTextFileTest, StoresEveryLineFeedAsCarriageReturnAndLineFeed)
     EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"page.htm"}));
 }
 
+TEST(WriteTextFileTest, WritingOverALinkReplacesTheLinkNotWhatItLeadsTo)
+{
+    TempFolder folder;
+    folder.MakeFile("mine.htm", "the user's page");
+    fs::create_symlink(folder / "mine.htm", folder / "symbolic.htm");
+    fs::create_hard_link(folder / "mine.htm", folder / "hard.htm");
+    folder.MakeFile("longer.htm", "an older and much longer page");
+    for (const char* page : {"symbolic.htm", "hard.htm", "longer.htm"}) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(WriteTextFile(folder / page, "new\n"), WriteOutcome::Written);
+        EXPECT_EQ(ReadBytes(folder / page), "new\r\n");
+        EXPECT_FALSE(fs::is_symlink(folder / page));
+    }
+    EXPECT_EQ(ReadBytes(folder / "mine.htm"), "the user's page");
+}
+
 TEST(WriteTextFileTest, CreateWritesOnlyWhereNothingIs)
 {
     TempFolder folder;
@@ -79,21 +98,46 @@ TEST(WriteTextFileTest, CreateWritesOnlyWhereNothingIs)
               (std::vector<std::string>{"folder.htm/", "mine.htm", "new.htm"}));
 }
 
-TEST(WriteTextFileTest, AFailedReplaceOrCreateLeavesNoPartOfTheNewFile)
+// Files may grow to a few bytes only while it lives: every longer write
+// fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+TEST(WriteTextFileTest, AFailedWriteLeavesNoPartOfTheNewFile)
 {
-    if (!Exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full to fill";
     TempFolder folder;
-    folder.MakeFile("index.htm", "the old frameset");
-    // A write into a full disk: the temporary file beside the target is a
-    // link to /dev/full, where every write fails.
-    fs::create_symlink("/dev/full", folder / ".index.htm.writing~");
-    EXPECT_EQ(WriteTextFile(folder / "index.htm", "new", WriteMode::Replace), WriteOutcome::Failed);
-    EXPECT_EQ(ReadBytes(folder / "index.htm"), "the old frameset");
-    fs::create_symlink("/dev/full", folder / ".tnFolder.htm.writing~");
-    EXPECT_EQ(WriteTextFile(folder / "tnFolder.htm", "new", WriteMode::Create),
-              WriteOutcome::Failed);
-    EXPECT_FALSE(Exists(folder / "tnFolder.htm"));
+    folder.MakeFile("index.htm", "old");
+    folder.MakeFile("toc1.htm", "old");
+    {
+        const FileSizeLimit full(4);
+        EXPECT_EQ(WriteTextFile(folder / "index.htm", "the new frameset", WriteMode::Replace),
+                  WriteOutcome::Failed);
+        EXPECT_EQ(WriteTextFile(folder / "tnFolder.htm", "the new page", WriteMode::Create),
+                  WriteOutcome::Failed);
+        EXPECT_EQ(WriteTextFile(folder / "toc1.htm", "the new table", WriteMode::Truncate),
+                  WriteOutcome::Failed);
+    }
+    // The old frameset stays whole, no placeholder is half there, and a page
+    // of the output folder is missing as if it had been written anew.
+    EXPECT_EQ(ReadBytes(folder / "index.htm"), "old");
     EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"index.htm"}));
 }
 
