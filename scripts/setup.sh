@@ -9,6 +9,8 @@ packages=(g++ cmake make pkg-config libgtest-dev chromium)
 # The window, and its tests under Xvfb read through the accessibility bus.
 packages+=(libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-extra)
 packages+=(xvfb xauth at-spi2-core python3-pyatspi xdotool dbus dbus-x11 desktop-file-utils)
+# The fuzzers (libFuzzer comes with clang's runtime).
+packages+=(clang libclang-rt-14-dev)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test.
+# Sets everything up, builds, and runs every test; then the fuzzers briefly
+# (build-fuzz/) and the unit tests under the sanitizers (build-asan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cd build
-ctest --output-on-failure -j"$(nproc)"
+(cd build && ctest --output-on-failure -j"$(nproc)")
+scripts/fuzz.sh --short
+scripts/sanitize.sh

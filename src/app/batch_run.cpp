@@ -58,12 +58,18 @@ int ExitCodeOf(PublishOutcome outcome)
     return ExitPagesFailed;
 }
 
-int RunBatch(const std::string& fileName)
+int RunBatch(const std::string& fileName, BatchReport* report)
 {
     tnProject project;
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
     HeadlessView view(project);
     project.InitialUpdate();
-    return ExitCodeOf(Publish(project, false));
+    const int exitCode = ExitCodeOf(Publish(project, false));
+    if (report) {
+        const tnPublishState& run = project.PublishRun;
+        report->homeFrameset = run.HomeFramesetPath;
+        report->pagesWritten = run.WrittenPages.size() + (run.HomeFramesetPath.empty() ? 0 : 1);
+    }
+    return exitCode;
 }

@@ -24,6 +24,13 @@ class tnProject;
 // project. False, with the reason shown, when it could not be opened.
 bool OpenStartProject(tnProject& project, const std::string& fileName);
 
+// What a batch run leaves to tell in its closing line.
+struct BatchReport {
+    std::size_t pagesWritten = 0;
+    // The page to open, "" when no home frameset was written.
+    std::string homeFrameset;
+};
+
 // fileName: a project file, a content folder to publish with the default
 // settings and rules, or "" for the new default project.
-int RunBatch(const std::string& fileName);
+int RunBatch(const std::string& fileName, BatchReport* report = nullptr);

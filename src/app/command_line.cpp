@@ -7,13 +7,58 @@
 
 // Whether a parameter is the last one matters only to shell commands that
 // this program does not take.
+const char* const UsageText =
+    "Usage: tessarine [-b] [PROJECT.tne | CONTENT-FOLDER]\n"
+    "\n"
+    "Without -b, opens the window on the project or content folder (or on a new\n"
+    "project). With -b, publishes it unattended and ends.\n"
+    "\n"
+    "  -b          publish unattended (also -B, /b, /B)\n"
+    "  -q          print only the messages, no progress and no closing line\n"
+    "  --yes       answer OK when asked to create missing display pages\n"
+    "  -h, --help  print this help and end\n"
+    "  --version   print the version and end\n"
+    "\n"
+    "Exit codes of -b: 0 published; 1 cancelled at the question; 2 published,\n"
+    "but some page could not be written or some folder could not be read;\n"
+    "3 the project could not be opened; 4 refused before anything was deleted\n"
+    "or written. Without -b and without a display: 5.\n";
+
+const char* const VersionText = "Tessarine, Version 3.33333\n";
+
+namespace {
+
+// The switches of the command-line user, apart from the batch switch.
+struct UserSwitch {
+    const char* name; // without its first "-"
+    bool CTessarineCommandLineInfo::*flag;
+};
+
+constexpr UserSwitch userSwitches[] = {
+    {"h", &CTessarineCommandLineInfo::ShowHelp},
+    {"-help", &CTessarineCommandLineInfo::ShowHelp},
+    {"-version", &CTessarineCommandLineInfo::ShowVersion},
+    {"q", &CTessarineCommandLineInfo::Quiet},
+    {"-yes", &CTessarineCommandLineInfo::AnswerYes},
+};
+
+} // namespace
+
 void CTessarineCommandLineInfo::ParseParam(const std::string& param, bool isFlag,
                                            bool /*isLast*/)
 {
-    if (isFlag)
-        BatchPublish = EqualsIgnoringAsciiCase(param, "b");
-    else if (FileName.empty())
-        FileName = param;
+    if (!isFlag) {
+        if (FileName.empty())
+            FileName = param;
+        return;
+    }
+    for (const UserSwitch& userSwitch : userSwitches) {
+        if (param == userSwitch.name) {
+            this->*userSwitch.flag = true;
+            return;
+        }
+    }
+    BatchPublish = EqualsIgnoringAsciiCase(param, "b");
 }
 
 bool IsSwitch(const std::string& argument)

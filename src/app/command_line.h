@@ -7,12 +7,24 @@ struct CTessarineCommandLineInfo {
     bool BatchPublish = false;
     // The project to open: the first parameter that is not a switch.
     std::string FileName;
+    // Switches of the command-line user, which leave batch mode as it is:
+    // --help (-h), --version, -q (messages only) and --yes (the question
+    // about missing display pages answered OK).
+    bool ShowHelp = false;
+    bool ShowVersion = false;
+    bool Quiet = false;
+    bool AnswerYes = false;
 
     // One parameter, its switch character already removed when isFlag. The
-    // last switch decides: "b" in any case turns batch publishing on, any
-    // other switch turns it off again.
+    // last batch switch decides: "b" in any case turns batch publishing on,
+    // any switch the program does not know turns it off again.
     void ParseParam(const std::string& param, bool isFlag, bool isLast);
 };
+
+// What --help prints.
+extern const char* const UsageText;
+// What --version prints.
+extern const char* const VersionText;
 
 // Whether an argument is a switch. "-" always begins one. On Windows "/" does
 // too; elsewhere "/" begins one only when the rest holds no further "/" and no

@@ -26,28 +26,45 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// At most width bytes, never ending inside a UTF-8 character.
+std::string CutToWidth(std::string text, std::size_t width)
+{
+    if (text.size() <= width)
+        return text;
+    std::size_t end = width;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+
+constexpr const char* eraseLine = "\r\x1b[K";
+
 } // namespace
 
-ConsoleUi::ConsoleUi(std::istream& answers, std::ostream& out) : answers(answers), out(out)
+ConsoleUi::ConsoleUi(std::istream& answers, std::ostream& out, ConsoleOptions options)
+    : answers(answers), out(out), options(options)
 {
     SetUserInterface(this);
 }
 
 ConsoleUi::~ConsoleUi()
 {
+    ClearProgress();
     SetUserInterface(nullptr);
 }
 
 BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
 {
+    ClearProgress();
     out << WithoutCarriageReturns(text) << '\n';
     if (kind == BoxKind::OkCancel) {
         out << "[ok/cancel] " << std::flush;
-        return ReadConsent() ? BoxAnswer::Ok : BoxAnswer::Cancel;
+        return ReadConsent("ok") ? BoxAnswer::Ok : BoxAnswer::Cancel;
     }
     if (kind == BoxKind::YesNo || kind == BoxKind::YesNoCancel) {
         out << "[yes/no] " << std::flush;
-        if (ReadConsent())
+        if (ReadConsent("yes"))
             return BoxAnswer::Yes;
         return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Cancel;
     }
@@ -57,13 +74,44 @@ BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
 
 void ConsoleUi::ShowStatus(const std::string& text)
 {
-    // One write per line: standard error is unbuffered and a large site
-    // reports thousands of lines.
-    out << WithoutCarriageReturns(text) + '\n';
+    if (!options.progressLine)
+        return;
+    const std::string doing = text.substr(0, text.find(' '));
+    if (doing != phase) {
+        phase = doing;
+        count = 0;
+    }
+    ++count;
+    const auto now = std::chrono::steady_clock::now();
+    if (progressShown && now - lastDraw < options.redrawInterval)
+        return;
+    lastDraw = now;
+    DrawProgress(text);
 }
 
-bool ConsoleUi::ReadConsent()
+void ConsoleUi::DrawProgress(const std::string& text)
 {
+    const std::string what = text.substr(phase.size());
+    const std::string line = phase + " (" + std::to_string(count) + ")" + what;
+    // One write per redraw: standard error is unbuffered.
+    out << eraseLine + CutToWidth(WithoutCarriageReturns(line), options.width - 1) << std::flush;
+    progressShown = true;
+}
+
+void ConsoleUi::ClearProgress()
+{
+    if (!progressShown)
+        return;
+    out << eraseLine << std::flush;
+    progressShown = false;
+}
+
+bool ConsoleUi::ReadConsent(const char* answer)
+{
+    if (options.answerYes) {
+        out << answer << '\n';
+        return true;
+    }
     std::string line;
     const bool answered = static_cast<bool>(std::getline(answers, line));
     out << '\n';

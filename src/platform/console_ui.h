@@ -4,12 +4,27 @@
 
 #include "platform/ui.h"
 
+#include <chrono>
+#include <cstddef>
 #include <iostream>
+
+struct ConsoleOptions {
+    // On a terminal, progress is one line that is written over in place;
+    // elsewhere (a script, a log) only the messages are written.
+    bool progressLine = false;
+    // The least time between two redraws of the progress line.
+    std::chrono::milliseconds redrawInterval{100};
+    // The width the progress line is cut to.
+    std::size_t width = 80;
+    // Questions are answered OK or Yes without reading the input.
+    bool answerYes = false;
+};
 
 class ConsoleUi : public UserInterface {
 public:
     // Installs itself for its lifetime.
-    explicit ConsoleUi(std::istream& answers = std::cin, std::ostream& out = std::cerr);
+    explicit ConsoleUi(std::istream& answers = std::cin, std::ostream& out = std::cerr,
+                       ConsoleOptions options = {});
     ~ConsoleUi() override;
     ConsoleUi(const ConsoleUi&) = delete;
     ConsoleUi& operator=(const ConsoleUi&) = delete;
@@ -18,15 +33,27 @@ public:
     // line reading "ok", "o", "yes" or "y" in any case; anything else, and
     // the end of the input, answers Cancel or No (Cancel for YesNoCancel).
     BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
+    // Progress texts begin with what is being done ("Indexing ",
+    // "Publishing " ...), which the progress line counts.
     void ShowStatus(const std::string& text) override;
     void BeginWait() override {}
     void EndWait() override {}
     // There is no browser to show a help page in.
     void OpenHelp(const std::string&) override {}
 
+    // Takes the progress line away, so that what follows starts on a clean
+    // line.
+    void ClearProgress();
+
 private:
-    bool ReadConsent();
+    bool ReadConsent(const char* answer);
+    void DrawProgress(const std::string& text);
 
     std::istream& answers;
     std::ostream& out;
+    ConsoleOptions options;
+    std::string phase;
+    std::size_t count = 0;
+    bool progressShown = false;
+    std::chrono::steady_clock::time_point lastDraw{};
 };

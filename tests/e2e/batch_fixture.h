@@ -18,6 +18,7 @@
 struct RunResult {
     int exitCode = -1;
     std::string errors;
+    std::string output;
 };
 
 inline std::string Quoted(const std::string& text)
@@ -47,11 +48,13 @@ protected:
                               launcher + Quoted(TESSARINE_BINARY);
         for (const std::string& argument : arguments)
             command += " " + Quoted(argument);
-        command += " <" + Quoted(io / "input") + " 2>" + Quoted(io / "errors");
+        command += " <" + Quoted(io / "input") + " >" + Quoted(io / "output") + " 2>" +
+                   Quoted(io / "errors");
         const int status = std::system(command.c_str());
         RunResult run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         run.errors = ReadBytes(io / "errors");
+        run.output = ReadBytes(io / "output");
         return run;
     }
 

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,7 +38,10 @@ TEST_F(BatchRunTest, PublishesAContentFolderNamedOnTheCommandLine)
 
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Published(folder.Path()), PublishedSite);
-    EXPECT_TRUE(Contains(run.errors, "Publishing " + (folder / "tLoom/news/today.htm") + "\n"));
+    // Not on a terminal: no progress, the messages and one closing line.
+    EXPECT_EQ(run.errors.rfind("Published 8 pages in ", 0), 0u) << run.errors;
+    EXPECT_TRUE(Contains(run.errors, " s. Open " + (folder / "index.htm") + " in a browser.\n"));
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1);
     EXPECT_FALSE(Contains(run.errors, "Finished!"));
     EXPECT_FALSE(Contains(run.errors, "[ok/cancel]"));
 }

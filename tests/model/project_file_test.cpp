@@ -3,12 +3,13 @@
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
+#include "support/file_tree.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -365,31 +366,30 @@ TEST_F(ProjectFileTest, EveryTruncationFailsAsBadFormat)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(ProjectFileTest, RandomAndCorruptBytesNeverCrash)
+// The fuzzers' seeds and every input that once made one fail: real files of
+// every form, long strings and counts, wide strings, other versions and cut
+// files.
+TEST_F(ProjectFileTest, FuzzSeedsAndRegressionsOpenOrFailAsBadFormat)
 {
-    FillEverything(project);
-    ASSERT_EQ(SaveResult::Saved, SaveProject(project, temp / "valid.tne"));
-    const std::string valid = ReadBytes(temp / "valid.tne");
-    std::mt19937 random(20240601);
-    auto byte = [&random] { return static_cast<char>(random() & 0xFF); };
-
-    for (int round = 0; round < 3000; ++round) {
-        std::string bytes;
-        if (round % 3 == 0) {
-            // Random bytes behind a good version, so that the settings are read.
-            bytes = version;
-            for (std::size_t n = random() % 600; n > 0; --n)
-                bytes += byte();
-        } else {
-            bytes = valid;
-            for (int flips = 1 + round % 4; flips > 0; --flips)
-                bytes[random() % bytes.size()] = byte();
-            if (round % 3 == 2)
-                bytes.resize(random() % bytes.size());
+    const ProjectState defaults = Defaults(project);
+    std::map<OpenResult, int> results;
+    for (const char* folder : {"corpus", "regressions"}) {
+        const std::string root = std::string(TESSARINE_SOURCE_DIR) + "/tests/fuzz/" + folder;
+        for (const auto& [relative, bytes] : FileTree(root)) {
+            if (relative.back() == '/')
+                continue;
+            SCOPED_TRACE(relative);
+            const OpenResult result = OpenProject(project, root + "/" + relative);
+            ++results[result];
+            EXPECT_TRUE(result == OpenResult::Opened || result == OpenResult::BadFormat);
+            if (result == OpenResult::BadFormat) {
+                EXPECT_EQ(Capture(project), defaults);
+            }
         }
-        const OpenResult result = OpenProject(project, FileWith(bytes, "random.tne"));
-        EXPECT_TRUE(result == OpenResult::Opened || result == OpenResult::BadFormat) << round;
     }
+    EXPECT_GT(results[OpenResult::Opened], 0);
+    EXPECT_GT(results[OpenResult::BadFormat], 0);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ProjectFileTest, FilesThatCannotBeReadLeaveTheProjectAsItWas)

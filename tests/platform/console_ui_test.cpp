@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
 #include <string>
 
@@ -46,7 +47,47 @@ TEST(ConsoleUiTest, EachQuestionReadsItsOwnLine)
     EXPECT_EQ(MessageBox("Third?", BoxKind::YesNo), BoxAnswer::No);
 }
 
-TEST(ConsoleUiTest, MessagesAndStatusesGoOutLineByLineWithoutReadingInput)
+TEST(ConsoleUiTest, AnsweringYesReadsNothing)
+{
+    std::istringstream in("no\n");
+    std::ostringstream out;
+    ConsoleOptions options;
+    options.answerYes = true;
+    ConsoleUi ui(in, out, options);
+    EXPECT_EQ(MessageBox("Create them?", BoxKind::OkCancel), BoxAnswer::Ok);
+    EXPECT_EQ(MessageBox("Sure?", BoxKind::YesNo), BoxAnswer::Yes);
+    EXPECT_EQ(out.str(), "Create them?\n[ok/cancel] ok\nSure?\n[yes/no] yes\n");
+    std::string rest;
+    std::getline(in, rest);
+    EXPECT_EQ(rest, "no");
+}
+
+TEST(ConsoleUiTest, OnATerminalProgressIsOneLineWrittenOverAndCounted)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    ConsoleOptions options;
+    options.progressLine = true;
+    options.redrawInterval = std::chrono::milliseconds(0);
+    options.width = 32;
+    {
+        ConsoleUi ui(in, out, options);
+        SetStatusText("Indexing /site/tLoom");
+        SetStatusText("Indexing /site/tLoom/news");
+        SetStatusText("Publishing /site/tLoom/caf\xC3\xA9/and/a/long/path");
+        MessageBox("Told.", BoxKind::Plain);
+        SetStatusText("Publishing /x");
+    }
+    EXPECT_EQ(out.str(), "\r\x1b[KIndexing (1) /site/tLoom"
+                         "\r\x1b[KIndexing (2) /site/tLoom/news"
+                         // Cut to the width, never inside a character.
+                         "\r\x1b[KPublishing (1) /site/tLoom/caf"
+                         "\r\x1b[KTold.\n"
+                         "\r\x1b[KPublishing (2) /x"
+                         "\r\x1b[K");
+}
+
+TEST(ConsoleUiTest, ElsewhereOnlyMessagesGoOutWithoutReadingInput)
 {
     std::istringstream in("yes\n");
     std::ostringstream out;
@@ -60,7 +101,7 @@ TEST(ConsoleUiTest, MessagesAndStatusesGoOutLineByLineWithoutReadingInput)
         WaitCursor wait;
     }
 
-    EXPECT_EQ(out.str(), "Told.\nTold.\nTold.\nTold.\nPublishing /site/tLoom\n"
+    EXPECT_EQ(out.str(), "Told.\nTold.\nTold.\nTold.\n"
                          "Generation of frame content for \n/site/x.htm\nhas failed.\n");
     std::string rest;
     std::getline(in, rest);

@@ -1,0 +1,58 @@
+#include "app/console_run.h"
+
+#include "app/batch_run.h"
+#include "platform/console_ui.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+// The terminal's width in columns, when standard error is a terminal.
+std::size_t TerminalWidth()
+{
+    winsize size{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1)
+        return size.ws_col;
+    return 80;
+}
+
+ConsoleOptions OptionsFor(const CTessarineCommandLineInfo& info)
+{
+    ConsoleOptions options;
+    options.progressLine = !info.Quiet && isatty(STDERR_FILENO);
+    options.width = TerminalWidth();
+    options.answerYes = info.AnswerYes;
+    return options;
+}
+
+std::string ClosingLine(const BatchReport& report, double seconds)
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%.1f", seconds);
+    std::string line = "Published " + std::to_string(report.pagesWritten) +
+                       (report.pagesWritten == 1 ? " page" : " pages") + " in " + time + " s.";
+    if (!report.homeFrameset.empty())
+        line += " Open " + report.homeFrameset + " in a browser.";
+    return line + "\n";
+}
+
+} // namespace
+
+int RunFromConsole(const CTessarineCommandLineInfo& info)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ConsoleUi console(std::cin, std::cerr, OptionsFor(info));
+    BatchReport report;
+    const int exitCode = RunBatch(info.FileName, &report);
+    console.ClearProgress();
+    if (exitCode == ExitPublished && !info.Quiet) {
+        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        std::cerr << ClosingLine(report, taken.count()) << std::flush;
+    }
+    return exitCode;
+}

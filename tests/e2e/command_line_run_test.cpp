@@ -1,0 +1,88 @@
+// The command line as a terminal user or a script meets it: the switches of
+// the user, progress on a terminal and elsewhere, and a closed standard error.
+#include "app/command_line.h"
+#include "e2e/batch_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using CommandLineRunTest = BatchRunTest;
+
+TEST_F(CommandLineRunTest, HelpAndVersionPrintAndEndWithoutPublishing)
+{
+    MakeSite();
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {{"--help"}, UsageText},
+        {{"-h", "-b", "content"}, UsageText},
+        {{"--version"}, VersionText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const RunResult run = Tessarine(c.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, c.printed);
+        EXPECT_EQ(run.errors, "");
+        EXPECT_FALSE(Exists(folder / "tLoom"));
+    }
+}
+
+TEST_F(CommandLineRunTest, QuietKeepsOnlyTheMessagesAndYesAnswersTheQuestion)
+{
+    MakeSite();
+    folder.MakeFile("content/bare/page.htm");
+    const RunResult run = Tessarine({"-q", "--yes", "-b", "content"}, "no\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.errors, "Generate default folder pages?"));
+    EXPECT_TRUE(Contains(run.errors, "[ok/cancel] ok\n"));
+    EXPECT_FALSE(Contains(run.errors, "Published "));
+    EXPECT_TRUE(Exists(folder / "content/bare/tnFolder.htm"));
+    EXPECT_TRUE(Exists(folder / "tLoom/bare/page_htm.htm"));
+}
+
+TEST_F(CommandLineRunTest, OnATerminalProgressIsOneLineWrittenOver)
+{
+    if (std::system("command -v script >/dev/null") != 0)
+        GTEST_SKIP() << "script is needed for a pseudo-terminal";
+    MakeSite();
+    // script runs the program on a pseudo-terminal and copies what it shows.
+    const std::string shown = io / "shown";
+    const std::string command = "cd " + Quoted(folder.Path()) + " && env -u DISPLAY -u WAYLAND_DISPLAY script -qec " +
+                                Quoted(Quoted(TESSARINE_BINARY) + " -b content") + " /dev/null >" +
+                                Quoted(shown) + " 2>&1 </dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = ReadBytes(shown);
+    EXPECT_TRUE(Contains(text, "\r\x1b[KIndexing (1) ")) << text;
+    EXPECT_TRUE(Contains(text, "\r\x1b[KPublishing (")) << text;
+    EXPECT_TRUE(Contains(text, "Published 8 pages in ")) << text;
+    // One line on the screen: the closing line is the only line feed.
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+}
+
+TEST_F(CommandLineRunTest, AClosedStandardErrorNeverStopsTheRun)
+{
+    MakeSite();
+    folder.MakeFile("content/bare/page.htm");
+    // Standard error is a pipe whose reader is gone before the first message.
+    const std::string command = "cd " + Quoted(folder.Path()) +
+                                " && exec 3>&1 && { env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                Quoted(TESSARINE_BINARY) +
+                                " --yes -b content 2>&1 1>&3; echo $? >" + Quoted(io / "code") +
+                                "; } | true";
+    std::system(command.c_str());
+    EXPECT_EQ(ReadBytes(io / "code"), "0\n");
+    EXPECT_TRUE(Exists(folder / "tLoom/bare/page_htm.htm"));
+    EXPECT_TRUE(Exists(folder / "index.htm"));
+}
+
+} // namespace
