@@ -19,9 +19,22 @@ void tnNode::DeleteChildren()
 
 std::string tnNode::GetRelativePath(const std::string& separator) const
 {
-    if (!Parent)
-        return Name + Extension;
-    return Parent->GetRelativePath(separator) + separator + Name + Extension;
+    // Built once from the root down: paths are asked for all the time.
+    std::vector<const tnNode*> chain;
+    std::size_t size = 0;
+    for (const tnNode* node = this; node; node = node->Parent) {
+        chain.push_back(node);
+        size += node->Name.size() + node->Extension.size() + separator.size();
+    }
+    std::string path;
+    path.reserve(size);
+    for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+        if (node != chain.rbegin())
+            path += separator;
+        path += (*node)->Name;
+        path += (*node)->Extension;
+    }
+    return path;
 }
 
 std::string tnNode::GetKey() const

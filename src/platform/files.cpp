@@ -120,12 +120,14 @@ namespace {
 std::string WithCarriageReturns(const std::string& text)
 {
     std::string bytes;
-    bytes.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
+    bytes.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        bytes.append(text, start, end - start);
+        bytes += "\r\n";
     }
+    bytes.append(text, start, std::string::npos);
     return bytes;
 }
 

@@ -62,9 +62,9 @@ TEST_F(CommandLineRunTest, OnATerminalProgressIsOneLineWrittenOver)
                                 Quoted(shown) + " 2>&1 </dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string text = ReadBytes(shown);
-    EXPECT_TRUE(Contains(text, "\r\x1b[KIndexing (1) ")) << text;
-    EXPECT_TRUE(Contains(text, "\r\x1b[KPublishing (")) << text;
-    EXPECT_TRUE(Contains(text, "Published 8 pages in ")) << text;
+    // The first progress text is drawn at once; later ones as time allows.
+    EXPECT_EQ(text.rfind("\r\x1b[KIndexing (1) " + (folder / "tLoom"), 0), 0u) << text;
+    EXPECT_TRUE(Contains(text, "\r\x1b[KPublished 8 pages in ")) << text;
     // One line on the screen: the closing line is the only line feed.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }

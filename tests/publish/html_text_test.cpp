@@ -58,7 +58,7 @@ TEST(HtmlTextTest, MarkupAndReferencesBecomeText)
 TEST(UrlPathTest, OrdinaryAddressesStayAsTheyAre)
 {
     for (const std::string& name : OrdinaryNames) {
-        for (const std::string& prefix : {"content/", "../../content/news/", "tLoom/"}) {
+        for (const char* prefix : {"content/", "../../content/news/", "tLoom/"}) {
             SCOPED_TRACE(prefix + name);
             EXPECT_EQ(UrlPath(prefix + name), prefix + name);
         }
