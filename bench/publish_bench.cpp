@@ -2,6 +2,8 @@
 // the files it publishes from memory into an empty folder. A first publish
 // (no output yet) and a re-publish (the previous run's output in place) are
 // timed in the same run, each with its ratio to the floor.
+#include "synthetic_site.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -23,77 +25,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int TopFolders = 8;
-constexpr int SecondLevelFolders = 4; // in each top folder
-constexpr int ThirdLevelFolders = 5;  // in each second-level folder
-constexpr int PagesPerFolder = 50;
+using synthetic::MakeSite;
+using synthetic::Site;
 
 using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void WriteFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
-}
-
-std::string Page(const std::string& title)
-{
-    std::string text = "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD><BODY>\n<H1>" + title +
-                       "</H1>\n";
-    for (int i = 0; i < 12; ++i)
-        text += "<P>Some text of a page of the synthetic site, long enough to be a page.</P>\n";
-    return text + "</BODY></HTML>\n";
-}
-
-// A folder with its display page, banner and pages; returns the pages written.
-int MakeFolder(const fs::path& folder, const std::string& name)
-{
-    fs::create_directories(folder);
-    WriteFile(folder / "tnFolder.htm", Page(name + " folder"));
-    WriteFile(folder / "tnBanner.htm", Page(name + " banner"));
-    for (int i = 0; i < PagesPerFolder; ++i) {
-        char file[32];
-        std::snprintf(file, sizeof file, "%02d_page_%02d.htm", i, i);
-        WriteFile(folder / file, Page(name + " page " + std::to_string(i)));
-    }
-    return PagesPerFolder;
-}
-
-struct Site {
-    int folders = 0;
-    int pages = 0;
-};
-
-Site MakeSite(const fs::path& content)
-{
-    Site site;
-    fs::create_directories(content / "images");
-    WriteFile(content / "images/logo.gif", "GIF89a");
-    WriteFile(content / "home.htm", Page("Home"));
-    WriteFile(content / "tnBanner.htm", Page("Site banner"));
-    for (int a = 0; a < TopFolders; ++a) {
-        const fs::path top = content / ("section_" + std::to_string(a));
-        site.pages += MakeFolder(top, "Section " + std::to_string(a));
-        ++site.folders;
-        for (int b = 0; b < SecondLevelFolders; ++b) {
-            const fs::path second = top / ("part_" + std::to_string(b));
-            site.pages += MakeFolder(second, "Part " + std::to_string(b));
-            ++site.folders;
-            for (int c = 0; c < ThirdLevelFolders; ++c) {
-                site.pages += MakeFolder(second / ("topic_" + std::to_string(c)),
-                                         "Topic " + std::to_string(c));
-                ++site.folders;
-            }
-        }
-    }
-    return site;
 }
 
 struct Measure {
@@ -210,6 +149,11 @@ int RunBench(const std::string& tessarine)
     std::cout << "Generated " << site.pages << " pages in " << site.folders << " folders in "
               << SecondsSince(start) << " s\n";
 
+    // The program's own memory, libraries included: a site of one page.
+    const fs::path tiny = temp.path / "tiny/content";
+    fs::create_directories(tiny);
+    std::ofstream(tiny / "home.htm") << "<HTML></HTML>\n";
+    const Measure baseline = Publish(tessarine, tiny);
     const Measure first = Publish(tessarine, content);
     const Measure again = Publish(tessarine, content);
     if (first.exitCode != 0 || again.exitCode != 0) {
@@ -224,11 +168,11 @@ int RunBench(const std::string& tessarine)
     std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", output.files.size(),
                 output.bytes / 1048576.0, nodes);
     std::printf("%-30s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
-                "per node");
+                "per node, above a one-page site");
     const auto row = [&](const char* what, const Measure& run) {
         std::printf("%-30s %8.3f s %7.2f x %10.1f MiB %9.0f B\n", what, run.seconds,
                     run.seconds / floor, run.peakKilobytes / 1024.0,
-                    run.peakKilobytes * 1024.0 / nodes);
+                    (run.peakKilobytes - baseline.peakKilobytes) * 1024.0 / nodes);
     };
     row("tessarine -b, first publish", first);
     row("tessarine -b, re-publish", again);

@@ -17,24 +17,35 @@ void tnNode::DeleteChildren()
     Children.clear();
 }
 
+// Paths are asked for all the time: each is built once from the root down,
+// the levels below the root appended to what stands for the root.
+std::string tnNode::PathFrom(std::string root, const std::string& separator) const
+{
+    const tnNode* chain[64];
+    std::size_t levels = 0;
+    std::size_t size = root.size();
+    for (const tnNode* node = this; node->Parent; node = node->Parent) {
+        if (levels == std::size(chain))
+            return Parent->PathFrom(std::move(root), separator) + separator + Name + Extension;
+        chain[levels++] = node;
+        size += separator.size() + node->Name.size() + node->Extension.size();
+    }
+    root.reserve(size);
+    while (levels > 0) {
+        const tnNode* node = chain[--levels];
+        root += separator;
+        root += node->Name;
+        root += node->Extension;
+    }
+    return root;
+}
+
 std::string tnNode::GetRelativePath(const std::string& separator) const
 {
-    // Built once from the root down: paths are asked for all the time.
-    std::vector<const tnNode*> chain;
-    std::size_t size = 0;
-    for (const tnNode* node = this; node; node = node->Parent) {
-        chain.push_back(node);
-        size += node->Name.size() + node->Extension.size() + separator.size();
-    }
-    std::string path;
-    path.reserve(size);
-    for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
-        if (node != chain.rbegin())
-            path += separator;
-        path += (*node)->Name;
-        path += (*node)->Extension;
-    }
-    return path;
+    const tnNode* root = this;
+    while (root->Parent)
+        root = root->Parent;
+    return PathFrom(root->Name + root->Extension, separator);
 }
 
 std::string tnNode::GetKey() const
@@ -50,16 +61,12 @@ std::string tnNode::GetDiskPath() const
 
 std::string tnNode::GetOutputPath() const
 {
-    if (!Parent)
-        return Site->Settings.GetOutputFolder();
-    return Parent->GetOutputPath() + PathSeparator + Name + Extension;
+    return PathFrom(Site->Settings.GetOutputFolder(), std::string(1, PathSeparator));
 }
 
 std::string tnNode::GetWebPath() const
 {
-    if (!Parent)
-        return OutputFolderName;
-    return Parent->GetWebPath() + "/" + Name + Extension;
+    return PathFrom(OutputFolderName, "/");
 }
 
 std::string tnNode::GetUpPath() const

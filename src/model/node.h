@@ -78,6 +78,10 @@ public:
     std::string GetFramePageName() const;
     std::string GetFramePageLink() const;
 
+    // The entry of this node's key in a rule map, or nullptr; a map without
+    // entries is answered without building the key.
+    const std::string* FindNodeRule(int mapId) const;
+
     // --- kind and rules ---
     // Evaluated afresh each time from the rules; changes nothing. A folder
     // name the lists do not know yet counts as recognized, an unknown
@@ -99,6 +103,11 @@ public:
     // The nearest exposed page or folder at or above this node, below the
     // root, becomes the home page.
     void SetAsHome() const;
+
+private:
+    // root followed by the names of the levels below the root down to this
+    // node, each after separator.
+    std::string PathFrom(std::string root, const std::string& separator) const;
 };
 
 // Names and extensions met for the first time enter the rule arrays: the

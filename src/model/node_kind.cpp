@@ -56,7 +56,8 @@ int tnNode::GetKind() const
             return Kind::Banner;
     }
     tnMapRules& rules = Site->Rules;
-    const std::string visibility = rules.GetRule(VisibilityMap, GetKey());
+    const std::string* entry = FindNodeRule(VisibilityMap);
+    const std::string visibility = entry ? *entry : "";
     bool exposed;
     if (!ListsDecide(visibility))
         exposed = visibility == "VISIBLE";
@@ -72,8 +73,9 @@ int tnNode::GetKind() const
 void NoteNames(const tnNode& node, tnMapRules& rules)
 {
     const int kind = node.GetKind();
+    const std::string* visibility = node.FindNodeRule(VisibilityMap);
     if (kind == Kind::DisplayPage || kind == Kind::Banner || !node.Present ||
-        !ListsDecide(rules.GetRule(VisibilityMap, node.GetKey())))
+        (visibility && !ListsDecide(*visibility)))
         return;
     if (node.IsFolder) {
         Remember(rules, SeenFolders, node.Name);
@@ -104,7 +106,15 @@ void tnNode::RemoveNodeRule(int mapId) const
 
 bool tnNode::HasNodeRule(int mapId) const
 {
-    return Site->Rules.HasRule(mapId, GetKey());
+    return FindNodeRule(mapId) != nullptr;
+}
+
+const std::string* tnNode::FindNodeRule(int mapId) const
+{
+    const tnRuleMap* map = Site->Rules.xGetMap(mapId);
+    if (!map || map->Size() == 0)
+        return nullptr;
+    return map->Find(GetKey());
 }
 
 void tnNode::SetVisible(bool visible) const
@@ -119,5 +129,6 @@ void tnNode::SetExpanded(bool expanded) const
 
 bool tnNode::IsExpanded() const
 {
-    return Site->Rules.GetRule(ExpansionMap, GetKey()) != "COLLAPSED";
+    const std::string* expansion = FindNodeRule(ExpansionMap);
+    return !expansion || *expansion != "COLLAPSED";
 }

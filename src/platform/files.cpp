@@ -134,12 +134,16 @@ std::string WithCarriageReturns(const std::string& text)
 #ifndef _WIN32
 // A file of its own to write over: a link at path, symbolic or hard, is
 // replaced by a new file rather than written through to what it shares.
-int OpenOwnFile(const std::string& path)
+// size tells how long the file is.
+int OpenOwnFile(const std::string& path, off_t& size)
 {
     int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     struct stat status {};
-    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1)
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+        size = status.st_size;
         return file;
+    }
+    size = 0;
     if (file < 0 && errno != ELOOP)
         return -1;
     if (file >= 0)
@@ -158,7 +162,8 @@ int OpenOwnFile(const std::string& path)
 bool WriteBytes(const std::string& path, const std::string& bytes)
 {
 #ifndef _WIN32
-    const int file = OpenOwnFile(path);
+    off_t oldSize = 0;
+    const int file = OpenOwnFile(path, oldSize);
     if (file < 0)
         return false;
     std::size_t done = 0;
@@ -170,8 +175,9 @@ bool WriteBytes(const std::string& path, const std::string& bytes)
             break;
         done += static_cast<std::size_t>(written);
     }
-    const bool complete = done == bytes.size() &&
-                          ftruncate(file, static_cast<off_t>(bytes.size())) == 0;
+    const off_t size = static_cast<off_t>(bytes.size());
+    const bool complete =
+        done == bytes.size() && (oldSize <= size || ftruncate(file, size) == 0);
     if (close(file) == 0 && complete)
         return true;
     unlink(path.c_str());

@@ -42,10 +42,8 @@ std::string tnNode::GetName(int mapId) const
         if (const std::string* fixed = FixedName(mapId, GetKind()))
             return *fixed;
     }
-    if (const tnRuleMap* map = Site->Rules.xGetMap(mapId)) {
-        if (const std::string* stored = map->Find(GetKey()))
-            return *stored;
-    }
+    if (const std::string* stored = FindNodeRule(mapId))
+        return *stored;
     switch (mapId) {
     case OrderMap:
         return Name + Extension;

@@ -57,14 +57,20 @@ bool FoldersOverlap(const std::string& first, const std::string& second)
 // A folder of the content tree that a link leads into the output folder: its
 // pages would be swept away, and what is published there would come back as
 // content at the next run.
-const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output)
+// Only a folder reached through a link can lead there, the content folder
+// and the output folder being apart; the others are not resolved.
+const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output,
+                                bool throughLink = false)
 {
     if (!node.IsFolder || !node.Present)
         return nullptr;
-    if (node.Parent && LiesWithin(node.GetDiskPath(), output))
+    std::error_code error;
+    throughLink = throughLink ||
+                  (node.Parent && fs::is_symlink(fs::symlink_status(node.GetDiskPath(), error)));
+    if (throughLink && LiesWithin(node.GetDiskPath(), output))
         return &node;
     for (const auto& child : node.Children) {
-        if (const tnNode* folder = FolderLeadingInto(*child, output))
+        if (const tnNode* folder = FolderLeadingInto(*child, output, throughLink))
             return folder;
     }
     return nullptr;

@@ -27,19 +27,29 @@ void AppendSitemapRow(const tnPublishState& state, const tnSettings& settings, s
     out += "</td></tr></table></td></tr>\n";
 }
 
-void AppendImageCell(const tnPublishState& state, const tnNode& row, std::string& out,
-                     const std::string& image)
+void AppendImageSize(const tnSettings& settings, std::string& out)
 {
-    const tnSettings& settings = row.Site->Settings;
-    const std::string size =
-        settings.TreeElementWidth + " height=" + settings.TreeElementHeight;
-    out += "<td width=" + size + "><img src=\"" + state.RelativePrefix + "tnImages/" + image +
-           "\" width=" + size + "></td>";
+    out += settings.TreeElementWidth;
+    out += " height=";
+    out += settings.TreeElementHeight;
 }
 
-std::string DepthImage(const char* motif, const tnNode& node)
+// One picture of the tree: its motif followed by the row's depth. Pages have
+// a cell like this per level, so it is appended piece by piece.
+void AppendImageCell(const tnPublishState& state, const tnNode& row, std::string& out,
+                     const char* motif)
 {
-    return motif + std::to_string(node.Depth) + ".gif";
+    const tnSettings& settings = row.Site->Settings;
+    out += "<td width=";
+    AppendImageSize(settings, out);
+    out += "><img src=\"";
+    out += state.RelativePrefix;
+    out += "tnImages/";
+    out += motif;
+    out += std::to_string(row.Depth);
+    out += ".gif\" width=";
+    AppendImageSize(settings, out);
+    out += "></td>";
 }
 
 // The rows of one level: those up to and including the opened child when
@@ -136,8 +146,8 @@ void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& o
     out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
     out += "<tr>\n";
     WriteIndentCells(state, row, out, true);
-    AppendImageCell(state, row, out, DepthImage(childConnector ? "child" : "horizontal", row));
-    AppendImageCell(state, row, out, DepthImage("node", row));
+    AppendImageCell(state, row, out, childConnector ? "child" : "horizontal");
+    AppendImageCell(state, row, out, "node");
     const std::string address =
         state.RelativePrefix + (linkToContent ? row.GetRelativePath("/") : row.GetFramePageLink());
     out += "<td><a href = \"" + UrlPath(address);
@@ -157,5 +167,5 @@ void WriteIndentCells(const tnPublishState& state, const tnNode& row, std::strin
     WriteIndentCells(state, *row.Parent, out, false);
     const char* motif = own ? (row.IsLastExposedChild ? "elbow" : "fork")
                             : (row.IsLastExposedChild ? "empty" : "vertical");
-    AppendImageCell(state, row, out, DepthImage(motif, row));
+    AppendImageCell(state, row, out, motif);
 }
