@@ -19,9 +19,8 @@ icon can be redrawn on any machine with Python 3.
 """
 
 import os
-import struct
+from png import png_bytes, rgb
 import sys
-import zlib
 
 SIZES = (16, 32, 48, 64, 128, 256)
 GRID = 256
@@ -41,25 +40,7 @@ CHILDREN = ((68, 188), (188, 188))
 BOX_WIDTH, BOX_HEIGHT = 52, 36
 
 
-# --- PNG writing ---
-
-def png_chunk(kind, data):
-    return (struct.pack(">I", len(data)) + kind + data
-            + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-
-def png_bytes(size, rgba_rows):
-    """An 8-bit RGBA PNG of square size; rgba_rows holds one bytes per row."""
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    raw = b"".join(b"\x00" + row for row in rgba_rows)  # filter type 0 on each row
-    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
-            + png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
-
-
 # --- shapes on the grid ---
-
-def rgb(text):
-    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
 
 
 def darker(colour, factor):

@@ -1,0 +1,23 @@
+"""The PNG writing and colour helpers that the picture generators share
+(Python 3 standard library only)."""
+
+import struct
+import zlib
+
+
+def png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data
+            + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+
+def png_bytes(size, rgba_rows):
+    """An 8-bit RGBA PNG of square size; rgba_rows holds one bytes per row."""
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    raw = b"".join(b"\x00" + row for row in rgba_rows)  # filter type 0 on each row
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
+            + png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
+
+
+def rgb(text):
+    """"#RRGGBB" as a tuple of three numbers."""
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
