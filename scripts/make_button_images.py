@@ -9,8 +9,8 @@ program; run this only to change their look.
 """
 
 import os
-import struct
-import zlib
+
+from png import png_bytes
 
 FACE = (212, 208, 200)
 LIGHT = (255, 255, 255)
@@ -51,15 +51,8 @@ class Canvas:
             self.put(x, y, colour)
 
     def png(self):
-        rows = b"".join(b"\0" + bytes(c for pixel in row for c in pixel) for row in self.pixels)
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+        rows = [bytes(c for pixel in row for c in pixel) for row in self.pixels]
+        return png_bytes(self.width, self.height, rows, alpha=False)
 
 
 # --- the button's edge in each state ---

@@ -148,7 +148,7 @@ def main():
     os.makedirs(target, exist_ok=True)
     for size in SIZES:
         with open(os.path.join(target, f"tessarine-{size}.png"), "wb") as out:
-            out.write(png_bytes(size, icon_rows(size)))
+            out.write(png_bytes(size, size, icon_rows(size)))
     print(f"{len(SIZES)} icons written to {os.path.normpath(target)}")
 
 

@@ -16,9 +16,8 @@ Standard library only: the PNG files (RGBA, zlib) are written here.
 """
 
 import os
-import struct
+from png import png_bytes, rgb
 import sys
-import zlib
 
 SIZES = (16, 32)
 GRID = 16
@@ -35,25 +34,7 @@ BAND = "#8B1A1A"
 LETTER, STRIPE_RED, STRIPE_WHITE = "#D42020", "#D83030", "#FFFFFF"
 
 
-# --- PNG writing ---
-
-def png_chunk(kind, data):
-    return (struct.pack(">I", len(data)) + kind + data
-            + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-
-def png_bytes(size, rgba_rows):
-    """An 8-bit RGBA PNG of square size; rgba_rows holds one bytes per row."""
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    raw = b"".join(b"\x00" + row for row in rgba_rows)  # filter type 0 on each row
-    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
-            + png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
-
-
 # --- shapes on the grid: (test(x, y) -> bool, colour) ---
-
-def rgb(text):
-    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
 
 
 def box(left, top, right, bottom):
@@ -189,7 +170,7 @@ def render(shapes, size):
             else:
                 row += bytes(4)
         rows.append(bytes(row))
-    return png_bytes(size, rows)
+    return png_bytes(size, size, rows)
 
 
 def cpp_array(name, data):

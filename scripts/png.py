@@ -10,10 +10,11 @@ def png_chunk(kind, data):
             + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
 
-def png_bytes(size, rgba_rows):
-    """An 8-bit RGBA PNG of square size; rgba_rows holds one bytes per row."""
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    raw = b"".join(b"\x00" + row for row in rgba_rows)  # filter type 0 on each row
+def png_bytes(width, height, rows, alpha=True):
+    """An 8-bit RGBA (or, without alpha, RGB) PNG; rows holds one bytes per
+    row."""
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
+    raw = b"".join(b"\x00" + row for row in rows)  # filter type 0 on each row
     return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
             + png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
 

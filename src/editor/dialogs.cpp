@@ -29,20 +29,6 @@ const wxRect aboutIcon(9, 8, 21, 20);
 const wxRect aboutText(40, 8, 119, 8);
 const wxRect aboutOk(178, 7, 32, 14);
 
-// GTK's multi-line field gives "\n" for a typed line break; the project
-// stores "\r\n", so that an untouched text compares equal to its original.
-std::string WithCrLfLineBreaks(const std::string& text)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            result += '\r';
-        result += text[i];
-    }
-    return result;
-}
-
 // A modal dialog with the small font, its controls free to take the sizes
 // given.
 void PrepareDialog(wxDialog& dialog, const wxSize& units)

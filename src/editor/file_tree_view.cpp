@@ -1,3 +1,303 @@
 #include "editor/file_tree_view.h"
 
-CFileTreeView::CFileTreeView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {}
+#include "editor/accessibility.h"
+#include "editor/tree_images.h"
+#include "editor/wx_strings.h"
+#include "platform/ui.h"
+
+#include <gtk/gtk.h>
+#include <wx/wupdlock.h>
+
+namespace {
+
+constexpr int treeDesignId = 1002;
+constexpr char updatingStatus[] = "Updating ";
+constexpr char homePrefix[] = "<HOME> ";
+
+// An item's data: the node it shows. Items never outlive their nodes: a
+// re-index deletes every item before it destroys the nodes.
+class NodeData : public wxClientData {
+public:
+    explicit NodeData(tnNode& node) : node(node) {}
+    tnNode& node;
+};
+
+// Restores a flag on leaving the scope, also when an event handler throws.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag(flag), previous(flag) { flag = true; }
+    ~RaisedFlag() { flag = previous; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& flag;
+    bool previous;
+};
+
+} // namespace
+
+CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
+    : wxDataViewTreeCtrl(parent, treeDesignId, wxDefaultPosition, wxDefaultSize,
+                         wxDV_NO_HEADER | wxDV_SINGLE | wxBORDER_SUNKEN),
+      project(project), pictures(TreePictures())
+{
+    SetImages(pictures);
+    gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
+    SetAccessibleId(*this, treeDesignId);
+
+    Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CFileTreeView::OnSelectionChanged, this);
+    Bind(wxEVT_DATAVIEW_ITEM_EXPANDED, &CFileTreeView::OnExpandedOrCollapsed, this);
+    Bind(wxEVT_DATAVIEW_ITEM_COLLAPSED, &CFileTreeView::OnExpandedOrCollapsed, this);
+}
+
+wxDataViewItem CFileTreeView::ItemOf(const tnNode& node) const
+{
+    const auto found = shown.find(&node);
+    return found == shown.end() ? wxDataViewItem() : found->second.item;
+}
+
+tnNode* CFileTreeView::NodeOf(const wxDataViewItem& item) const
+{
+    if (!item.IsOk())
+        return nullptr;
+    const auto* data = static_cast<const NodeData*>(GetItemData(item));
+    return data ? &data->node : nullptr;
+}
+
+// --- the project's notifications ---
+
+void CFileTreeView::OnRebuilding()
+{
+    RaisedFlag rebuilding(Rebuilding);
+    DeleteAllItems();
+    shown.clear();
+    RecordSelection();
+}
+
+void CFileTreeView::OnRefreshed(unsigned flags, bool focusTree)
+{
+    if (flags & REFRESH_TREE)
+        RefreshTree();
+    if (focusTree)
+        SetFocus();
+}
+
+// --- the walk ---
+
+void CFileTreeView::RefreshTree()
+{
+    RaisedFlag refilling(Refilling);
+    {
+        wxWindowUpdateLocker noRepaint(this);
+        SynchronizeTreeItem(project.Root, wxDataViewItem(), wxDataViewItem());
+        ApplyExpansion(project.Root);
+    }
+    RecordSelection();
+}
+
+// Returns the item after which the next sibling's item goes: the node's own
+// when it is shown, else after.
+wxDataViewItem CFileTreeView::SynchronizeTreeItem(tnNode& node, const wxDataViewItem& parent,
+                                                  const wxDataViewItem& after)
+{
+    SetStatusText(updatingStatus + node.GetOutputPath());
+    const int kind = node.GetKind();
+    const bool inTree = shown.count(&node) != 0;
+    if (!IsWanted(kind)) {
+        if (inTree)
+            RemoveItem(node);
+        return after;
+    }
+    const std::string text = TextOf(node, kind);
+    const int image = ImageOf(node, kind);
+    ShownItem& item = inTree ? shown.at(&node) : InsertNodeItem(node, parent, after, text, image);
+    ShowText(item, text);
+    ShowImage(item, image);
+
+    wxDataViewItem last;
+    for (const auto& child : node.Children)
+        last = SynchronizeTreeItem(*child, item.item, last);
+    // A folder without child items shows no expander: it counts as collapsed.
+    item.expanded = last.IsOk() && node.IsExpanded();
+    return item.item;
+}
+
+CFileTreeView::ShownItem& CFileTreeView::InsertNodeItem(tnNode& node,
+                                                        const wxDataViewItem& parent,
+                                                        const wxDataViewItem& after,
+                                                        const std::string& text, int image)
+{
+    const wxString label = ToWx(text);
+    auto* data = new NodeData(node);
+    constexpr int sameWhenExpanded = wxWithImages::NO_IMAGE;
+    const wxDataViewItem before = ItemFollowing(parent, after);
+    wxDataViewItem item;
+    if (node.IsFolder) {
+        item = before.IsOk()
+                   ? InsertContainer(parent, before, label, image, sameWhenExpanded, data)
+                   : AppendContainer(parent, label, image, sameWhenExpanded, data);
+    } else {
+        item = before.IsOk() ? InsertItem(parent, before, label, image, data)
+                             : AppendItem(parent, label, image, data);
+    }
+    return shown[&node] = ShownItem{item, text, image, false};
+}
+
+// The control inserts before the item it is given: the place after `after`
+// is before the item that follows it, or at the end. An invalid `after`
+// stands for the first place.
+wxDataViewItem CFileTreeView::ItemFollowing(const wxDataViewItem& parent,
+                                            const wxDataViewItem& after) const
+{
+    const int count = GetChildCount(parent);
+    if (count == 0)
+        return wxDataViewItem();
+    if (!after.IsOk())
+        return GetNthChild(parent, 0);
+    // A first fill appends: look at the end first.
+    if (GetNthChild(parent, count - 1) == after)
+        return wxDataViewItem();
+    for (int index = 0; index + 1 < count; ++index) {
+        if (GetNthChild(parent, index) == after)
+            return GetNthChild(parent, index + 1);
+    }
+    return wxDataViewItem();
+}
+
+void CFileTreeView::RemoveItem(const tnNode& node)
+{
+    const wxDataViewItem item = shown.at(&node).item;
+    ForgetSubtree(node);
+    DeleteItem(item);
+    RecordSelection();
+}
+
+void CFileTreeView::ForgetSubtree(const tnNode& node)
+{
+    if (shown.erase(&node) == 0)
+        return;
+    for (const auto& child : node.Children)
+        ForgetSubtree(*child);
+}
+
+bool CFileTreeView::IsWanted(int kind) const
+{
+    const tnSettings& settings = project.Settings;
+    if (settings.HideIgnoredFiles && (kind == Kind::IgnoredFile || kind == Kind::Hidden))
+        return false;
+    return !(settings.HideDefinitions && (kind == Kind::DisplayPage || kind == Kind::Banner));
+}
+
+// An ignored file or hidden folder cannot be the home page: it loses the
+// title as soon as the tree shows it.
+std::string CFileTreeView::TextOf(const tnNode& node, int kind)
+{
+    const bool canBeHome = kind != Kind::IgnoredFile && kind != Kind::Hidden;
+    const bool isHome = !project.Settings.HomePage.empty() && node.IsHome();
+    if (isHome && !canBeHome)
+        project.Settings.HomePage.clear();
+    return isHome && canBeHome ? homePrefix + node.Title : node.Title;
+}
+
+int CFileTreeView::ImageOf(const tnNode& node, int kind) const
+{
+    if (!project.Settings.HideDefinitions || kind != Kind::ExposedFolder)
+        return kind;
+    const bool hasDisplayPage = !node.DisplayPageName.empty();
+    if (node.BannerName.empty())
+        return hasDisplayPage ? TreePicture::FolderWithDisplayPage : kind;
+    return hasDisplayPage ? TreePicture::FolderWithDisplayPageAndBanner
+                          : TreePicture::FolderWithBanner;
+}
+
+void CFileTreeView::ShowText(ShownItem& item, const std::string& text)
+{
+    if (item.text == text)
+        return;
+    SetItemText(item.item, ToWx(text));
+    item.text = text;
+}
+
+void CFileTreeView::ShowImage(ShownItem& item, int image)
+{
+    if (item.image == image)
+        return;
+    SetItemIcon(item.item, pictures.at(image));
+    item.image = image;
+}
+
+void CFileTreeView::ApplyExpansion(const tnNode& node)
+{
+    const auto found = shown.find(&node);
+    if (found == shown.end() || !node.IsFolder)
+        return;
+    const ShownItem& item = found->second;
+    RaisedFlag programmatic(expanding);
+    if (item.expanded) {
+        if (!IsExpanded(item.item))
+            Expand(item.item);
+        ApplyChildrenExpansion(node);
+    } else if (IsExpanded(item.item)) {
+        Collapse(item.item);
+    }
+}
+
+void CFileTreeView::ApplyChildrenExpansion(const tnNode& node)
+{
+    for (const auto& child : node.Children)
+        ApplyExpansion(*child);
+}
+
+// --- selection and expansion by the user ---
+
+void CFileTreeView::RecordSelection()
+{
+    const wxDataViewItem item = GetSelection();
+    selected = NodeOf(item);
+    previousSibling = selected ? SiblingNode(item, -1) : nullptr;
+    nextSibling = selected ? SiblingNode(item, +1) : nullptr;
+}
+
+tnNode* CFileTreeView::SiblingNode(const wxDataViewItem& item, int offset) const
+{
+    const wxDataViewItem parent = GetItemParent(item);
+    const int count = GetChildCount(parent);
+    for (int index = 0; index < count; ++index) {
+        if (GetNthChild(parent, index) != item)
+            continue;
+        const int sibling = index + offset;
+        if (sibling < 0 || sibling >= count)
+            return nullptr;
+        return NodeOf(GetNthChild(parent, sibling));
+    }
+    return nullptr;
+}
+
+void CFileTreeView::OnSelectionChanged(wxDataViewEvent& event)
+{
+    event.Skip();
+    RecordSelection();
+    if (!Refilling && !Rebuilding && SelectionChanged)
+        SelectionChanged();
+}
+
+// Only the user's own expanding and collapsing is a choice to remember.
+void CFileTreeView::OnExpandedOrCollapsed(wxDataViewEvent& event)
+{
+    event.Skip();
+    if (Refilling || Rebuilding || expanding)
+        return;
+    tnNode* node = NodeOf(event.GetItem());
+    const auto found = node ? shown.find(node) : shown.end();
+    if (found == shown.end())
+        return;
+    const bool expanded = event.GetEventType() == wxEVT_DATAVIEW_ITEM_EXPANDED;
+    node->SetExpanded(expanded);
+    found->second.expanded = expanded;
+    // GTK forgets the expansion of the rows below a collapsed one.
+    if (expanded) {
+        RaisedFlag programmatic(expanding);
+        ApplyChildrenExpansion(*node);
+    }
+}

@@ -1,11 +1,82 @@
-// The left pane of the main window, where the project's site tree is shown.
+// The left pane of the main window, where the project's site tree is shown:
+// one item per node that is to be shown, each with the picture of the
+// node's kind. A refresh changes only what differs from what the items
+// show, so the tree never jumps under the user's eyes.
 #pragma once
 
 #include "model/project.h"
 
-#include <wx/panel.h>
+#include <wx/dataview.h>
 
-class CFileTreeView : public wxPanel, public tnView {
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+class CFileTreeView : public wxDataViewTreeCtrl, public tnView {
 public:
-    explicit CFileTreeView(wxWindow* parent);
+    CFileTreeView(wxWindow* parent, tnProject& project);
+
+    // Brings the items in line with the node tree.
+    void RefreshTree();
+
+    // The selection record, renewed on every selection change and after
+    // every deletion; nullptr for none.
+    tnNode* SelectedNode() const { return selected; }
+    tnNode* PreviousSiblingNode() const { return previousSibling; }
+    tnNode* NextSiblingNode() const { return nextSibling; }
+
+    // Run when the user selects another item; never while Refilling or
+    // Rebuilding.
+    std::function<void()> SelectionChanged;
+    bool Refilling = false;
+    bool Rebuilding = false;
+
+    void OnRebuilding() override;
+    void OnRefreshed(unsigned flags, bool focusTree) override;
+
+    // The node's item, or an invalid item when the node is not shown.
+    wxDataViewItem ItemOf(const tnNode& node) const;
+    // The node that item shows, or nullptr.
+    tnNode* NodeOf(const wxDataViewItem& item) const;
+
+private:
+    // What a node's item shows now.
+    struct ShownItem {
+        wxDataViewItem item;
+        std::string text;
+        int image = 0;
+        bool expanded = false;
+    };
+
+    wxDataViewItem SynchronizeTreeItem(tnNode& node, const wxDataViewItem& parent,
+                                       const wxDataViewItem& after);
+    ShownItem& InsertNodeItem(tnNode& node, const wxDataViewItem& parent,
+                              const wxDataViewItem& after, const std::string& text,
+                              int image);
+    wxDataViewItem ItemFollowing(const wxDataViewItem& parent,
+                                 const wxDataViewItem& after) const;
+    void RemoveItem(const tnNode& node);
+    void ForgetSubtree(const tnNode& node);
+    bool IsWanted(int kind) const;
+    std::string TextOf(const tnNode& node, int kind);
+    int ImageOf(const tnNode& node, int kind) const;
+    void ShowText(ShownItem& item, const std::string& text);
+    void ShowImage(ShownItem& item, int image);
+    // Expands from the top down: GTK expands no row below a collapsed one.
+    void ApplyExpansion(const tnNode& node);
+    void ApplyChildrenExpansion(const tnNode& node);
+    void RecordSelection();
+    tnNode* SiblingNode(const wxDataViewItem& item, int offset) const;
+
+    void OnSelectionChanged(wxDataViewEvent& event);
+    void OnExpandedOrCollapsed(wxDataViewEvent& event);
+
+    tnProject& project;
+    wxVector<wxBitmapBundle> pictures;
+    std::unordered_map<const tnNode*, ShownItem> shown;
+    // Set while the program itself expands or collapses items.
+    bool expanding = false;
+    tnNode* selected = nullptr;
+    tnNode* previousSibling = nullptr;
+    tnNode* nextSibling = nullptr;
 };

@@ -115,8 +115,9 @@ void CMainFrame::BuildClient()
     auto* splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                           wxSP_NOSASH);
     SetAccessibleId(*splitter, splitterDesignId);
-    treeView = new CFileTreeView(splitter);
-    formView = new CTessarineView(splitter);
+    treeView = new CFileTreeView(splitter, document.Project());
+    formView = new CTessarineView(splitter, document.Project(), *treeView);
+    treeView->SelectionChanged = [form = formView] { form->OnTreeSelChanged(); };
     splitter->SetMinimumPaneSize(0);
     splitter->SetSashGravity(0);
     splitter->SplitVertically(treeView, formView, treeColumnWidth);

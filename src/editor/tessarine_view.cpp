@@ -1,3 +1,205 @@
 #include "editor/tessarine_view.h"
 
-CTessarineView::CTessarineView(wxWindow* parent) : wxPanel(parent, wxID_ANY) {}
+#include "editor/compact_style.h"
+#include "editor/dialog_units.h"
+#include "editor/file_tree_view.h"
+#include "editor/form_layout.h"
+#include "editor/form_pages.h"
+#include "editor/form_selection.h"
+#include "editor/form_spin.h"
+#include "editor/form_texts.h"
+#include "editor/wx_strings.h"
+#include "model/rules.h"
+
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// The bytes of a name as the rule table holds them, for the moves between
+// the lists: the text shown need not give them back.
+class RuleName : public wxClientData {
+public:
+    explicit RuleName(std::string name) : name(std::move(name)) {}
+    const std::string name;
+};
+
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    return (lead & 0xF8) == 0xF0 ? 4 : 1;
+}
+
+// Linux names need not be UTF-8: each byte that is no part of a character
+// shows as the replacement character.
+wxString ShownName(const std::string& name)
+{
+    wxString shown = ToWx(name);
+    if (!shown.empty() || name.empty())
+        return shown;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(name[at]));
+        const wxString character = ToWx(name.substr(at, length));
+        const bool valid = !character.empty() && at + length <= name.size();
+        shown += valid ? character : wxString(wxUniChar(0xFFFD));
+        at += valid ? length : 1;
+    }
+    return shown;
+}
+
+} // namespace
+
+CTessarineView::CTessarineView(wxWindow* parent, tnProject& project, CFileTreeView& tree)
+    : wxPanel(parent, wxID_ANY), project(project), tree(tree), focusMemory(*this)
+{
+    SetFont(DialogFont());
+    MakeCompact(*this);
+    FormPages pages = BuildFormPages(*this);
+    tabs = pages.tabs;
+    spin = pages.spin;
+    controls = std::move(pages.controls);
+    spin->Changed = [this](int value) {
+        static_cast<wxTextCtrl*>(Control(FormId::OrderingChars))
+            ->ChangeValue(ToWx(std::to_string(value)));
+    };
+    tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTessarineView::OnPageChanged, this);
+    WriteControls();
+    // Nothing is selected until the tree has been filled.
+    ShowSelectionState(SelectionPanel{});
+    ShowHeaderToolTip();
+}
+
+wxWindow* CTessarineView::Control(int id) const
+{
+    const auto found = controls.find(id);
+    return found == controls.end() ? nullptr : found->second;
+}
+
+// GTK's own focus chain would start again at the form's first control.
+void CTessarineView::SetFocus()
+{
+    wxWindow* last = focusMemory.Last();
+    if (last && last->IsShownOnScreen() && last->IsEnabled())
+        last->SetFocus();
+    else
+        wxPanel::SetFocus();
+}
+
+// --- exchange with the project ---
+
+void CTessarineView::CommitEdits()
+{
+    // A value that fails its check keeps its old value; the rest goes on.
+    ReadControls();
+    ExchangeSettings(values, project, false);
+}
+
+void CTessarineView::OnSettingsReplaced()
+{
+    ExchangeSettings(values, project, true);
+    WriteControls();
+    tabs->ChangeSelection(0);
+}
+
+void CTessarineView::OnRefreshed(unsigned flags, bool)
+{
+    if (flags & REFRESH_SELECTION)
+        UpdateSelectionPanel();
+    if (flags & REFRESH_FOLDER_LISTS) {
+        FillRuleList(FormId::IgnoredFolders, IgnoredFolders, SeenFolders);
+        FillRuleList(FormId::RecognizedFolders, RecognizedFolders, SeenFolders);
+    }
+    if (flags & REFRESH_EXTENSION_LISTS) {
+        FillRuleList(FormId::IgnoredExtensions, IgnoredExtensions, SeenExtensions);
+        FillRuleList(FormId::RecognizedExtensions, RecognizedExtensions, SeenExtensions);
+    }
+    ExchangeSettings(values, project, true);
+    WriteControls();
+}
+
+bool CTessarineView::ReadControls()
+{
+    return ::ReadControls(values, controls);
+}
+
+void CTessarineView::WriteControls()
+{
+    ::WriteControls(values, controls, *spin);
+}
+
+void CTessarineView::FillRuleList(int listId, int shownArrayId, int presentArrayId)
+{
+    auto& list = *static_cast<wxListBox*>(Control(listId));
+    list.Clear();
+    for (const std::string& name : project.Rules.FillListBox(shownArrayId, presentArrayId))
+        list.Append(ShownName(name), new RuleName(name));
+}
+
+std::string CTessarineView::RuleListName(int listId, int row) const
+{
+    const auto& list = *static_cast<wxListBox*>(Control(listId));
+    return static_cast<const RuleName*>(list.GetClientObject(row))->name;
+}
+
+// --- selection panel ---
+
+void CTessarineView::OnTreeSelChanged()
+{
+    // Text typed into a field without a change handler would otherwise be
+    // replaced by the value last read.
+    ReadControls();
+    UpdateSelectionPanel();
+    WriteControls();
+}
+
+void CTessarineView::UpdateSelectionPanel()
+{
+    const SelectionPanel panel = DescribeSelection(tree.SelectedNode(), tree.PreviousSiblingNode(),
+                                                   tree.NextSiblingNode());
+    values.SelectedPath = panel.path;
+    values.SelectedTitle = panel.title;
+    values.SelectedHeader = panel.header;
+    ShowSelectionState(panel);
+    currentHeaderText = panel.header;
+    ShowHeaderToolTip();
+}
+
+void CTessarineView::ShowSelectionState(const SelectionPanel& panel)
+{
+    const std::pair<int, bool> enabled[] = {
+        {FormId::SelectedTitle, panel.titleAndHeaderEnabled},
+        {FormId::SelectedHeader, panel.titleAndHeaderEnabled},
+        {FormId::OverrideTitle, panel.overrideTitle},
+        {FormId::RevertTitle, panel.revertTitle},
+        {FormId::OverrideHeader, panel.overrideHeader},
+        {FormId::RevertHeader, panel.revertHeader},
+        {FormId::Raise, panel.raise},
+        {FormId::Lower, panel.lower},
+        {FormId::Ignore, panel.ignore},
+        {FormId::Recognize, panel.recognize},
+        {FormId::HomePage, panel.homePage},
+    };
+    for (const auto& [id, enable] : enabled)
+        Control(id)->Enable(enable);
+}
+
+void CTessarineView::ShowHeaderToolTip()
+{
+    const char* ownTip = FormTexts::TextOf(FormTexts::ToolTips, FormId::SelectedHeader);
+    Control(FormId::SelectedHeader)->SetToolTip(ToWx(HeaderToolTip(currentHeaderText, ownTip)));
+}
+
+// --- tabs ---
+
+void CTessarineView::OnPageChanged(wxBookCtrlEvent& event)
+{
+    ReadControls();
+    WriteControls();
+    event.Skip();
+}

@@ -16,3 +16,17 @@ inline std::string FromWx(const wxString& text)
 {
     return text.utf8_string();
 }
+
+// GTK's multi-line fields give "\n" for a typed line break; the project
+// stores "\r\n", so that an untouched text compares equal to its original.
+inline std::string WithCrLfLineBreaks(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            result += '\r';
+        result += text[i];
+    }
+    return result;
+}

@@ -1,11 +1,14 @@
 #include "window_test.h"
 
 #include "editor/commands.h"
+#include "editor/form_layout.h"
+#include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/project.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 
@@ -83,7 +86,10 @@ void WindowTest::Start(const std::string& fileName)
 
 void WindowTest::ChangeSomeSetting()
 {
-    document.Project().Settings.CompanyName = "Riverside Rowing Club";
+    // Typed into the form: its controls are what the next exchange hands to
+    // the project.
+    auto* company = static_cast<wxTextCtrl*>(frame->FormView().Control(FormId::CompanyName));
+    company->SetValue("Riverside Rowing Club");
 }
 
 bool WindowTest::IsEnabled(int command)

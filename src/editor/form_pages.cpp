@@ -1,0 +1,176 @@
+#include "editor/form_pages.h"
+
+#include "editor/accessibility.h"
+#include "editor/dialog_units.h"
+#include "editor/form_buttons.h"
+#include "editor/form_layout.h"
+#include "editor/form_spin.h"
+#include "editor/form_style.h"
+#include "editor/form_texts.h"
+#include "editor/wx_strings.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+wxString CaptionOf(int id)
+{
+    const char* caption = FormTexts::TextOf(FormTexts::Captions, id);
+    return caption ? ToWx(caption) : wxString();
+}
+
+wxWindow* CreateLabel(wxWindow& page, int id, long alignment)
+{
+    auto* label = new wxStaticText(&page, id, wxString(), wxDefaultPosition, wxDefaultSize,
+                                   alignment | wxST_NO_AUTORESIZE);
+    // The captions are shown as they are: no "&" marks a mnemonic.
+    label->SetLabelText(CaptionOf(id));
+    return label;
+}
+
+wxWindow* CreateEdit(wxWindow& page, int id, long style)
+{
+    auto* edit = new wxTextCtrl(&page, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+    if (const int limit = CharacterLimit(id))
+        edit->SetMaxLength(limit);
+    return edit;
+}
+
+wxWindow* WithSmallIndicator(wxWindow* button)
+{
+    UseSmallIndicator(*button);
+    return button;
+}
+
+constexpr long listStyle = wxLB_SINGLE | wxLB_SORT | wxLB_ALWAYS_SB;
+
+wxWindow* CreateControl(wxWindow& page, const ControlPlace& place)
+{
+    const int id = place.id;
+    switch (place.kind) {
+    case ControlKind::GroupBox:
+        return new wxStaticBox(&page, id, CaptionOf(id));
+    case ControlKind::Label:
+        return CreateLabel(page, id, wxALIGN_LEFT);
+    case ControlKind::RightLabel:
+        return CreateLabel(page, id, wxALIGN_RIGHT);
+    case ControlKind::CentredLabel:
+        return CreateLabel(page, id, wxALIGN_CENTRE_HORIZONTAL);
+    case ControlKind::Edit:
+        return CreateEdit(page, id, 0);
+    case ControlKind::CentredEdit:
+        return CreateEdit(page, id, wxTE_CENTRE);
+    case ControlKind::ReadOnlyEdit:
+        return CreateEdit(page, id, wxTE_READONLY);
+    case ControlKind::MultiLineEdit:
+        return CreateEdit(page, id, wxTE_MULTILINE);
+    case ControlKind::CheckBox:
+        return WithSmallIndicator(new wxCheckBox(&page, id, CaptionOf(id)));
+    case ControlKind::FirstRadio:
+        return WithSmallIndicator(new wxRadioButton(&page, id, CaptionOf(id), wxDefaultPosition,
+                                                    wxDefaultSize, wxRB_GROUP));
+    case ControlKind::Radio:
+        return WithSmallIndicator(new wxRadioButton(&page, id, CaptionOf(id)));
+    case ControlKind::ListBox:
+        return new wxListBox(&page, id, wxDefaultPosition, wxDefaultSize, 0, nullptr, listStyle);
+    case ControlKind::PushButton:
+        return new wxButton(&page, id, CaptionOf(id), wxDefaultPosition, wxDefaultSize,
+                            wxBU_EXACTFIT);
+    case ControlKind::PictureButton:
+        return CreatePictureButton(page, id, wxDefaultPosition);
+    case ControlKind::Spin:
+        return new OrderSpin(&page, id, OrderingCharsMinimum, OrderingCharsMaximum);
+    }
+    return nullptr;
+}
+
+void Describe(wxWindow& control, int id)
+{
+    SetAccessibleId(control, id);
+    if (const char* name = FormTexts::TextOf(FormTexts::AccessibleNames, id))
+        SetAccessibleName(control, name);
+    if (const char* tip = FormTexts::TextOf(FormTexts::ToolTips, id))
+        control.SetToolTip(ToWx(tip));
+}
+
+// The controls of both pages. The pages share one place inside the tab
+// control; only the page shown reports it correctly, so the shown page's
+// place serves for the hidden one too.
+class FormLayout {
+public:
+    FormLayout(wxWindow& form, wxNotebook& tabs) : form(form), tabs(tabs) {}
+
+    void Add(wxWindow& control, const ControlPlace& place)
+    {
+        placed.emplace_back(&control, place);
+    }
+
+    void Place() const
+    {
+        wxWindow* shown = tabs.GetCurrentPage();
+        if (!shown)
+            return;
+        const wxPoint origin = form.ScreenToClient(shown->GetScreenPosition());
+        for (const auto& [control, place] : placed) {
+            wxRect rect = DialogUnitsToPixels(place.units, form);
+            if (place.kind == ControlKind::PictureButton)
+                rect.SetSize(control->GetSize());
+            rect.Offset(-origin.x, -origin.y);
+            control->SetSize(rect);
+        }
+    }
+
+private:
+    wxWindow& form;
+    wxNotebook& tabs;
+    std::vector<std::pair<wxWindow*, ControlPlace>> placed;
+};
+
+wxPanel* AddPage(wxNotebook& tabs, const char* caption)
+{
+    auto* page = new wxPanel(&tabs, wxID_ANY);
+    tabs.AddPage(page, ToWx(caption));
+    return page;
+}
+
+} // namespace
+
+FormPages BuildFormPages(wxWindow& form)
+{
+    FormPages pages;
+    pages.tabs = new wxNotebook(&form, FormId::Tabs);
+    pages.tabs->SetSize(DialogUnitsToPixels(TabControlUnits(), form));
+    SetAccessibleId(*pages.tabs, FormId::Tabs);
+    wxPanel* panels[] = {AddPage(*pages.tabs, FormTexts::BasicTab),
+                         AddPage(*pages.tabs, FormTexts::AdvancedTab)};
+    auto layout = std::make_shared<FormLayout>(form, *pages.tabs);
+    for (const ControlPlace& place : FormControls()) {
+        wxWindow* control = CreateControl(*panels[static_cast<int>(place.page)], place);
+        Describe(*control, place.id);
+        layout->Add(*control, place);
+        pages.controls[place.id] = control;
+    }
+    pages.spin = static_cast<OrderSpin*>(pages.controls.at(FormId::OrderingSpin));
+    for (wxPanel* panel : panels) {
+        // GTK tells the page its size before it has finished placing it.
+        panel->Bind(wxEVT_SIZE, [layout, panel](wxSizeEvent& event) {
+            panel->CallAfter([layout] { layout->Place(); });
+            event.Skip();
+        });
+    }
+    layout->Place();
+    return pages;
+}

@@ -1,0 +1,536 @@
+// The site editor form: its controls and their places on both tabs, the
+// exchange of their values with the project (the same as a run without a
+// display), the checks of reading them, writes that raise no change
+// notification, the rule lists, the header's tool tip and the tab change.
+#include "app/headless_view.h"
+#include "editor/commands.h"
+#include "editor/file_tree_view.h"
+#include "editor/form_layout.h"
+#include "editor/form_selection.h"
+#include "editor/form_spin.h"
+#include "editor/form_texts.h"
+#include "editor/tessarine_view.h"
+#include "editor/wx_strings.h"
+#include "model/rules.h"
+#include "window_test.h"
+
+#include <gtk/gtk.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+class FormTest : public WindowTest {
+protected:
+    CTessarineView& Form() { return frame->FormView(); }
+
+    wxTextCtrl& Edit(int id) { return *static_cast<wxTextCtrl*>(Form().Control(id)); }
+    wxListBox& List(int id) { return *static_cast<wxListBox*>(Form().Control(id)); }
+
+    // As the user types: the field's own change notification runs.
+    void Type(int id, const std::string& text) { Edit(id).SetValue(ToWx(text)); }
+    std::string Shown(int id) { return FromWx(Edit(id).GetValue()); }
+
+    // GTK places the tab control's pages only when it lays the window out.
+    void LayOut()
+    {
+        for (int round = 0; round < 20; ++round) {
+            while (gtk_events_pending())
+                gtk_main_iteration_do(FALSE);
+            RunDeferred();
+        }
+    }
+
+    // For a look by eye, kept out of the repository: with
+    // TESSARINE_FORM_SHOTS=/tmp the window as shown goes to /tmp/name.
+    void SaveScreenshotIfAsked(const std::string& name)
+    {
+        const char* folder = std::getenv("TESSARINE_FORM_SHOTS");
+        if (!folder)
+            return;
+        frame->Refresh();
+        // GTK paints at the ticks of its frame clock.
+        for (int tick = 0; tick < 50; ++tick) {
+            g_main_context_iteration(nullptr, FALSE);
+            wxMilliSleep(10);
+        }
+        const wxRect area = frame->GetScreenRect();
+        GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x,
+                                                     area.y, area.width, area.height);
+        gdk_pixbuf_save(shot, (std::string(folder) + "/" + name).c_str(), "png", nullptr, nullptr);
+        g_object_unref(shot);
+    }
+
+    wxRect RectInForm(wxWindow& control)
+    {
+        const wxPoint origin = Form().ScreenToClient(control.GetScreenPosition());
+        return wxRect(origin, control.GetSize());
+    }
+
+    // A project file of the current version on contentFolder whose settings
+    // change first changed; its path.
+    template <typename Change>
+    std::string WriteProject(const std::string& name, const std::string& contentFolder,
+                             Change change)
+    {
+        tnProject project;
+        project.OnNewDocument();
+        project.Settings.SetContentFolder(contentFolder);
+        change(project);
+        project.InitialUpdate();
+        const std::string path = folder / name;
+        EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
+        return path;
+    }
+
+    std::vector<std::string> Entries(int listId)
+    {
+        std::vector<std::string> entries;
+        for (const wxString& entry : List(listId).GetStrings())
+            entries.push_back(FromWx(entry));
+        return entries;
+    }
+};
+
+std::string AccessibleId(wxWindow& control)
+{
+    const char* id =
+        atk_object_get_accessible_id(gtk_widget_get_accessible(control.GetConnectWidget()));
+    return id ? id : "";
+}
+
+// --- controls and their places ---
+
+TEST_F(FormTest, EveryControlLiesOnItsPageWithItsIdTextAndToolTip)
+{
+    int perPage[2] = {0, 0};
+    for (const ControlPlace& place : FormControls()) {
+        SCOPED_TRACE(place.id);
+        wxWindow* control = Form().Control(place.id);
+        ASSERT_NE(control, nullptr);
+        ++perPage[static_cast<int>(place.page)];
+        EXPECT_EQ(control->GetParent(), Form().Tabs().GetPage(static_cast<int>(place.page)));
+        EXPECT_EQ(AccessibleId(*control), std::to_string(place.id));
+        const char* tip = FormTexts::TextOf(FormTexts::ToolTips, place.id);
+        const wxToolTip* shown = control->GetToolTip();
+        EXPECT_EQ(shown ? FromWx(shown->GetTip()) : "", tip ? tip : "");
+    }
+    EXPECT_EQ(perPage[0], 57);
+    EXPECT_EQ(perPage[1], 37);
+    EXPECT_EQ(Form().Tabs().GetPageCount(), 2u);
+    EXPECT_EQ(Form().Tabs().GetPageText(0), FormTexts::BasicTab);
+    EXPECT_EQ(Form().Tabs().GetPageText(1), FormTexts::AdvancedTab);
+}
+
+TEST_F(FormTest, ControlsSitAtTheirDialogUnitRectanglesOnBothTabs)
+{
+    // Dialog units across times 1.5, down times 1.625, each edge rounded.
+    struct Case {
+        int id;
+        wxRect units;
+        wxRect pixels;
+    };
+    const Case cases[] = {
+        {1025, {102, 32, 82, 13}, {153, 52, 123, 21}},
+        {1024, {70, 49, 140, 13}, {105, 80, 210, 21}},
+        {1006, {21, 113, 89, 27}, {32, 184, 133, 44}},
+        {1117, {48, 238, 93, 13}, {72, 387, 140, 21}},
+        {1037, {215, 283, 11, 18}, {323, 460, 16, 29}},
+        // Picture buttons take the size of their pictures.
+        {1044, {186, 32, 0, 0}, {279, 52, 27, 23}},
+        {1031, {212, 49, 9, 13}, {318, 80, 16, 23}},
+        {1082, {108, 78, 111, 21}, {162, 127, 167, 34}},
+        {1102, {177, 304, 42, 12}, {266, 494, 63, 20}},
+    };
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        for (const Case& c : cases) {
+            const ControlPlace* place = nullptr;
+            for (const ControlPlace& candidate : FormControls())
+                place = candidate.id == c.id ? &candidate : place;
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(place->units, c.units) << c.id;
+            if (static_cast<int>(place->page) == page) {
+                EXPECT_EQ(RectInForm(*Form().Control(c.id)), c.pixels) << c.id;
+            }
+        }
+    }
+}
+
+TEST_F(FormTest, NoCaptionIsClipped)
+{
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        for (const ControlPlace& place : FormControls()) {
+            const bool captioned = FormTexts::TextOf(FormTexts::Captions, place.id) != nullptr;
+            if (static_cast<int>(place.page) != page || !captioned)
+                continue;
+            wxWindow& control = *Form().Control(place.id);
+            EXPECT_LE(control.GetBestSize().x, control.GetSize().x) << place.id;
+        }
+        SaveScreenshotIfAsked("form-tab-" + std::to_string(page) + ".png");
+    }
+}
+
+// --- exchange with the project ---
+
+TEST_F(FormTest, ContentFolderLosesOneTrailingSeparatorAndADriveIsRefused)
+{
+    const std::string content = CopyExampleContent();
+    Start(WriteProjectFile("club.tne", content));
+
+    Type(FormId::ContentFolder, content + "/");
+    document.Project().Refresh(REFRESH_SELECTION);
+    EXPECT_EQ(document.Project().Settings.GetContentFolder(), content);
+    EXPECT_EQ(Shown(FormId::ContentFolder), content);
+    EXPECT_TRUE(TakeMessages().empty());
+
+    Type(FormId::ContentFolder, "/a/");
+    document.Project().Refresh(REFRESH_SELECTION);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Indexing an entire drive is not permtted!");
+    EXPECT_EQ(ui.messages[0].kind, BoxKind::Stop);
+    const std::string fallback = document.Project().Settings.GetContentFolder();
+    EXPECT_NE(fallback, "/a");
+    EXPECT_EQ(Shown(FormId::ContentFolder), fallback);
+}
+
+TEST_F(FormTest, UnknownDefaultExtensionChecksHtmAndIsStoredAsHtm)
+{
+    const std::string path = WriteProject("upper.tne", CopyExampleContent(), [](tnProject& p) {
+        p.Settings.DefaultExtension = ".HTML";
+    });
+    Start(path);
+    document.Project().RefreshModifiedFlag();
+
+    EXPECT_TRUE(static_cast<wxRadioButton*>(Form().Control(FormId::Htm))->GetValue());
+    EXPECT_EQ(document.Project().Settings.DefaultExtension, ".htm");
+    EXPECT_TRUE(document.Project().Modified);
+}
+
+TEST_F(FormTest, ValueTypedAndRestoredBeforeTheExchangeLeavesTheProjectUnmodified)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    const std::string company = Shown(FormId::CompanyName);
+    const std::string outer = Shown(1082);
+
+    Type(FormId::CompanyName, "Riverside Rowing Club");
+    Type(1082, "COLS=\"30%,70%\"");
+    Type(FormId::CompanyName, company);
+    Type(1082, outer);
+    EXPECT_FALSE(IsEnabled(Command::Save));
+    EXPECT_FALSE(document.Project().Modified);
+
+    Type(FormId::CompanyName, "Riverside Rowing Club");
+    EXPECT_TRUE(IsEnabled(Command::Save));
+    EXPECT_EQ(document.Project().Settings.CompanyName, "Riverside Rowing Club");
+}
+
+TEST_F(FormTest, FormHandsOverTheSameSettingsAsARunWithoutADisplay)
+{
+    // Line breaks as a project from any platform holds them.
+    const std::string path = WriteProject("breaks.tne", CopyExampleContent(), [](tnProject& p) {
+        p.Settings.OuterFramesetAttributes = "COLS=\"20%,80%\"\r\nBORDER=2";
+        p.Settings.TocFrameAttributes = "NORESIZE\r\n\r\nSCROLLING=auto";
+        p.Settings.CompanyName = "Café Ruderclub";
+        p.Settings.OrderingChars = 3;
+        p.Settings.HideDefinitions = 1;
+        p.Settings.DefaultExtension = ".html";
+    });
+    tnProject headless;
+    HeadlessView view(headless);
+    ASSERT_EQ(OpenProject(headless, path), OpenResult::Opened);
+    headless.CommitEdits();
+
+    Start(path);
+    document.Project().CommitEdits();
+
+    EXPECT_EQ(document.Project().Settings.SettingsSnapshot(), headless.Settings.SettingsSnapshot());
+    EXPECT_FALSE(document.Project().Modified);
+}
+
+TEST_F(FormTest, TypedLineBreaksAreStoredAsCrLf)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    const std::pair<int, std::string tnSettings::*> fields[] = {
+        {1082, &tnSettings::OuterFramesetAttributes}, {1083, &tnSettings::InnerFramesetAttributes},
+        {1084, &tnSettings::TocFrameAttributes},      {1085, &tnSettings::BannerFrameAttributes},
+        {1086, &tnSettings::ContentFrameAttributes},
+    };
+    for (const auto& [id, setting] : fields)
+        Type(id, "A=1\nB=2\r\nC=3\n");
+    document.Project().CommitEdits();
+    for (const auto& [id, setting] : fields)
+        EXPECT_EQ(document.Project().Settings.*setting, "A=1\r\nB=2\r\nC=3\r\n") << id;
+}
+
+// --- reading the controls ---
+
+TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    // The fields refuse longer texts themselves; lift that to reach the check.
+    for (int id : {1016, 1019})
+        Edit(id).SetMaxLength(0);
+    struct Case {
+        int id;
+        std::string text;
+        std::string message;
+        BoxKind kind;
+    };
+    const Case cases[] = {
+        {1016, "abcd", "Please enter no more than 3 characters.", BoxKind::Exclamation},
+        {1019, "ab", "Please enter no more than 1 characters.", BoxKind::Exclamation},
+        {1036, "two", "Please enter an integer.", BoxKind::Plain},
+        {1036, "", "Please enter an integer.", BoxKind::Plain},
+        {1036, "4", "Please enter an integer between 0 and 3.", BoxKind::Exclamation},
+        {1036, "-1", "Please enter an integer between 0 and 3.", BoxKind::Exclamation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string before = Shown(c.id);
+        Type(c.id, c.text);
+        Type(1017, "éé");
+        Type(FormId::CompanyName, "Typed " + c.text);
+        const tnFormValues old = Form().Values();
+
+        EXPECT_FALSE(Form().ReadControls());
+
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, c.message);
+        EXPECT_EQ(ui.messages[0].kind, c.kind);
+        ui.messages.clear();
+        EXPECT_EQ(wxWindow::FindFocus(), &Edit(c.id));
+        // Read before the failing field; not after it.
+        EXPECT_EQ(Form().Values().Proxy2, c.id == 1016 ? old.Proxy2 : "éé");
+        EXPECT_EQ(Form().Values().CompanyName, old.CompanyName);
+        Type(c.id, before);
+        EXPECT_TRUE(Form().ReadControls());
+        EXPECT_EQ(Form().Values().CompanyName, "Typed " + c.text);
+    }
+}
+
+// --- writing the controls ---
+
+TEST_F(FormTest, WritingTheControlsRaisesNoChangeNotification)
+{
+    const std::string content = CopyExampleContent();
+    const std::string first = WriteProjectFile("a.tne", content);
+    const std::string second = WriteProject("b.tne", content, [](tnProject& p) {
+        p.Settings.CompanyName = "Second";
+        p.Settings.HideIgnoredFiles = 1;
+        p.Settings.OrderingChars = 3;
+        p.Settings.DefaultExtension = ".html";
+        p.Settings.TocFrameAttributes = "A\r\nB";
+    });
+    std::map<int, int> events;
+    auto count = [&events](wxCommandEvent& event) { ++events[event.GetId()]; };
+    Form().Bind(wxEVT_TEXT, count);
+    Form().Bind(wxEVT_CHECKBOX, count);
+    Form().Bind(wxEVT_RADIOBUTTON, count);
+
+    Start(first);
+    chooser.Answer(second);
+    frame->RunCommand(Command::Open);
+    Form().Tabs().SetSelection(1);
+    document.Project().Refresh(REFRESH_ALL);
+
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Shown(FormId::CompanyName), "Second");
+    EXPECT_EQ(Shown(FormId::OrderingChars), "3");
+    EXPECT_EQ(Shown(1084), "A\r\nB");
+}
+
+TEST_F(FormTest, OpeningAnotherProjectShowsItsValuesAndKeepsTheFirstOnesOut)
+{
+    const std::string first = WriteProject("a.tne", CopyExampleContent(), [](tnProject& p) {
+        p.Settings.CompanyName = "First";
+        p.Settings.TocBackground = "#111111";
+    });
+    const std::string otherContent = folder / "other";
+    folder.MakeFile("other/page.htm", "<p>other</p>");
+    const std::string second = WriteProject("b.tne", otherContent, [](tnProject& p) {
+        p.Settings.CompanyName = "Second";
+        p.Settings.TocBackground = "#222222";
+    });
+    const std::string secondBytes = ReadBytes(second);
+    Start(first);
+    // Typed into the first project and given up at the prompt.
+    Type(1078, "#333333");
+    ui.Answer(BoxAnswer::No);
+    chooser.Answer(second);
+
+    frame->RunCommand(Command::Open);
+
+    tnSettings& settings = document.Project().Settings;
+    EXPECT_EQ(settings.CompanyName, "Second");
+    EXPECT_EQ(settings.TocBackground, "#222222");
+    EXPECT_EQ(settings.GetContentFolder(), otherContent);
+    EXPECT_EQ(Shown(FormId::CompanyName), "Second");
+    EXPECT_EQ(Shown(1078), "#222222");
+    EXPECT_EQ(Shown(FormId::ContentFolder), otherContent);
+    EXPECT_FALSE(IsEnabled(Command::Save));
+    EXPECT_EQ(Form().Tabs().GetPageCount(), 2u);
+    EXPECT_EQ(ReadBytes(second), secondBytes);
+}
+
+TEST_F(FormTest, TabChangeKeepsTypedValuesAndOpeningShowsTheBasicTab)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    Form().Tabs().SetSelection(1);
+    Type(1082, "COLS=\"30%,70%\"");
+    Type(1101, "150");
+
+    Form().Tabs().SetSelection(0);
+    Form().Tabs().SetSelection(1);
+
+    EXPECT_EQ(Shown(1082), "COLS=\"30%,70%\"");
+    EXPECT_EQ(Form().Values().OuterFramesetAttributes, "COLS=\"30%,70%\"");
+    EXPECT_EQ(Form().Values().SitemapWidth, "150");
+    // Only an exchange hands them to the project.
+    EXPECT_NE(document.Project().Settings.SitemapWidth, "150");
+
+    ui.Answer(BoxAnswer::No);
+    frame->RunCommand(Command::New);
+    EXPECT_EQ(Form().Tabs().GetSelection(), 0);
+}
+
+TEST_F(FormTest, SpinMovesTheOrderingCharsWithinItsRange)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    auto& spin = *static_cast<OrderSpin*>(Form().Control(FormId::OrderingSpin));
+    int textEvents = 0;
+    Form().Bind(wxEVT_TEXT, [&textEvents](wxCommandEvent&) { ++textEvents; });
+    ASSERT_EQ(Shown(FormId::OrderingChars), "0");
+
+    std::vector<std::string> shown;
+    for (int step : {1, 1, 1, 1, -1}) {
+        spin.Step(step);
+        shown.push_back(Shown(FormId::OrderingChars));
+    }
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "3", "2"}));
+    EXPECT_EQ(textEvents, 0);
+    // A write of the field moves the spin with it.
+    Type(FormId::OrderingChars, "1");
+    Form().ReadControls();
+    Form().WriteControls();
+    EXPECT_EQ(spin.GetValue(), 1);
+}
+
+// --- rule lists ---
+
+TEST_F(FormTest, RuleListsShowOnlyNamesSeenInTheContentFolderSorted)
+{
+    const std::string path = WriteProject("club.tne", CopyExampleContent(), [](tnProject& p) {
+        p.Rules.ArrayToggle(IgnoredFolders, "ghost");
+        p.Rules.ArrayToggle(IgnoredExtensions, ".zzz");
+    });
+    Start(path);
+
+    EXPECT_EQ(Entries(FormId::RecognizedFolders),
+              (std::vector<std::string>{"1_The_club", "2_Rowing", "3_Boathouse", "3_Membership",
+                                        "3_Racing", "Boat_fleet", "content"}));
+    EXPECT_EQ(Entries(FormId::IgnoredFolders), std::vector<std::string>{"images"});
+    EXPECT_EQ(Entries(FormId::RecognizedExtensions), (std::vector<std::string>{".htm"}));
+    EXPECT_EQ(Entries(FormId::IgnoredExtensions),
+              (std::vector<std::string>{".pdf", ".svg", ".txt"}));
+    EXPECT_TRUE(document.Project().Rules.ArrayContains(IgnoredFolders, "ghost"));
+}
+
+TEST_F(FormTest, NameThatIsNotUtf8IsListedAndKeepsItsBytes)
+{
+    const std::string latin1 = "caf\xE9";
+    folder.MakeFile("content/" + latin1 + "/page.htm", "<p>page</p>");
+    folder.MakeFile("content/index.htm", "<p>home</p>");
+    Start(folder / "content");
+
+    wxListBox& list = List(FormId::RecognizedFolders);
+    const int row = list.FindString(wxString::FromUTF8("caf\xEF\xBF\xBD"));
+    ASSERT_NE(row, wxNOT_FOUND);
+    EXPECT_EQ(Form().RuleListName(FormId::RecognizedFolders, row), latin1);
+}
+
+// --- selection panel ---
+
+TEST(HeaderToolTipTest, HeaderLongerThan20CharactersIsShownCutAt79Characters)
+{
+    const std::string own = "Header info for the selected folder.";
+    std::string e79;
+    for (int i = 0; i < 79; ++i)
+        e79 += "é";
+    struct Case {
+        std::string header;
+        std::string tip;
+    };
+    const Case cases[] = {
+        {"", own},
+        {std::string(20, 'h'), own},
+        {"éééééééééééééééééééé", own},
+        {std::string(21, 'h'), std::string(21, 'h')},
+        {std::string(79, 'h'), std::string(79, 'h')},
+        {std::string(80, 'h'), std::string(79, 'h')},
+        {e79 + "éé", e79},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HeaderToolTip(c.header, own), c.tip) << c.header;
+}
+
+TEST_F(FormTest, SelectionPanelShowsTheSelectedNodeAndItsHeaderAsToolTip)
+{
+    const std::string content = CopyExampleContent();
+    Start(WriteProjectFile("club.tne", content));
+    EXPECT_EQ(Shown(FormId::SelectedTitle), FormTexts::NoSelection);
+    EXPECT_FALSE(Form().Control(FormId::OverrideTitle)->IsEnabled());
+    EXPECT_EQ(FromWx(Form().Control(FormId::SelectedHeader)->GetToolTip()->GetTip()),
+              FormTexts::TextOf(FormTexts::ToolTips, FormId::SelectedHeader));
+
+    tnNode* club = nullptr;
+    for (auto& child : document.Project().Root.Children)
+        club = child->Name == "1_The_club" ? child.get() : club;
+    ASSERT_NE(club, nullptr);
+    CFileTreeView& tree = frame->TreeView();
+    tree.Select(tree.ItemOf(*club));
+    document.Project().Refresh(REFRESH_TREE | REFRESH_SELECTION);
+
+    EXPECT_EQ(Shown(FormId::SelectedPath), "..\\content\\1_The_club");
+    EXPECT_EQ(Shown(FormId::SelectedTitle), club->GetName(TitleMap));
+    EXPECT_TRUE(Form().Control(FormId::OverrideTitle)->IsEnabled());
+    const std::string header = Form().CurrentHeaderText();
+    EXPECT_EQ(Shown(FormId::SelectedHeader), header);
+    ASSERT_GT(header.size(), 20u);
+    EXPECT_EQ(FromWx(Form().Control(FormId::SelectedHeader)->GetToolTip()->GetTip()),
+              header.substr(0, 79));
+}
+
+TEST_F(FormTest, SelectionChangeShowsTheNewNodeAndKeepsWhatWasTyped)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    Form().Tabs().SetSelection(1);
+    Type(1101, "150");
+    tnNode* news = nullptr;
+    for (auto& child : document.Project().Root.Children)
+        news = child->Name == "4_News" ? child.get() : news;
+    ASSERT_NE(news, nullptr);
+
+    // As the user clicks a row: GTK selects it, then reports the change.
+    CFileTreeView& tree = frame->TreeView();
+    tree.Select(tree.ItemOf(*news));
+    wxDataViewEvent changed(wxEVT_DATAVIEW_SELECTION_CHANGED, &tree, tree.ItemOf(*news));
+    tree.ProcessWindowEvent(changed);
+
+    EXPECT_EQ(Shown(FormId::SelectedPath), "..\\content\\4_News.htm");
+    EXPECT_TRUE(Form().Control(FormId::Ignore)->IsEnabled());
+    EXPECT_EQ(Shown(1101), "150");
+    EXPECT_EQ(Form().Values().SitemapWidth, "150");
+}
+
+} // namespace
