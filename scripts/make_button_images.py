@@ -10,7 +10,7 @@ program; run this only to change their look.
 
 import os
 
-from png import png_bytes
+from pictures import png_bytes
 
 FACE = (212, 208, 200)
 LIGHT = (255, 255, 255)

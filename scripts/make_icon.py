@@ -19,8 +19,9 @@ icon can be redrawn on any machine with Python 3.
 """
 
 import os
-from png import png_bytes, rgb
 import sys
+
+from pictures import png_bytes, rgb, rounded_box
 
 SIZES = (16, 32, 48, 64, 128, 256)
 GRID = 256
@@ -45,16 +46,6 @@ BOX_WIDTH, BOX_HEIGHT = 52, 36
 
 def darker(colour, factor):
     return tuple(round(channel * factor) for channel in colour)
-
-
-def rounded_box(left, top, right, bottom, radius):
-    def inside(x, y):
-        if not (left <= x <= right and top <= y <= bottom):
-            return False
-        cx = min(max(x, left + radius), right - radius)
-        cy = min(max(y, top + radius), bottom - radius)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
-    return inside
 
 
 def stroke(x1, y1, x2, y2, width):

@@ -17,6 +17,8 @@ import os
 import struct
 import sys
 
+from pictures import rounded_box
+
 MAX_DEPTH = 12
 ELEMENT_WIDTH, ELEMENT_HEIGHT = 12, 20
 SITEMAP_WIDTH, SITEMAP_HEIGHT = 120, 40
@@ -154,17 +156,6 @@ class Image:
 
 def disc(cx, cy, radius):
     return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
-
-
-def rounded_box(left, top, right, bottom, radius):
-    """Inside test of a box with rounded corners (continuous coordinates)."""
-    def inside(x, y):
-        if not (left <= x <= right and top <= y <= bottom):
-            return False
-        cx = min(max(x, left + radius), right - radius)
-        cy = min(max(y, top + radius), bottom - radius)
-        return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
-    return inside
 
 
 FONT = {

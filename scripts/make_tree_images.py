@@ -16,7 +16,7 @@ Standard library only: the PNG files (RGBA, zlib) are written here.
 """
 
 import os
-from png import png_bytes, rgb
+from pictures import png_bytes, rgb
 import sys
 
 SIZES = (16, 32)

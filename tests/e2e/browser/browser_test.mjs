@@ -6,16 +6,11 @@
 //                                       content and tnImages)
 //
 // Prints one line per check and exits non-zero when any check fails.
-import { chromium } from 'playwright-core';
+import { check, checks, launchChromium, reportChecks, STEP_TIMEOUT_MS } from './checks.mjs';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const CHROMIUM = '/usr/bin/chromium';
-const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
-  '--no-first-run', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync'];
-const STEP_TIMEOUT_MS = 15000;
 
 if (process.argv.length !== 3) {
   console.error('usage: node browser_test.mjs WORKSPACE');
@@ -25,20 +20,6 @@ const workspace = path.resolve(process.argv[2]);
 const address = (relative) => pathToFileURL(path.join(workspace, relative)).href;
 
 // --- checks ---
-
-let passed = 0;
-const failures = [];
-let currentStep = 'starting Chromium';
-
-function check(ok, what, detail = '') {
-  if (ok) {
-    passed += 1;
-    console.log(`ok    ${what}`);
-  } else {
-    failures.push(what);
-    console.log(`FAIL  ${what}${detail ? `\n      ${detail}` : ''}`);
-  }
-}
 
 function frameNamed(page, name) {
   const frame = page.frame({ name });
@@ -76,7 +57,7 @@ async function checkView(page, where, expected) {
 // Clicks the row titled title in the toc frame; the row loads a new frameset
 // into the whole window.
 async function openRow(page, title, framesetPage) {
-  currentStep = `opening the row "${title}" of ${frameNamed(page, 'toc').url()}`;
+  checks.step = `opening the row "${title}" of ${frameNamed(page, 'toc').url()}`;
   const row = frameNamed(page, 'toc').getByRole('link', { name: title, exact: true });
   await Promise.all([page.waitForURL(address(framesetPage)), row.click()]);
 }
@@ -116,7 +97,7 @@ function checkPublishedAddresses() {
 // --- the walk through the site ---
 
 async function walkTheSite(page) {
-  currentStep = 'opening index.htm';
+  checks.step = 'opening index.htm';
   await page.goto(address('index.htm'));
   // The home node is the first exposed folder of the content folder; its
   // frameset shows the home table of contents and the root's banner.
@@ -151,7 +132,7 @@ async function walkTheSite(page) {
   // the frameset, the table of contents and the banner stay as they are.
   const frameset = page.url();
   const toc = frameNamed(page, 'toc');
-  currentStep = `following the row "Results" of ${toc.url()}`;
+  checks.step = `following the row "Results" of ${toc.url()}`;
   await toc.evaluate(() => { window.tessarineStays = true; });
   const row = toc.getByRole('link', { name: 'Results', exact: true });
   await Promise.all([
@@ -180,7 +161,7 @@ async function walkTheSite(page) {
 
 async function main() {
   checkPublishedAddresses();
-  const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
+  const browser = await launchChromium();
   try {
     const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
     page.setDefaultTimeout(STEP_TIMEOUT_MS);
@@ -188,12 +169,11 @@ async function main() {
   } catch (error) {
     // A step that could not be taken ends the walk: the rest depends on it.
     check(false, 'the walk through the site went to its end',
-      `stopped while ${currentStep}: ${error.message.split('\n')[0]}`);
+      `stopped while ${checks.step}: ${error.message.split('\n')[0]}`);
   } finally {
     await browser.close();
   }
-  console.log(`${passed} checks passed, ${failures.length} failed`);
-  process.exitCode = failures.length === 0 ? 0 : 1;
+  reportChecks();
 }
 
 await main();

@@ -7,17 +7,12 @@
 //   node hostile_names_test.mjs PATH-TO-TESSARINE SCRATCH-FOLDER
 //
 // Prints one line per check and exits non-zero when any check fails.
-import { chromium } from 'playwright-core';
+import { check, checks, launchChromium, reportChecks, STEP_TIMEOUT_MS } from './checks.mjs';
 import { spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-const CHROMIUM = '/usr/bin/chromium';
-const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
-  '--no-first-run', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync'];
-const STEP_TIMEOUT_MS = 15000;
 
 const CONTENT = 'javascript:alert(1)';
 const FOLDER = '<svg onload=alert(1)>';
@@ -45,20 +40,6 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const address = (relative) => pathToFileURL(path.join(workspace, relative)).href;
 
 // --- checks ---
-
-let passed = 0;
-const failures = [];
-let currentStep = 'starting Chromium';
-
-function check(ok, what, detail = '') {
-  if (ok) {
-    passed += 1;
-    console.log(`ok    ${what}`);
-  } else {
-    failures.push(what);
-    console.log(`FAIL  ${what}${detail ? `\n      ${detail}` : ''}`);
-  }
-}
 
 // Whether a file: address, as the browser resolved it, names a file of the
 // workspace: nothing cut off into a query or fragment. Like the browser, only
@@ -110,7 +91,7 @@ function framesetPages() {
 // Every frame shows its file; every link and picture of the table of
 // contents leads to its file.
 async function checkFrameset(page, relative) {
-  currentStep = `opening ${relative}`;
+  checks.step = `opening ${relative}`;
   await page.goto(address(relative), { waitUntil: 'load' });
   const frames = page.frames().filter((frame) => frame !== page.mainFrame());
   const lost = frames.map((frame) => frame.url()).filter((url) => !leadsToFile(url));
@@ -127,7 +108,7 @@ async function checkFrameset(page, relative) {
 }
 
 async function checkTitlesRead(page) {
-  currentStep = 'reading the titles of the home table of contents';
+  checks.step = 'reading the titles of the home table of contents';
   await page.goto(address('index.htm'), { waitUntil: 'load' });
   const toc = page.frame({ name: 'toc' });
   const titles = PAGES.filter(([page]) => !page.includes('/')).map(([, title]) => title);
@@ -137,7 +118,7 @@ async function checkTitlesRead(page) {
   }
   // The folder's row opens its frameset, whose content is the placeholder
   // display page that names the folder.
-  currentStep = `opening the row ${FOLDER}`;
+  checks.step = `opening the row ${FOLDER}`;
   const row = toc.getByRole('link', { name: FOLDER, exact: true });
   await Promise.all([page.waitForURL(address(`tLoom/${FOLDER}/dir.htm`)), row.click()]);
   const content = page.frame({ name: 'content' });
@@ -153,7 +134,7 @@ async function main() {
   mkdirSync(workspace, { recursive: true });
   publishSite();
   const dialogs = [];
-  const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
+  const browser = await launchChromium();
   try {
     const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
     page.setDefaultTimeout(STEP_TIMEOUT_MS);
@@ -165,13 +146,12 @@ async function main() {
     await checkTitlesRead(page);
   } catch (error) {
     check(false, 'every frameset was opened',
-      `stopped while ${currentStep}: ${error.message.split('\n')[0]}`);
+      `stopped while ${checks.step}: ${error.message.split('\n')[0]}`);
   } finally {
     await browser.close();
   }
   check(dialogs.length === 0, 'no script of a name ran', dialogs.join('\n      '));
-  console.log(`${passed} checks passed, ${failures.length} failed`);
-  process.exitCode = failures.length === 0 ? 0 : 1;
+  reportChecks();
 }
 
 await main();

@@ -1,4 +1,4 @@
-"""The PNG writing and colour helpers that the picture generators share
+"""What the picture generators share: PNG writing, colours and shapes
 (Python 3 standard library only)."""
 
 import struct
@@ -22,3 +22,14 @@ def png_bytes(width, height, rows, alpha=True):
 def rgb(text):
     """"#RRGGBB" as a tuple of three numbers."""
     return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def rounded_box(left, top, right, bottom, radius):
+    """Inside test of a box with rounded corners (continuous coordinates)."""
+    def inside(x, y):
+        if not (left <= x <= right and top <= y <= bottom):
+            return False
+        cx = min(max(x, left + radius), right - radius)
+        cy = min(max(y, top + radius), bottom - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+    return inside

@@ -1,0 +1,32 @@
+// What the browser tests share: Debian's Chromium started headless, and the
+// record of their checks, printed one line each.
+import { chromium } from 'playwright-core';
+
+const CHROMIUM = '/usr/bin/chromium';
+const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+  '--no-first-run', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync'];
+export const STEP_TIMEOUT_MS = 15000;
+
+export function launchChromium() {
+  return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
+}
+
+// step: what the test is doing, for the message of a step that fails.
+export const checks = { passed: 0, failures: [], step: 'starting Chromium' };
+
+export function check(ok, what, detail = '') {
+  if (ok) {
+    checks.passed += 1;
+    console.log(`ok    ${what}`);
+  } else {
+    checks.failures.push(what);
+    console.log(`FAIL  ${what}${detail ? `\n      ${detail}` : ''}`);
+  }
+}
+
+// Prints the count and sets the exit code.
+export function reportChecks() {
+  console.log(`${checks.passed} checks passed, ${checks.failures.length} failed`);
+  process.exitCode = checks.failures.length === 0 ? 0 : 1;
+}
