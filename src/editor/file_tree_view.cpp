@@ -65,6 +65,37 @@ tnNode* CFileTreeView::NodeOf(const wxDataViewItem& item) const
     return data ? &data->node : nullptr;
 }
 
+wxDataViewItem CFileTreeView::DetachItem(const tnNode& node)
+{
+    const wxDataViewItem item = ItemOf(node);
+    ForgetSubtree(node);
+    return item;
+}
+
+void CFileTreeView::DeleteDetached(const wxDataViewItem& item)
+{
+    if (!item.IsOk())
+        return;
+    {
+        // The selection that goes with the item is no choice of the user's.
+        RaisedFlag refilling(Refilling);
+        DeleteItem(item);
+    }
+    RecordSelection();
+}
+
+void CFileTreeView::SelectNode(const tnNode& node)
+{
+    const wxDataViewItem item = ItemOf(node);
+    if (!item.IsOk())
+        return;
+    Select(item);
+    EnsureVisible(item);
+    RecordSelection();
+    if (SelectionChanged)
+        SelectionChanged();
+}
+
 // --- the project's notifications ---
 
 void CFileTreeView::OnRebuilding()

@@ -39,6 +39,14 @@ public:
     // The node that item shows, or nullptr.
     tnNode* NodeOf(const wxDataViewItem& item) const;
 
+    // Gives up the node's item and those beneath it, so that the next
+    // refresh inserts the node anew at its place; the old item stays shown
+    // until DeleteDetached.
+    wxDataViewItem DetachItem(const tnNode& node);
+    void DeleteDetached(const wxDataViewItem& item);
+    // Selects the node's item and reports the change as a click does.
+    void SelectNode(const tnNode& node);
+
 private:
     // What a node's item shows now.
     struct ShownItem {

@@ -15,6 +15,9 @@ inline constexpr char NotAnInteger[] = "Please enter an integer.";
 inline constexpr char IntegerOutOfRange[] = "Please enter an integer between %1 and %2.";
 inline constexpr char TooManyCharacters[] = "Please enter no more than %1 characters.";
 
+// --- content folder ---
+inline constexpr char ChooseFolderTitle[] = "Select the content folder for your site.";
+
 // --- selection panel ---
 inline constexpr char PathPrefix[] = "..\\";
 inline constexpr char NoSelection[] = "none";

@@ -13,7 +13,6 @@
 
 #include <wx/listbox.h>
 #include <wx/notebook.h>
-#include <wx/textctrl.h>
 
 namespace {
 
@@ -56,7 +55,8 @@ wxString ShownName(const std::string& name)
 } // namespace
 
 CTessarineView::CTessarineView(wxWindow* parent, tnProject& project, CFileTreeView& tree)
-    : wxPanel(parent, wxID_ANY), project(project), tree(tree), focusMemory(*this)
+    : wxPanel(parent, wxID_ANY), project(project), tree(tree), focusMemory(*this),
+      formDialogs(std::make_unique<WxFormDialogs>(*this))
 {
     SetFont(DialogFont());
     MakeCompact(*this);
@@ -64,10 +64,7 @@ CTessarineView::CTessarineView(wxWindow* parent, tnProject& project, CFileTreeVi
     tabs = pages.tabs;
     spin = pages.spin;
     controls = std::move(pages.controls);
-    spin->Changed = [this](int value) {
-        static_cast<wxTextCtrl*>(Control(FormId::OrderingChars))
-            ->ChangeValue(ToWx(std::to_string(value)));
-    };
+    BindHandlers();
     tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTessarineView::OnPageChanged, this);
     WriteControls();
     // Nothing is selected until the tree has been filled.

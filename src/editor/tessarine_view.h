@@ -4,17 +4,22 @@
 #pragma once
 
 #include "editor/form_binding.h"
+#include "editor/form_dialogs.h"
 #include "editor/form_focus.h"
 #include "model/form_values.h"
 #include "model/project.h"
 
 #include <wx/panel.h>
 
+#include <memory>
 #include <string>
 
 class CFileTreeView;
+struct ListMove;
 class OrderSpin;
 class wxBookCtrlEvent;
+class wxCommandEvent;
+class wxFocusEvent;
 class wxNotebook;
 struct SelectionPanel;
 
@@ -50,7 +55,46 @@ public:
     // The selected node's whole header, as the panel last showed it.
     const std::string& CurrentHeaderText() const { return currentHeaderText; }
 
+    // Where the title and header dialogs and the folder chooser are shown;
+    // the window's own by default.
+    void SetDialogs(std::unique_ptr<FormDialogs> dialogs) { formDialogs = std::move(dialogs); }
+
 private:
+    // --- handlers (form_handlers.cpp) ---
+    void BindHandlers();
+    void BindClick(int id, void (CTessarineView::*handler)());
+    // Hands the controls over, runs change, then the refresh of flags,
+    // whose end writes the controls back.
+    template <typename Change>
+    void ChangeAndRefresh(Change change, unsigned flags, bool focusTree);
+    void OnCompanyName(wxCommandEvent& event);
+    void OnRefreshIndex();
+    void OnChooseFolder();
+    void OnHide();
+    void OnListMove(const ListMove& move);
+    void OnTitleCharacters(wxCommandEvent& event);
+    void OnOrderingChars();
+    void OnOrderingCharsFocus(wxFocusEvent& event);
+    // The node the panel's buttons act on: the selected one while the tree
+    // still shows it and it is on disk, else nullptr.
+    tnNode* ActedOnNode() const;
+    // Hands the controls over and runs act on that node, if any; act
+    // returns the refresh it needs, 0 for none, and the controls are
+    // written back either way.
+    template <typename Act>
+    void ActOnSelection(Act act);
+    void OnOverrideTitle();
+    void OnOverrideHeader();
+    void OnRevertTitle();
+    void OnRevertHeader();
+    void OnRaise();
+    void OnLower();
+    void SwapWith(tnNode* neighbour);
+    void OnRecognize();
+    void OnIgnore();
+    void SetVisibility(bool visible);
+    void OnHomePage();
+
     void FillRuleList(int listId, int shownArrayId, int presentArrayId);
     void ShowSelectionState(const SelectionPanel& panel);
     void ShowHeaderToolTip();
@@ -64,4 +108,5 @@ private:
     OrderSpin* spin = nullptr;
     std::string currentHeaderText;
     FocusMemory focusMemory;
+    std::unique_ptr<FormDialogs> formDialogs;
 };

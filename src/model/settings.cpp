@@ -96,7 +96,7 @@ void CheckContentFolder(std::string& folder)
         folder.pop_back();
     if (folder.size() > 3)
         return;
-    MessageBox("Indexing an entire drive is not permtted!", BoxKind::Stop);
+    MessageBox(WholeDriveRefused, BoxKind::Stop);
     folder = std::string(DefaultContentFolderParent) + PathSeparator + DefaultContentFolderName;
 }
 

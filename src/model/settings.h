@@ -68,9 +68,10 @@ private:
 };
 
 // Drops one trailing separator; a path of 3 characters or fewer would index
-// a whole drive, and the default content folder takes its place after a
-// message.
+// a whole drive, and the default content folder takes its place after the
+// message below.
 void CheckContentFolder(std::string& folder);
+inline constexpr const char* WholeDriveRefused = "Indexing an entire drive is not permtted!";
 
 inline constexpr const char* DefaultContentFolderParent = "C:\\Windows\\Desktop\\workspace";
 inline constexpr const char* DefaultContentFolderName = "content";

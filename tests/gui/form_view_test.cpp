@@ -297,9 +297,11 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string before = Shown(c.id);
-        Type(c.id, c.text);
-        Type(1017, "éé");
-        Type(FormId::CompanyName, "Typed " + c.text);
+        // Put in without a change notification: the handlers of these
+        // fields would read the controls themselves.
+        Edit(c.id).ChangeValue(ToWx(c.text));
+        Edit(1017).ChangeValue(ToWx("éé"));
+        Edit(FormId::CompanyName).ChangeValue(ToWx("Typed " + c.text));
         const tnFormValues old = Form().Values();
 
         EXPECT_FALSE(Form().ReadControls());

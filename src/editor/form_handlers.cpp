@@ -1,0 +1,320 @@
+// The form's handlers: each hands the controls over to the project, changes
+// the settings, the rule tables or the selected node's rules, and lets the
+// refresh that follows show the result in the tree, the lists, the panel and
+// the controls.
+#include "editor/file_tree_view.h"
+#include "editor/form_layout.h"
+#include "editor/form_spin.h"
+#include "editor/form_texts.h"
+#include "editor/tessarine_view.h"
+#include "editor/wx_strings.h"
+#include "model/rules.h"
+#include "model/settings.h"
+#include "platform/ui.h"
+
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+// A move button of the rule lists: the list whose selected name it takes,
+// the rule array it takes the name from and the one it gives it to.
+struct ListMove {
+    int button;
+    int sourceList;
+    int fromArray;
+    int toArray;
+    unsigned flags;
+};
+
+namespace {
+
+constexpr unsigned folderListsChanged = REFRESH_TREE | REFRESH_SELECTION | REFRESH_FOLDER_LISTS;
+constexpr unsigned extensionListsChanged =
+    REFRESH_TREE | REFRESH_SELECTION | REFRESH_EXTENSION_LISTS;
+
+constexpr ListMove listMoves[] = {
+    {FormId::IgnoreFolder, FormId::RecognizedFolders, RecognizedFolders, IgnoredFolders,
+     folderListsChanged},
+    {FormId::RecognizeFolder, FormId::IgnoredFolders, IgnoredFolders, RecognizedFolders,
+     folderListsChanged},
+    {FormId::IgnoreExtension, FormId::RecognizedExtensions, RecognizedExtensions,
+     IgnoredExtensions, extensionListsChanged},
+    {FormId::RecognizeExtension, FormId::IgnoredExtensions, IgnoredExtensions,
+     RecognizedExtensions, extensionListsChanged},
+};
+
+constexpr int titleCharacterFields[] = {FormId::SpaceProxy, FormId::Proxy1, FormId::Proxy2,
+                                        FormId::Proxy1Becomes, FormId::Proxy2Becomes};
+
+constexpr unsigned namesChanged = REFRESH_TREE | REFRESH_SELECTION;
+
+// The keyboard order is the order in which the page's controls were made.
+void FocusControlBefore(wxWindow& control)
+{
+    const wxWindowList& siblings = control.GetParent()->GetChildren();
+    auto at = siblings.Find(&control);
+    for (at = at ? at->GetPrevious() : nullptr; at; at = at->GetPrevious()) {
+        wxWindow* sibling = at->GetData();
+        if (sibling->IsShown() && sibling->IsEnabled() && sibling->CanAcceptFocusFromKeyboard()) {
+            sibling->SetFocus();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void CTessarineView::BindHandlers()
+{
+    Control(FormId::CompanyName)->Bind(wxEVT_TEXT, &CTessarineView::OnCompanyName, this);
+    BindClick(FormId::RefreshIndex, &CTessarineView::OnRefreshIndex);
+    BindClick(FormId::ChooseFolder, &CTessarineView::OnChooseFolder);
+    for (int box : {FormId::HideIgnoredFiles, FormId::HideDefinitions})
+        Control(box)->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnHide(); });
+    for (const ListMove& move : listMoves) {
+        Control(move.button)->Bind(wxEVT_BUTTON, [this, &move](wxCommandEvent&) {
+            OnListMove(move);
+        });
+    }
+    for (int field : titleCharacterFields)
+        Control(field)->Bind(wxEVT_TEXT, &CTessarineView::OnTitleCharacters, this);
+    spin->Changed = [this](int value) {
+        static_cast<wxTextCtrl*>(Control(FormId::OrderingChars))
+            ->ChangeValue(ToWx(std::to_string(value)));
+        OnOrderingChars();
+    };
+    Control(FormId::OrderingChars)
+        ->Bind(wxEVT_SET_FOCUS, &CTessarineView::OnOrderingCharsFocus, this);
+
+    BindClick(FormId::OverrideTitle, &CTessarineView::OnOverrideTitle);
+    BindClick(FormId::OverrideHeader, &CTessarineView::OnOverrideHeader);
+    BindClick(FormId::RevertTitle, &CTessarineView::OnRevertTitle);
+    BindClick(FormId::RevertHeader, &CTessarineView::OnRevertHeader);
+    BindClick(FormId::Raise, &CTessarineView::OnRaise);
+    BindClick(FormId::Lower, &CTessarineView::OnLower);
+    BindClick(FormId::Recognize, &CTessarineView::OnRecognize);
+    BindClick(FormId::Ignore, &CTessarineView::OnIgnore);
+    BindClick(FormId::HomePage, &CTessarineView::OnHomePage);
+}
+
+void CTessarineView::BindClick(int id, void (CTessarineView::*handler)())
+{
+    Control(id)->Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); });
+}
+
+template <typename Change>
+void CTessarineView::ChangeAndRefresh(Change change, unsigned flags, bool focusTree)
+{
+    project.CommitEdits();
+    change();
+    project.Refresh(flags, focusTree);
+}
+
+// --- Basic page ---
+
+// The header shown follows the name at once; the project counts the change
+// only at the next exchange, as for every value without a refresh.
+void CTessarineView::OnCompanyName(wxCommandEvent& event)
+{
+    event.Skip();
+    ReadControls();
+    project.Settings.CompanyName = values.CompanyName;
+    UpdateSelectionPanel();
+    WriteControls();
+}
+
+// A typed content folder is taken over and indexed here.
+void CTessarineView::OnRefreshIndex()
+{
+    ChangeAndRefresh([] {}, REFRESH_ALL, true);
+}
+
+// A chosen drive is refused here; a typed one is caught when it is stored.
+void CTessarineView::OnChooseFolder()
+{
+    project.CommitEdits();
+    const std::optional<std::string> chosen =
+        formDialogs->ChooseContentFolder(values.ContentFolder);
+    if (!chosen)
+        return;
+    if (chosen->size() <= 3) {
+        MessageBox(WholeDriveRefused, BoxKind::Stop);
+        WriteControls();
+        return;
+    }
+    // The refresh takes the folder over from the field, as a typed one.
+    static_cast<wxTextCtrl*>(Control(FormId::ContentFolder))->ChangeValue(ToWx(*chosen));
+    project.Refresh(REFRESH_ALL, true);
+}
+
+// The check boxes' values reach the settings with the controls.
+void CTessarineView::OnHide()
+{
+    ChangeAndRefresh([] {}, namesChanged, true);
+}
+
+void CTessarineView::OnListMove(const ListMove& move)
+{
+    const int row = static_cast<wxListBox*>(Control(move.sourceList))->GetSelection();
+    if (row == wxNOT_FOUND)
+        return;
+    const std::string name = RuleListName(move.sourceList, row);
+    tnMapRules& rules = project.Rules;
+    ChangeAndRefresh(
+        [&] {
+            if (rules.ArrayContains(move.fromArray, name))
+                rules.ArrayToggle(move.fromArray, name);
+            if (!rules.ArrayContains(move.toArray, name))
+                rules.ArrayToggle(move.toArray, name);
+            rules.PruneVisibilityRules();
+        },
+        move.flags, true);
+}
+
+// Every keystroke derives the titles again; the focus stays in the field.
+void CTessarineView::OnTitleCharacters(wxCommandEvent& event)
+{
+    event.Skip();
+    ChangeAndRefresh([] {}, namesChanged, false);
+}
+
+void CTessarineView::OnOrderingChars()
+{
+    ChangeAndRefresh([] {}, namesChanged, false);
+}
+
+// The number is set with the up-down control only. Shift+Tab from that
+// control lands here first and goes on backwards instead of being handed
+// straight back.
+void CTessarineView::OnOrderingCharsFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    wxWindow* field = Control(FormId::OrderingChars);
+    if (event.GetWindow() == spin)
+        CallAfter([field] { FocusControlBefore(*field); });
+    else
+        CallAfter([this] { spin->SetFocus(); });
+}
+
+// --- selection panel ---
+
+// After a save, publish or completeness check rebuilt the tree, the panel
+// may still show a node that is gone. A node no longer on disk offers
+// nothing either.
+tnNode* CTessarineView::ActedOnNode() const
+{
+    tnNode* node = tree.SelectedNode();
+    return node && node->Present && tree.ItemOf(*node).IsOk() ? node : nullptr;
+}
+
+template <typename Act>
+void CTessarineView::ActOnSelection(Act act)
+{
+    project.CommitEdits();
+    tnNode* node = ActedOnNode();
+    const unsigned flags = node ? act(*node) : 0;
+    if (flags)
+        project.Refresh(flags, true);
+    else
+        WriteControls();
+}
+
+void CTessarineView::OnOverrideTitle()
+{
+    ActOnSelection([this](const tnNode& node) -> unsigned {
+        std::string title = values.SelectedTitle;
+        if (!formDialogs->EditTitle(title) || title == values.SelectedTitle)
+            return 0;
+        node.SetNodeRule(TitleMap, title);
+        return namesChanged;
+    });
+}
+
+// A header shows only in the panel and the published pages: the tree stays.
+void CTessarineView::OnOverrideHeader()
+{
+    ActOnSelection([this](const tnNode& node) -> unsigned {
+        std::string header = values.SelectedHeader;
+        if (formDialogs->EditHeader(header) && header != values.SelectedHeader) {
+            node.SetNodeRule(HeaderMap, header);
+            UpdateSelectionPanel();
+        }
+        return 0;
+    });
+}
+
+void CTessarineView::OnRevertTitle()
+{
+    ActOnSelection([](const tnNode& node) -> unsigned {
+        node.RemoveNodeRule(TitleMap);
+        return namesChanged;
+    });
+}
+
+void CTessarineView::OnRevertHeader()
+{
+    ActOnSelection([this](const tnNode& node) -> unsigned {
+        node.RemoveNodeRule(HeaderMap);
+        UpdateSelectionPanel();
+        return 0;
+    });
+}
+
+void CTessarineView::OnRaise()
+{
+    SwapWith(tree.PreviousSiblingNode());
+}
+
+void CTessarineView::OnLower()
+{
+    SwapWith(tree.NextSiblingNode());
+}
+
+// Only the order keys change: both nodes keep an entry from now on, and
+// their items are inserted anew at their new places.
+void CTessarineView::SwapWith(tnNode* neighbour)
+{
+    project.CommitEdits();
+    tnNode* moved = ActedOnNode();
+    if (!moved || !neighbour || !tree.ItemOf(*neighbour).IsOk()) {
+        WriteControls();
+        return;
+    }
+    const std::string movedKey = moved->GetName(OrderMap);
+    const std::string neighbourKey = neighbour->GetName(OrderMap);
+    moved->SetNodeRule(OrderMap, neighbourKey);
+    neighbour->SetNodeRule(OrderMap, movedKey);
+    const wxDataViewItem oldMoved = tree.DetachItem(*moved);
+    const wxDataViewItem oldNeighbour = tree.DetachItem(*neighbour);
+    project.Refresh(namesChanged, true);
+    tree.DeleteDetached(oldMoved);
+    tree.DeleteDetached(oldNeighbour);
+    tree.SelectNode(*moved);
+}
+
+void CTessarineView::OnRecognize()
+{
+    SetVisibility(true);
+}
+
+void CTessarineView::OnIgnore()
+{
+    SetVisibility(false);
+}
+
+// A rule that the folder and extension lists already imply is dropped again.
+void CTessarineView::SetVisibility(bool visible)
+{
+    ActOnSelection([this, visible](const tnNode& node) -> unsigned {
+        node.SetVisible(visible);
+        project.Rules.PruneVisibilityRules();
+        return namesChanged;
+    });
+}
+
+void CTessarineView::OnHomePage()
+{
+    ActOnSelection([](const tnNode& node) -> unsigned {
+        node.SetAsHome();
+        return REFRESH_TREE;
+    });
+}
