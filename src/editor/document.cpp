@@ -149,13 +149,14 @@ bool CTessarineDoc::SaveModified()
 
 bool CTessarineDoc::Load(const std::string& path)
 {
-    const OpenResult result = OpenProject(project, path);
+    std::error_code why;
+    const OpenResult result = OpenProject(project, path, &why);
     if (result == OpenResult::Opened) {
         SetDocumentFile(path);
         InitialUpdate();
         return true;
     }
-    MessageBox(OpenFailureMessage(result, path), BoxKind::Exclamation);
+    MessageBox(OpenFailureMessage(result, path, why), BoxKind::Exclamation);
     // A load that began reading has left a new project with the defaults.
     if (result == OpenResult::BadFormat) {
         SetDocumentFile("");
@@ -166,9 +167,10 @@ bool CTessarineDoc::Load(const std::string& path)
 
 bool CTessarineDoc::Store(const std::string& path)
 {
-    const SaveResult result = SaveProject(project, path);
+    std::error_code why;
+    const SaveResult result = SaveProject(project, path, &why);
     if (result != SaveResult::Saved) {
-        MessageBox(SaveFailureMessage(result, path), BoxKind::Exclamation);
+        MessageBox(SaveFailureMessage(result, path, why), BoxKind::Exclamation);
         return false;
     }
     SetDocumentFile(path);

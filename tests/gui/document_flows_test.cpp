@@ -272,7 +272,8 @@ TEST_F(DocumentTest, FailedSaveShowsWhyAndKeepsTheProjectModified)
     frame->RunCommand(Command::SaveAs);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, SaveFailureMessage(SaveResult::Failed, unreachable));
+    // The system's own words for the error, after the file's path.
+    EXPECT_EQ(ui.messages[0].text, unreachable + "\nNo such file or directory.");
     EXPECT_EQ(ui.messages[0].kind, BoxKind::Exclamation);
     EXPECT_EQ(document.Title(), Texts::Untitled);
     EXPECT_TRUE(IsEnabled(Command::Save));
