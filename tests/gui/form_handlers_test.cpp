@@ -275,10 +275,10 @@ TEST_F(HandlersTest, HideCheckBoxesLeaveTheirKindsOutOfTheTree)
         std::string kept;
     };
     const Case cases[] = {
-        {FormId::HideIgnoredFiles, &tnSettings::HideIgnoredFiles, "1_The_club/Club_rules.txt",
+        {FormId::HideIgnoredFiles, &tnSettings::HideIgnoredFiles, "1_The_club/4_Club_rules.txt",
          "1_The_club/tnFolder.htm"},
         {FormId::HideDefinitions, &tnSettings::HideDefinitions, "1_The_club/tnFolder.htm",
-         "1_The_club/Club_rules.txt"},
+         "1_The_club/4_Club_rules.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -327,7 +327,7 @@ TEST_F(HandlersTest, ListMovesCarryTheSelectedNameToTheOtherTable)
         EXPECT_TRUE(std::is_sorted(destination.begin(), destination.end()));
     }
     EXPECT_EQ(Node("2_Rowing").GetKind(), Kind::ExposedFolder);
-    EXPECT_EQ(Node("2_Rowing/3_Racing/Race_entry_form.pdf").GetKind(), Kind::ExposedFile);
+    EXPECT_EQ(Node("2_Rowing/3_Racing/3_Race_entry_form.pdf").GetKind(), Kind::ExposedFile);
     EXPECT_TRUE(Project().Modified);
 }
 
@@ -453,8 +453,8 @@ TEST_F(HandlersTest, PanelOffersWhatTheSelectedKindAllows)
         {"", {}}, // the content folder itself
         {"1_The_club", with(pageOrFolder, {FormId::Lower})},
         {"2_Rowing", with(pageOrFolder, {FormId::Raise, FormId::Lower})},
-        {"3_Membership/Join_us.htm", with(pageOrFolder, {FormId::Raise})},
-        {"1_The_club/Club_rules.txt", {FormId::Recognize}},
+        {"3_Membership/2_Fees.htm", with(pageOrFolder, {FormId::Raise})},
+        {"1_The_club/4_Club_rules.txt", {FormId::Recognize}},
         {"1_The_club/tnFolder.htm", {FormId::HomePage}},
         {"tnBanner.htm", {}},
     };
@@ -570,7 +570,7 @@ TEST_F(HandlersTest, IgnoreAndRecognizeKeepOnlyTheRulesTheListsDoNotImply)
     const Case cases[] = {
         {"1_The_club/1_Our_history.htm", FormId::Ignore, Kind::IgnoredFile, "INVISIBLE"},
         {"1_The_club/1_Our_history.htm", FormId::Recognize, Kind::ExposedFile, ""},
-        {"1_The_club/Club_rules.txt", FormId::Recognize, Kind::ExposedFile, "VISIBLE"},
+        {"1_The_club/4_Club_rules.txt", FormId::Recognize, Kind::ExposedFile, "VISIBLE"},
         {"3_Membership", FormId::Ignore, Kind::Hidden, "INVISIBLE"},
     };
     for (const Case& c : cases) {

@@ -439,8 +439,8 @@ TEST_F(FormTest, RuleListsShowOnlyNamesSeenInTheContentFolderSorted)
     Start(path);
 
     EXPECT_EQ(Entries(FormId::RecognizedFolders),
-              (std::vector<std::string>{"1_The_club", "2_Rowing", "3_Boathouse", "3_Membership",
-                                        "3_Racing", "Boat_fleet", "content"}));
+              (std::vector<std::string>{"1_The_club", "2_Rowing", "3_Boat_fleet", "3_Boathouse",
+                                        "3_Membership", "3_Racing", "content"}));
     EXPECT_EQ(Entries(FormId::IgnoredFolders), std::vector<std::string>{"images"});
     EXPECT_EQ(Entries(FormId::RecognizedExtensions), (std::vector<std::string>{".htm"}));
     EXPECT_EQ(Entries(FormId::IgnoredExtensions),

@@ -121,29 +121,29 @@ async function walkTheSite(page) {
     content: 'content/2_Rowing/3_Racing/tnFolder.htm',
   });
 
-  await openRow(page, 'Regatta calendar', 'tLoom/2_Rowing/3_Racing/Regatta_calendar_htm.htm');
-  await checkView(page, 'file "Regatta calendar"', {
+  await openRow(page, '1 Regatta calendar', 'tLoom/2_Rowing/3_Racing/1_Regatta_calendar_htm.htm');
+  await checkView(page, 'file "1 Regatta calendar"', {
     toc: 'tLoom/2_Rowing/3_Racing/toc2.htm',
     banner: 'content/2_Rowing/3_Racing/tnBanner.htm',
-    content: 'content/2_Rowing/3_Racing/Regatta_calendar.htm',
+    content: 'content/2_Rowing/3_Racing/1_Regatta_calendar.htm',
   });
 
   // On a toc2 page the folder's own files load into the content frame only:
   // the frameset, the table of contents and the banner stay as they are.
   const frameset = page.url();
   const toc = frameNamed(page, 'toc');
-  checks.step = `following the row "Results" of ${toc.url()}`;
+  checks.step = `following the row "2 Results" of ${toc.url()}`;
   await toc.evaluate(() => { window.tessarineStays = true; });
-  const row = toc.getByRole('link', { name: 'Results', exact: true });
+  const row = toc.getByRole('link', { name: '2 Results', exact: true });
   await Promise.all([
-    frameNamed(page, 'content').waitForURL(address('content/2_Rowing/3_Racing/Results.htm')),
+    frameNamed(page, 'content').waitForURL(address('content/2_Rowing/3_Racing/2_Results.htm')),
     row.click(),
   ]);
   check(page.url() === frameset, 'toc2 file row: the frameset stays', `it became ${page.url()}`);
-  checkFrames(page, 'toc2 file row "Results"', {
+  checkFrames(page, 'toc2 file row "2 Results"', {
     toc: 'tLoom/2_Rowing/3_Racing/toc2.htm',
     banner: 'content/2_Rowing/3_Racing/tnBanner.htm',
-    content: 'content/2_Rowing/3_Racing/Results.htm',
+    content: 'content/2_Rowing/3_Racing/2_Results.htm',
   });
   check(await frameNamed(page, 'toc').evaluate(() => window.tessarineStays === true),
     'toc2 file row: the table of contents was not reloaded');
@@ -151,11 +151,11 @@ async function walkTheSite(page) {
   // A folder three levels down, reached from the rows of the open tree.
   await openRow(page, '1 The club', 'tLoom/1_The_club/dir.htm');
   await openRow(page, '3 Boathouse', 'tLoom/1_The_club/3_Boathouse/dir.htm');
-  await openRow(page, 'Boat fleet', 'tLoom/1_The_club/3_Boathouse/Boat_fleet/dir.htm');
-  await checkView(page, 'folder "Boat fleet"', {
-    toc: 'tLoom/1_The_club/3_Boathouse/Boat_fleet/toc1.htm',
+  await openRow(page, '3 Boat fleet', 'tLoom/1_The_club/3_Boathouse/3_Boat_fleet/dir.htm');
+  await checkView(page, 'folder "3 Boat fleet"', {
+    toc: 'tLoom/1_The_club/3_Boathouse/3_Boat_fleet/toc1.htm',
     banner: 'content/1_The_club/3_Boathouse/tnBanner.htm',
-    content: 'content/1_The_club/3_Boathouse/Boat_fleet/tnFolder.htm',
+    content: 'content/1_The_club/3_Boathouse/3_Boat_fleet/tnFolder.htm',
   });
 }
 
