@@ -119,11 +119,14 @@ void CFileTreeView::OnRefreshed(unsigned flags, bool focusTree)
 void CFileTreeView::RefreshTree()
 {
     RaisedFlag refilling(Refilling);
+    textsChanged = false;
     {
         wxWindowUpdateLocker noRepaint(this);
         SynchronizeTreeItem(project.Root, wxDataViewItem(), wxDataViewItem());
         ApplyExpansion(project.Root);
     }
+    if (textsChanged)
+        Refresh();
     RecordSelection();
 }
 
@@ -242,12 +245,17 @@ int CFileTreeView::ImageOf(const tnNode& node, int kind) const
                           : TreePicture::FolderWithBanner;
 }
 
+// The control's own SetItemText only redraws the item's row after changing
+// the store, at a cost that made a keystroke in a title-character field, which
+// changes every title, slow on a large site: the store is changed alone and
+// the walk redraws the control once.
 void CFileTreeView::ShowText(ShownItem& item, const std::string& text)
 {
     if (item.text == text)
         return;
-    SetItemText(item.item, ToWx(text));
+    GetStore()->SetItemText(item.item, ToWx(text));
     item.text = text;
+    textsChanged = true;
 }
 
 void CFileTreeView::ShowImage(ShownItem& item, int image)

@@ -84,6 +84,8 @@ private:
     std::unordered_map<const tnNode*, ShownItem> shown;
     // Set while the program itself expands or collapses items.
     bool expanding = false;
+    // Set by a walk that changed the text of some item.
+    bool textsChanged = false;
     tnNode* selected = nullptr;
     tnNode* previousSibling = nullptr;
     tnNode* nextSibling = nullptr;
