@@ -117,10 +117,9 @@ FolderLock::~FolderLock()
 
 namespace {
 
-std::string WithCarriageReturns(const std::string& text)
+void StoreWithCarriageReturns(const std::string& text, std::string& bytes)
 {
-    std::string bytes;
-    bytes.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    bytes.clear();
     std::size_t start = 0;
     for (std::size_t end = text.find('\n'); end != std::string::npos;
          start = end + 1, end = text.find('\n', start)) {
@@ -128,7 +127,6 @@ std::string WithCarriageReturns(const std::string& text)
         bytes += "\r\n";
     }
     bytes.append(text, start, std::string::npos);
-    return bytes;
 }
 
 #ifndef _WIN32
@@ -226,9 +224,10 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
 
 } // namespace
 
-WriteOutcome WriteTextFile(const std::string& path, const std::string& text, WriteMode mode)
+WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
+                                   WriteMode mode)
 {
-    const std::string bytes = WithCarriageReturns(text);
+    StoreWithCarriageReturns(text, bytes);
     if (mode == WriteMode::Truncate)
         return WriteBytes(path, bytes) ? WriteOutcome::Written : WriteOutcome::Failed;
     const std::string temporary = TemporaryBeside(path);

@@ -61,8 +61,15 @@ enum class WriteMode {
 // AlreadyThere: Create found a file at the path (a folder there fails).
 enum class WriteOutcome { Written, AlreadyThere, Failed };
 
-// Writes text with every "\n" stored as "\r\n", the same bytes on every
-// platform. With Replace and Create a failed or interrupted write never
-// leaves a partial file at path.
-WriteOutcome WriteTextFile(const std::string& path, const std::string& text,
-                           WriteMode mode = WriteMode::Truncate);
+// Writes text files with every "\n" stored as "\r\n", the same bytes on
+// every platform. With Replace and Create a failed or interrupted write never
+// leaves a partial file at path. A writer keeps its buffer from file to file:
+// one serves a whole publish run of thousands of pages.
+class TextFileWriter {
+public:
+    WriteOutcome Write(const std::string& path, const std::string& text,
+                       WriteMode mode = WriteMode::Truncate);
+
+private:
+    std::string bytes;
+};

@@ -53,7 +53,11 @@ void AppendFrame(std::string& out, const char* name, const std::string& address,
 {
     out += "<FRAME name = \"";
     out += name;
-    out += "\"\nSRC=\"" + UrlPath(address) + "\"\n" + attributes + ">\n";
+    out += "\"\nSRC=\"";
+    AppendUrlPath("", address, out);
+    out += "\"\n";
+    out += attributes;
+    out += ">\n";
 }
 
 void AppendNoFrames(std::string& out)
@@ -88,7 +92,7 @@ bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
     // The home frameset lies among the user's files, where a half-written
     // one would pass for the user's own at the next run.
     const WriteMode mode = asHome ? WriteMode::Replace : WriteMode::Truncate;
-    const bool written = WritePage(target, "frame", [&](std::string& out) {
+    const bool written = state.Pages.Write(target, "frame", [&](std::string& out) {
         WriteFrameset(state, node, out, tocAddress, asHome);
     }, mode);
     // The run's final message offers this file as the site's entry page, so

@@ -94,44 +94,80 @@ void AppendPercentEncoded(unsigned char c, std::string& out)
 
 } // namespace
 
+// Each appends its text in runs: a name seldom holds a byte to replace.
+
+void AppendHtmlText(std::string_view name, std::string& out)
+{
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const char* reference = nullptr;
+        switch (name[at]) {
+        case '<':
+            reference = "&lt;";
+            break;
+        case '>':
+            reference = "&gt;";
+            break;
+        case '"':
+            reference = "&quot;";
+            break;
+        case '&':
+            reference = StartsCharacterReference(name, at) ? "&amp;" : nullptr;
+            break;
+        default:
+            break;
+        }
+        if (!reference)
+            continue;
+        out.append(name.substr(run, at - run));
+        out += reference;
+        run = at + 1;
+    }
+    out.append(name.substr(run));
+}
+
 std::string HtmlText(const std::string& name)
 {
     std::string text;
-    text.reserve(name.size());
-    for (std::size_t at = 0; at < name.size(); ++at) {
-        switch (name[at]) {
-        case '<':
-            text += "&lt;";
-            break;
-        case '>':
-            text += "&gt;";
-            break;
-        case '"':
-            text += "&quot;";
-            break;
-        case '&':
-            text += StartsCharacterReference(name, at) ? "&amp;" : "&";
-            break;
-        default:
-            text += name[at];
-        }
-    }
+    AppendHtmlText(name, text);
     return text;
 }
 
-std::string UrlPath(const std::string& path)
+void AppendUrlPath(std::string_view base, std::string_view path, std::string& out)
 {
-    std::string address;
-    address.reserve(path.size());
-    if (path.substr(0, path.find('/')).find(':') != std::string::npos)
-        address = "./";
-    for (std::size_t at = 0; at < path.size(); ++at) {
-        if (NeedsPercentEncoding(path, at))
-            AppendPercentEncoded(static_cast<unsigned char>(path[at]), address);
-        else
-            address += path[at];
+    // Whether a "%" or "&" is encoded depends on what follows it, which may
+    // lie in path.
+    if (base.find_first_of("%&") != std::string_view::npos) {
+        const std::string address = std::string(base) + std::string(path);
+        AppendUrlPath("", address, out);
+        return;
     }
-    return address;
+    const std::size_t baseSlash = base.find('/');
+    const bool looksLikeScheme = baseSlash != std::string_view::npos
+                                     ? base.find(':') < baseSlash
+                                     : base.find(':') != std::string_view::npos ||
+                                           path.find(':') < path.find('/');
+    if (looksLikeScheme)
+        out += "./";
+    for (std::string_view part : {base, path}) {
+        std::size_t run = 0;
+        for (std::size_t at = 0; at < part.size(); ++at) {
+            if (!NeedsPercentEncoding(part, at))
+                continue;
+            out.append(part.substr(run, at - run));
+            AppendPercentEncoded(static_cast<unsigned char>(part[at]), out);
+            run = at + 1;
+        }
+        out.append(part.substr(run));
+    }
+}
+
+void AppendTitleHtml(const tnNode& node, const std::string& title, std::string& out)
+{
+    if (node.HasNodeRule(TitleMap))
+        out += title;
+    else
+        AppendHtmlText(title, out);
 }
 
 std::string TitleHtml(const tnNode& node, const std::string& title)

@@ -6,20 +6,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class tnNode;
 
 // name as HTML text: "<", ">" and '"' as character references, and "&" as
 // "&amp;" where a browser would read a character reference from it.
 std::string HtmlText(const std::string& name);
+void AppendHtmlText(std::string_view name, std::string& out);
 
-// A relative address built from names with "/" between them, fit for an
-// HREF or SRC value that decodes back to exactly those names. Percent-encodes
-// '"', "<", ">", "#", "?", "\\", control characters, a "%" that two hex
-// digits follow and an "&" that would start a character reference. An
-// address whose first segment holds a ":" would read as a scheme and gets
-// "./" in front.
-std::string UrlPath(const std::string& path);
+// Appends the address of base + path, a relative path built from names with
+// "/" between them, fit for an HREF or SRC value that decodes back to exactly
+// those names. Percent-encodes '"', "<", ">", "#", "?", "\\", control
+// characters, a "%" that two hex digits follow and an "&" that would start a
+// character reference. An address whose first segment holds a ":" would read
+// as a scheme and gets "./" in front. The address comes in two parts so that
+// a page puts its prefix before a node's path without joining them first.
+void AppendUrlPath(std::string_view base, std::string_view path, std::string& out);
 
 // The title of node as it goes into a page, title being its cached or
 // freshly derived GetName(TitleMap). Titles stay plain names everywhere else
@@ -27,3 +30,4 @@ std::string UrlPath(const std::string& path);
 // written. A title the user typed in TitleMap is written as typed, since it
 // may be meant as HTML; a title derived from the name is text.
 std::string TitleHtml(const tnNode& node, const std::string& title);
+void AppendTitleHtml(const tnNode& node, const std::string& title, std::string& out);

@@ -2,16 +2,14 @@
 
 #include "platform/ui.h"
 
-namespace {
-
-WriteOutcome ComposeAndWrite(const std::string& path, const std::string& what,
-                             const std::function<void(std::string&)>& compose, WriteMode mode)
+WriteOutcome PageWriter::ComposeAndWrite(const std::string& path, const std::string& what,
+                                         const Compose& compose, WriteMode mode)
 {
     WriteOutcome outcome = WriteOutcome::Failed;
     try {
-        std::string text;
+        text.clear();
         compose(text);
-        outcome = WriteTextFile(path, text, mode);
+        outcome = file.Write(path, text, mode);
     } catch (...) {
         // Whatever went wrong, this page is lost and the run goes on with the
         // next one; the user learns which page it was.
@@ -22,16 +20,14 @@ WriteOutcome ComposeAndWrite(const std::string& path, const std::string& what,
     return outcome;
 }
 
-} // namespace
-
-bool WritePage(const std::string& path, const std::string& what,
-               const std::function<void(std::string&)>& compose, WriteMode mode)
+bool PageWriter::Write(const std::string& path, const std::string& what, const Compose& compose,
+                       WriteMode mode)
 {
     return ComposeAndWrite(path, what, compose, mode) == WriteOutcome::Written;
 }
 
-WriteOutcome CreatePage(const std::string& path, const std::string& what,
-                        const std::function<void(std::string&)>& compose)
+WriteOutcome PageWriter::Create(const std::string& path, const std::string& what,
+                                const Compose& compose)
 {
     return ComposeAndWrite(path, what, compose, WriteMode::Create);
 }

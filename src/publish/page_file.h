@@ -1,4 +1,4 @@
-// Every generated page goes through WritePage: the text is composed in
+// Every generated page goes through a PageWriter: the text is composed in
 // memory, then stored with "\n" as "\r\n". A page that cannot be composed or
 // written is reported with its path, and the run goes on.
 #pragma once
@@ -10,12 +10,22 @@
 
 // what names the page in the failure message: "frame", "TOC" or "default",
 // as in "Generation of frame content for \r\n" + path + "\r\nhas failed.".
-// Returns whether the page was written.
-bool WritePage(const std::string& path, const std::string& what,
-               const std::function<void(std::string&)>& compose,
-               WriteMode mode = WriteMode::Truncate);
+// A writer keeps its buffers from page to page: one serves a whole run.
+class PageWriter {
+public:
+    using Compose = std::function<void(std::string&)>;
 
-// A page written only where nothing is: an existing file is left as it is
-// and is no failure.
-WriteOutcome CreatePage(const std::string& path, const std::string& what,
-                        const std::function<void(std::string&)>& compose);
+    // Returns whether the page was written.
+    bool Write(const std::string& path, const std::string& what, const Compose& compose,
+               WriteMode mode = WriteMode::Truncate);
+    // A page written only where nothing is: an existing file is left as it
+    // is and is no failure.
+    WriteOutcome Create(const std::string& path, const std::string& what, const Compose& compose);
+
+private:
+    WriteOutcome ComposeAndWrite(const std::string& path, const std::string& what,
+                                 const Compose& compose, WriteMode mode);
+
+    std::string text;
+    TextFileWriter file;
+};

@@ -2,6 +2,8 @@
 // addresses that generated pages carry.
 #pragma once
 
+#include "publish/page_file.h"
+
 #include <string>
 #include <unordered_set>
 
@@ -13,6 +15,7 @@ struct tnPublishState {
     // Every page of the output folder written by this run: the pages of the
     // previous run that are not among them are the ones to delete.
     std::unordered_set<std::string> WrittenPages;
+    PageWriter Pages;
 };
 
 // Target of the sitemap picture's link while LinkToProductSite is on.

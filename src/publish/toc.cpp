@@ -74,7 +74,7 @@ void WriteLevelRows(const tnPublishState& state, const tnNode& folder, std::stri
 bool WriteTocPage(tnPublishState& state, tnNode& folder, bool linkPagesToContent,
                   const std::string& target)
 {
-    const bool written = WritePage(target, "TOC", [&](std::string& out) {
+    const bool written = state.Pages.Write(target, "TOC", [&](std::string& out) {
         WriteTocBody(state, folder, out, linkPagesToContent);
     });
     if (written)
@@ -148,12 +148,13 @@ void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& o
     WriteIndentCells(state, row, out, true);
     AppendImageCell(state, row, out, childConnector ? "child" : "horizontal");
     AppendImageCell(state, row, out, "node");
-    const std::string address =
-        state.RelativePrefix + (linkToContent ? row.GetRelativePath("/") : row.GetFramePageLink());
-    out += "<td><a href = \"" + UrlPath(address);
+    out += "<td><a href = \"";
+    AppendUrlPath(state.RelativePrefix,
+                  linkToContent ? row.GetRelativePath("/") : row.GetFramePageLink(), out);
     out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
     out += row.OnTocPath ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
-    out += "<nobr>" + TitleHtml(row, row.Title);
+    out += "<nobr>";
+    AppendTitleHtml(row, row.Title, out);
     out += row.OnTocPath ? settings.EmphasizedCloseTag : settings.RegularCloseTag;
     out += "</a></td>\n";
     out += "</tr>\n";

@@ -48,6 +48,20 @@ def wait_for(what, probe, timeout=TIMEOUT):
         time.sleep(POLL_SECONDS)
 
 
+def wait_for_value(what, read, expected, timeout=TIMEOUT):
+    """Calls read until it returns expected; a timeout names the last value read."""
+    last = []
+
+    def probe():
+        last[:] = [read()]
+        return last[0] == expected
+
+    try:
+        wait_for(f"{what} to be {expected!r}", probe, timeout)
+    except AssertionError as error:
+        raise AssertionError(f"{error}; it was {last[0]!r}" if last else str(error)) from None
+
+
 # --- reading accessible objects ---
 
 def states(accessible):
@@ -121,6 +135,39 @@ def click(accessible):
     accessible.queryAction().doAction(0)
 
 
+# --- trees ---
+# GTK shows a tree as a flat table: one row per item shown, an item's
+# children right after it; each row holds a nameless picture cell and the
+# cell with the item's text.
+
+def tree_rows(tree):
+    return [row for row in children(tree) if row.getRoleName() == "table cell"]
+
+
+def row_text(row):
+    return next((cell.name for cell in children(row) if cell.name), "")
+
+
+def tree_items(tree):
+    """The texts of the items shown, from the top down."""
+    return [row_text(row) for row in tree_rows(tree)]
+
+
+def selected_tree_items(tree):
+    selection = tree.querySelection()
+    return [row_text(selection.getSelectedChild(index))
+            for index in range(selection.nSelectedChildren)]
+
+
+def select_tree_item(tree, text):
+    """Selects the item with this text as a screen reader does, through the
+    tree's selection, and waits until the tree shows it selected."""
+    row = wait_for(f"a tree item {text!r}", lambda: next(
+        (row for row in tree_rows(tree) if row_text(row) == text), None))
+    tree.querySelection().selectChild(row.getIndexInParent())
+    wait_for_value("the selected tree items", lambda: selected_tree_items(tree), [text])
+
+
 # --- keys and mouse, through the X server ---
 
 def x_window(title):
@@ -132,16 +179,38 @@ def x_window(title):
         capture_output=True, text=True).stdout.split())[0]
 
 
+def focus_window(title):
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(title)], check=True)
+
+
 def press_keys(title, *keys):
     """Gives the window the keyboard focus and presses keys ("F1", "shift+F1")."""
-    window = x_window(title)
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    focus_window(title)
     subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True)
+
+
+def type_text(title, text):
+    """Gives the window the keyboard focus and types text into its focused control."""
+    focus_window(title)
+    subprocess.run(["xdotool", "type", "--clearmodifiers", text], check=True)
 
 
 def click_at(title, x, y):
     """Clicks the left mouse button at (x, y) inside the window."""
     subprocess.run(["xdotool", "mousemove", "--window", x_window(title), str(x), str(y),
+                    "click", "1"], check=True)
+
+
+def click_on(accessible):
+    """Clicks the left mouse button in the middle of the object on the screen.
+
+    A modal dialog opened by an action (click, click_apart) runs inside that
+    action's call, and while it does the program stops answering once keys
+    are typed into the dialog; one opened by a click of the mouse takes keys
+    as it should.
+    """
+    x, y, width, height = extents(accessible)
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2),
                     "click", "1"], check=True)
 
 
@@ -194,6 +263,11 @@ class Program:
                                      None), timeout)
 
     def window_gone(self, window, timeout=TIMEOUT):
+        try:
+            what = f"the {window.getRoleName()} {window.name!r} to close"
+        except GLib.Error:  # closed and gone from the bus already
+            return
+
         def closed():
             try:
                 current = states(window)
@@ -201,7 +275,7 @@ class Program:
                 return True
             return "showing" not in current or "defunct" in current
 
-        wait_for(f"the {window.getRoleName()} {window.name!r} to close", closed, timeout)
+        wait_for(what, closed, timeout)
 
     def exit_code(self, timeout=TIMEOUT):
         wait_for("the program to end", lambda: self.process.poll() is not None, timeout)

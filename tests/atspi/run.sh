@@ -13,8 +13,10 @@
 # display (the accessibility bus launcher connects and disconnects early).
 #
 # Needs xvfb, xauth, dbus, at-spi2-core and Debian's python3-pyatspi (which
-# /usr/bin/python3 imports; scripts/setup.sh installs them all). The scratch
-# folder is removed after a pass and kept after a failure.
+# /usr/bin/python3 imports), and for the test that reads a site published from
+# the window, node, /usr/bin/chromium and tests/e2e/browser/node_modules
+# (scripts/setup.sh installs them all). The scratch folder is removed after a
+# pass and kept after a failure.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -53,6 +55,8 @@ env -u DBUS_SESSION_BUS_ADDRESS -u NO_AT_BRIDGE -u WAYLAND_DISPLAY \
     XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share" \
     XDG_CACHE_HOME="$scratch/home/.cache" GSETTINGS_BACKEND=memory GDK_BACKEND=x11 \
     TESSARINE_PROGRAM="$program" TESSARINE_BROWSER_LOG="$scratch/browser.log" \
+    TESSARINE_NODE="$(command -v node || echo /usr/bin/node)" \
+    TESSARINE_EDITED_SITE_TEST="$here/../e2e/browser/edited_site_test.mjs" \
     PYTHONDONTWRITEBYTECODE=1 BROWSER="$here/record_browser.sh" \
     xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     dbus-run-session -- /usr/bin/python3 -W ignore::DeprecationWarning "$here/window_test.py" "$@" || status=$?

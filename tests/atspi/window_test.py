@@ -12,6 +12,7 @@ chooser and answers message boxes.
 
 import os
 import shutil
+import subprocess
 import tempfile
 import unittest
 import urllib.parse
@@ -27,6 +28,13 @@ FRAME_ON_SCREEN = (466, 0, 558, 740)
 FINISHED = ("Finished!\n\nThe navigation frames that wrap \naround your content pages are located in:\n"
             "{output}\n\nThe file:\n{home}\nmay be used as a home page \nfor the generated web site.")
 PROJECT_VERSION = b"\x051.0.0"
+HOME_MARK = "<HOME> "
+
+# Accessible ids: the form's controls and the title dialog's.
+SELECTED_PATH, SELECTED_TITLE = "1004", "1029"
+OVERRIDE_TITLE, RAISE, HOME_PAGE = "1027", "1047", "1112"
+TITLE_EDIT, DIALOG_OK = "1046", "1"
+DIALOG_CAPTION = "Tessarine"
 
 # Every item of the menu bar right after start-up on a content folder, without
 # a project file: (name, mnemonic, shortcut, enabled, checked). The new
@@ -64,13 +72,19 @@ def short_string(text):
 
 
 class ProgramTest(unittest.TestCase):
-    """Starts the program in a fresh copy of the example workspace."""
+    """Starts the program in a fresh copy of the example workspace, as a user
+    who has not run it before."""
 
     @staticmethod
     def copy_workspace():
+        # Forgets what earlier tests left in the program's own settings (the
+        # recent file); run.sh keeps them in its scratch folder.
+        shutil.rmtree(os.path.join(os.environ["XDG_CONFIG_HOME"], "Tessarine"), ignore_errors=True)
         scratch = os.path.realpath(tempfile.mkdtemp(prefix="workspace."))
-        # tnImages is a link into resources/: copy the images themselves.
-        shutil.copytree(WORKSPACE, scratch, dirs_exist_ok=True)
+        # tnImages is a link into resources/: copy the images themselves. The
+        # example's project file stays behind: the tests save their own.
+        shutil.copytree(WORKSPACE, scratch, dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("*.tne"))
         return scratch
 
     def setUp(self):
@@ -98,6 +112,16 @@ class ProgramTest(unittest.TestCase):
         name.queryEditableText().setTextContents(path)
         program.click_apart(atspi.find(chooser, role="push button", name="Save"))
         program.window_gone(chooser)
+
+    @staticmethod
+    def publish(program):
+        """Publish > Publish Web Site, then OK on the closing box; returns the box's texts."""
+        program.choose("Publish", "Publish Web Site")
+        box = program.window("Information", role="alert")
+        texts = [atspi.text_of(label) for label in atspi.find_all(box, role="label")]
+        program.click_apart(atspi.find(box, role="push button", name="OK"))
+        program.window_gone(box)
+        return texts
 
     def exit_unasked(self, program):
         """File > Exit on a project without changes: the program ends at once."""
@@ -219,16 +243,92 @@ class Publishing(ProgramTest):
     def test_publish_reports_where_the_site_is_and_writes_it(self):
         program = self.start()
         program.window(caption("Untitled"))
-        program.choose("Publish", "Publish Web Site")
-        box = program.window("Information", role="alert")
-        texts = [atspi.text_of(label) for label in atspi.find_all(box, role="label")]
+        texts = self.publish(program)
         home = os.path.join(self.workspace, "index.htm")
         self.assertIn(FINISHED.format(output=os.path.join(self.workspace, "tLoom"), home=home), texts)
-        program.click_apart(atspi.find(box, role="push button", name="OK"))
-        program.window_gone(box)
 
         self.assertTrue(os.path.isfile(home))
         self.assertTrue(os.path.isfile(os.path.join(self.workspace, "tLoom", "toc1.htm")))
+
+
+class EditedPage(ProgramTest):
+    """A page retitled, raised and made the home page in the window keeps all
+    three in the saved project and in the published site."""
+
+    PAGE = "content/3_Membership/2_Fees.htm"
+    FOLDER = "3 Membership"
+    DERIVED_TITLE = "2 Fees"
+    PREVIOUS_SIBLING = "1 Join us"
+    NEW_TITLE = "Fees and subscriptions"
+
+    def folder_items(self, tree):
+        """The first two items of the page's folder in the tree."""
+        items = atspi.tree_items(tree)
+        first = items.index(self.FOLDER) + 1
+        return items[first:first + 2]
+
+    def wait_for_folder_items(self, tree, expected):
+        atspi.wait_for_value(f"the first items of {self.FOLDER!r} in the tree",
+                             lambda: self.folder_items(tree), expected)
+
+    def select_page(self, frame, tree):
+        atspi.select_tree_item(tree, self.DERIVED_TITLE)
+        path = atspi.find(frame, ident=SELECTED_PATH)
+        shown = "..\\" + self.PAGE.replace("/", "\\")
+        atspi.wait_for_value("the path in the panel", lambda: atspi.text_of(path), shown)
+
+    def override_title(self, program, frame, title):
+        """Override..., then the title typed over the one shown and OK."""
+        atspi.click_on(atspi.find(frame, ident=OVERRIDE_TITLE))
+        dialog = program.window(DIALOG_CAPTION)
+        edit = atspi.find(dialog, ident=TITLE_EDIT)
+        self.assertEqual(atspi.text_of(edit), self.DERIVED_TITLE, "the dialog opens on the title")
+        atspi.press_keys(DIALOG_CAPTION, "ctrl+a")
+        atspi.type_text(DIALOG_CAPTION, title)
+        atspi.wait_for_value("the dialog's text", lambda: atspi.text_of(edit), title)
+        atspi.click_on(atspi.find(dialog, ident=DIALOG_OK))
+        program.window_gone(dialog)
+        panel_title = atspi.find(frame, ident=SELECTED_TITLE)
+        atspi.wait_for_value("the title in the panel", lambda: atspi.text_of(panel_title), title)
+
+    def edit_page(self, program, frame):
+        tree = atspi.find(frame, role="tree table")
+        self.select_page(frame, tree)
+        self.override_title(program, frame, self.NEW_TITLE)
+        self.wait_for_folder_items(tree, [self.PREVIOUS_SIBLING, self.NEW_TITLE])
+
+        atspi.click(atspi.find(frame, ident=RAISE))
+        self.wait_for_folder_items(tree, [self.NEW_TITLE, self.PREVIOUS_SIBLING])
+        self.assertEqual(atspi.selected_tree_items(tree), [self.NEW_TITLE],
+                         "the raised page stays selected")
+
+        atspi.click(atspi.find(frame, ident=HOME_PAGE))
+        self.wait_for_folder_items(tree, [HOME_MARK + self.NEW_TITLE, self.PREVIOUS_SIBLING])
+        self.assertEqual([item for item in atspi.tree_items(tree) if item.startswith(HOME_MARK)],
+                         [HOME_MARK + self.NEW_TITLE], "the site has one home page")
+
+    def check_in_browser(self):
+        check = subprocess.run(
+            [os.environ["TESSARINE_NODE"], os.environ["TESSARINE_EDITED_SITE_TEST"], self.workspace,
+             self.PAGE, self.NEW_TITLE, self.PREVIOUS_SIBLING, self.DERIVED_TITLE],
+            capture_output=True, text=True)
+        self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+
+    def test_edits_survive_saving_and_reach_the_published_site(self):
+        program = self.start()
+        self.edit_page(program, program.window(caption("Untitled")))
+        self.save_as(program, os.path.join(self.workspace, "club.tne"))
+        self.exit_unasked(program)
+
+        reopened = self.start("club.tne")
+        frame = reopened.window(caption("club.tne"))
+        self.wait_for_folder_items(atspi.find(frame, role="tree table"),
+                                   [HOME_MARK + self.NEW_TITLE, self.PREVIOUS_SIBLING])
+        self.assertNotIn("enabled", self.item_states(reopened, "File", "Save"),
+                         "a project just opened has no changes to save")
+        self.publish(reopened)
+        self.exit_unasked(reopened)
+        self.check_in_browser()
 
 
 class Exiting(ProgramTest):

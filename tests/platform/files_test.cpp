@@ -53,20 +53,32 @@ TEST(ListFolderTest, AFolderThatCannotBeListedHasNoEntries)
     EXPECT_EQ(why, std::errc::not_a_directory);
 }
 
-TEST(WriteTextFileTest, StoresEveryLineFeedAsCarriageReturnAndLineFeed)
+TEST(TextFileWriterTest, StoresEveryLineFeedAsCarriageReturnAndLineFeed)
 {
     TempFolder folder;
     folder.MakeFile("page.htm", "an older and much longer page");
     for (WriteMode mode : {WriteMode::Truncate, WriteMode::Replace}) {
-        ASSERT_EQ(WriteTextFile(folder / "page.htm", "<HEAD>\r\n</HEAD>\n\nend", mode),
+        ASSERT_EQ(TextFileWriter().Write(folder / "page.htm", "<HEAD>\r\n</HEAD>\n\nend", mode),
                   WriteOutcome::Written);
         EXPECT_EQ(ReadBytes(folder / "page.htm"), "<HEAD>\r\r\n</HEAD>\r\n\r\nend");
-        EXPECT_EQ(WriteTextFile(folder / "missing/page.htm", "text", mode), WriteOutcome::Failed);
+        EXPECT_EQ(TextFileWriter().Write(folder / "missing/page.htm", "text", mode), WriteOutcome::Failed);
     }
     EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"page.htm"}));
 }
 
-TEST(WriteTextFileTest, WritingOverALinkReplacesTheLinkNotWhatItLeadsTo)
+TEST(TextFileWriterTest, AWriterUsedAgainWritesOnlyTheNewText)
+{
+    TempFolder folder;
+    TextFileWriter writer;
+    ASSERT_EQ(writer.Write(folder / "long.htm", "a long page\nof two lines\n"), WriteOutcome::Written);
+    ASSERT_EQ(writer.Write(folder / "short.htm", "short\n"), WriteOutcome::Written);
+    ASSERT_EQ(writer.Write(folder / "empty.htm", ""), WriteOutcome::Written);
+    EXPECT_EQ(ReadBytes(folder / "long.htm"), "a long page\r\nof two lines\r\n");
+    EXPECT_EQ(ReadBytes(folder / "short.htm"), "short\r\n");
+    EXPECT_EQ(ReadBytes(folder / "empty.htm"), "");
+}
+
+TEST(TextFileWriterTest, WritingOverALinkReplacesTheLinkNotWhatItLeadsTo)
 {
     TempFolder folder;
     folder.MakeFile("mine.htm", "the user's page");
@@ -75,23 +87,23 @@ TEST(WriteTextFileTest, WritingOverALinkReplacesTheLinkNotWhatItLeadsTo)
     folder.MakeFile("longer.htm", "an older and much longer page");
     for (const char* page : {"symbolic.htm", "hard.htm", "longer.htm"}) {
         SCOPED_TRACE(page);
-        ASSERT_EQ(WriteTextFile(folder / page, "new\n"), WriteOutcome::Written);
+        ASSERT_EQ(TextFileWriter().Write(folder / page, "new\n"), WriteOutcome::Written);
         EXPECT_EQ(ReadBytes(folder / page), "new\r\n");
         EXPECT_FALSE(fs::is_symlink(folder / page));
     }
     EXPECT_EQ(ReadBytes(folder / "mine.htm"), "the user's page");
 }
 
-TEST(WriteTextFileTest, CreateWritesOnlyWhereNothingIs)
+TEST(TextFileWriterTest, CreateWritesOnlyWhereNothingIs)
 {
     TempFolder folder;
     folder.MakeFile("mine.htm", "the user's");
     folder.MakeFolder("folder.htm");
-    EXPECT_EQ(WriteTextFile(folder / "mine.htm", "new\n", WriteMode::Create),
+    EXPECT_EQ(TextFileWriter().Write(folder / "mine.htm", "new\n", WriteMode::Create),
               WriteOutcome::AlreadyThere);
-    EXPECT_EQ(WriteTextFile(folder / "folder.htm", "new\n", WriteMode::Create),
+    EXPECT_EQ(TextFileWriter().Write(folder / "folder.htm", "new\n", WriteMode::Create),
               WriteOutcome::Failed);
-    EXPECT_EQ(WriteTextFile(folder / "new.htm", "new\n", WriteMode::Create), WriteOutcome::Written);
+    EXPECT_EQ(TextFileWriter().Write(folder / "new.htm", "new\n", WriteMode::Create), WriteOutcome::Written);
     EXPECT_EQ(ReadBytes(folder / "mine.htm"), "the user's");
     EXPECT_EQ(ReadBytes(folder / "new.htm"), "new\r\n");
     EXPECT_EQ(FileList(folder.Path()),
@@ -121,18 +133,18 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-TEST(WriteTextFileTest, AFailedWriteLeavesNoPartOfTheNewFile)
+TEST(TextFileWriterTest, AFailedWriteLeavesNoPartOfTheNewFile)
 {
     TempFolder folder;
     folder.MakeFile("index.htm", "old");
     folder.MakeFile("toc1.htm", "old");
     {
         const FileSizeLimit full(4);
-        EXPECT_EQ(WriteTextFile(folder / "index.htm", "the new frameset", WriteMode::Replace),
+        EXPECT_EQ(TextFileWriter().Write(folder / "index.htm", "the new frameset", WriteMode::Replace),
                   WriteOutcome::Failed);
-        EXPECT_EQ(WriteTextFile(folder / "tnFolder.htm", "the new page", WriteMode::Create),
+        EXPECT_EQ(TextFileWriter().Write(folder / "tnFolder.htm", "the new page", WriteMode::Create),
                   WriteOutcome::Failed);
-        EXPECT_EQ(WriteTextFile(folder / "toc1.htm", "the new table", WriteMode::Truncate),
+        EXPECT_EQ(TextFileWriter().Write(folder / "toc1.htm", "the new table", WriteMode::Truncate),
                   WriteOutcome::Failed);
     }
     // The old frameset stays whole, no placeholder is half there, and a page

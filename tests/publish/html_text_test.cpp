@@ -55,6 +55,22 @@ TEST(HtmlTextTest, MarkupAndReferencesBecomeText)
     }
 }
 
+// The address AppendUrlPath gives for address, after checking that every
+// split of it into base and path gives that same address after what the
+// output held.
+std::string UrlPath(const std::string& address)
+{
+    std::string whole;
+    AppendUrlPath("", address, whole);
+    const std::string_view view = address;
+    for (std::size_t split = 0; split <= address.size(); ++split) {
+        std::string joined = "<td>";
+        AppendUrlPath(view.substr(0, split), view.substr(split), joined);
+        EXPECT_EQ(joined, "<td>" + whole) << "split at " << split;
+    }
+    return whole;
+}
+
 TEST(UrlPathTest, OrdinaryAddressesStayAsTheyAre)
 {
     for (const std::string& name : OrdinaryNames) {

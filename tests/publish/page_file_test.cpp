@@ -19,7 +19,7 @@ std::string FailureText(const std::string& what, const std::string& path)
     return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
 }
 
-TEST(WritePage, StoresEveryLineFeedAsCarriageReturnLineFeed)
+TEST(PageWriterTest, StoresEveryLineFeedAsCarriageReturnLineFeed)
 {
     struct Case {
         std::string text;
@@ -35,23 +35,26 @@ TEST(WritePage, StoresEveryLineFeedAsCarriageReturnLineFeed)
     };
     RecordingUi ui;
     TempFolder folder;
+    // One writer for every case, as in a run: nothing of a page stays for
+    // the next.
+    PageWriter writer;
     for (const Case& c : cases) {
-        EXPECT_TRUE(WritePage(folder / "page.htm", "frame", Composing(c.text)));
+        EXPECT_TRUE(writer.Write(folder / "page.htm", "frame", Composing(c.text)));
         EXPECT_EQ(ReadBytes(folder / "page.htm"), c.stored);
     }
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST(WritePage, TruncatesAnOlderLongerPage)
+TEST(PageWriterTest, TruncatesAnOlderLongerPage)
 {
     RecordingUi ui;
     TempFolder folder;
     folder.MakeFile("page.htm", "an older page, much longer than the new one\r\n");
-    EXPECT_TRUE(WritePage(folder / "page.htm", "TOC", Composing("new\n")));
+    EXPECT_TRUE(PageWriter().Write(folder / "page.htm", "TOC", Composing("new\n")));
     EXPECT_EQ(ReadBytes(folder / "page.htm"), "new\r\n");
 }
 
-TEST(WritePage, ReportsAPageThatCannotBeStored)
+TEST(PageWriterTest, ReportsAPageThatCannotBeStored)
 {
     struct Case {
         const char* what;
@@ -69,20 +72,20 @@ TEST(WritePage, ReportsAPageThatCannotBeStored)
         if (*c.setUp)
             folder.MakeFolder(c.setUp);
         const std::string target = folder / c.target;
-        EXPECT_FALSE(WritePage(target, c.what, Composing("text\n"))) << c.target;
+        EXPECT_FALSE(PageWriter().Write(target, c.what, Composing("text\n"))) << c.target;
         ASSERT_EQ(ui.messages.size(), 1u) << c.target;
         EXPECT_EQ(ui.messages[0].text, FailureText(c.what, target));
         EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
     }
 }
 
-TEST(WritePage, ReportsAnExceptionWhileComposingAndKeepsTheOldFile)
+TEST(PageWriterTest, ReportsAnExceptionWhileComposingAndKeepsTheOldFile)
 {
     RecordingUi ui;
     TempFolder folder;
     folder.MakeFile("dir.htm", "old");
     const std::string target = folder / "dir.htm";
-    const bool written = WritePage(target, "frame", [](std::string& out) {
+    const bool written = PageWriter().Write(target, "frame", [](std::string& out) {
         out += "half a page\n";
         throw std::bad_alloc();
     });
