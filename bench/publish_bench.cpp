@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,15 @@ struct Measure {
     long peakKilobytes = 0;
     int exitCode = -1;
 };
+
+constexpr int Rounds = 5;
+
+// best with the time of run where run was faster.
+Measure Faster(Measure best, const Measure& run)
+{
+    best.seconds = std::min(best.seconds, run.seconds);
+    return best;
+}
 
 // Runs tessarine -b on the content folder, its output thrown away.
 Measure Publish(const std::string& tessarine, const fs::path& content)
@@ -154,19 +164,46 @@ int RunBench(const std::string& tessarine)
     fs::create_directories(tiny);
     std::ofstream(tiny / "home.htm") << "<HTML></HTML>\n";
     const Measure baseline = Publish(tessarine, tiny);
-    const Measure first = Publish(tessarine, content);
-    const Measure again = Publish(tessarine, content);
-    if (first.exitCode != 0 || again.exitCode != 0) {
-        std::cerr << "tessarine -b ended with exit code " << first.exitCode << ", "
-                  << again.exitCode << "\n";
-        return 1;
+    // Rounds of the three, each timed from a clean start: the output removed
+    // where the run starts without it, and every write of the step before
+    // on disk (sync), so that no step pays for the last one's write-back.
+    // The fastest round of each counts: other work on the machine only ever
+    // makes a round slower.
+    const fs::path published = temp.path / "site";
+    const fs::path floorFolder = temp.path / "floor";
+    Measure first;
+    Measure again;
+    double floor = 1e9;
+    std::size_t outputFiles = 0;
+    std::uintmax_t outputBytes = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        fs::remove_all(published / "tLoom");
+        fs::remove(published / "index.htm");
+        sync();
+        const Measure firstRun = Publish(tessarine, content);
+        sync();
+        const Measure againRun = Publish(tessarine, content);
+        if (firstRun.exitCode != 0 || againRun.exitCode != 0) {
+            std::cerr << "tessarine -b ended with exit code " << firstRun.exitCode << ", "
+                      << againRun.exitCode << "\n";
+            return 1;
+        }
+        // Peak memory from the first round only, before this process holds
+        // any output: a child counts its parent's memory until it starts
+        // the program.
+        first = round == 0 ? firstRun : Faster(first, firstRun);
+        again = round == 0 ? againRun : Faster(again, againRun);
+        const Output output = ReadOutput(published);
+        fs::remove_all(floorFolder);
+        sync();
+        floor = std::min(floor, WriteOutput(output, floorFolder));
+        outputFiles = output.files.size();
+        outputBytes = output.bytes;
     }
-    const Output output = ReadOutput(temp.path / "site");
-    const double floor = WriteOutput(output, temp.path / "floor");
     const long nodes = CountNodes(content);
 
-    std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", output.files.size(),
-                output.bytes / 1048576.0, nodes);
+    std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", outputFiles,
+                outputBytes / 1048576.0, nodes);
     std::printf("%-30s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
                 "per node, above a one-page site");
     const auto row = [&](const char* what, const Measure& run) {
