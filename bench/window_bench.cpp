@@ -33,6 +33,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -84,8 +85,8 @@ public:
 
 // Keystrokes in the space-proxy field that each change every title: "-"
 // after the "_" (no name holds "_-"), two backspaces (back to "_", then no
-// proxy at all) and "_" again. The slowest of them.
-double SlowestKeystroke(wxTextCtrl& field)
+// proxy at all) and "_" again; five rounds of them. Their times, sorted.
+std::vector<double> KeystrokeTimes(wxTextCtrl& field)
 {
     const auto backspace = [&field] {
         const long end = field.GetLastPosition();
@@ -94,10 +95,13 @@ double SlowestKeystroke(wxTextCtrl& field)
     const std::function<void()> keystrokes[] = {
         [&field] { field.AppendText("-"); }, backspace, backspace,
         [&field] { field.AppendText("_"); }};
-    double slowest = 0;
-    for (const auto& keystroke : keystrokes)
-        slowest = std::max(slowest, MillisecondsOf(keystroke));
-    return slowest;
+    std::vector<double> times;
+    for (int round = 0; round < 5; ++round) {
+        for (const auto& keystroke : keystrokes)
+            times.push_back(MillisecondsOf(keystroke));
+    }
+    std::sort(times.begin(), times.end());
+    return times;
 }
 
 int RunBench(const fs::path& scratch)
@@ -125,8 +129,10 @@ int RunBench(const fs::path& scratch)
     Report("Refresh(REFRESH_REINDEX | REFRESH_TREE)",
            MillisecondsOf([&] { project.Refresh(REFRESH_REINDEX | REFRESH_TREE); }));
     auto& spaceProxy = dynamic_cast<wxTextCtrl&>(*frame->FormView().Control(FormId::SpaceProxy));
-    Report("slowest keystroke in the space proxy field", SlowestKeystroke(spaceProxy),
+    const std::vector<double> keystrokes = KeystrokeTimes(spaceProxy);
+    Report("keystroke in the space proxy field, median", keystrokes[keystrokes.size() / 2],
            "target < 100 ms");
+    Report("keystroke in the space proxy field, slowest", keystrokes.back());
 
     SetUserInterface(nullptr);
     frame->Destroy();

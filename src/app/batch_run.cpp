@@ -64,8 +64,11 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
     HeadlessView view(project);
+    // Taken before the initial update indexes the site, so that the run
+    // publishes that index and need not read the folder a second time.
+    const FolderLock siteLock(project.Settings.ContentFolderParent);
     project.InitialUpdate();
-    const int exitCode = ExitCodeOf(Publish(project, false));
+    const int exitCode = ExitCodeOf(PublishIndexed(project, false, siteLock));
     if (report) {
         const tnPublishState& run = project.PublishRun;
         report->homeFrameset = run.HomeFramesetPath;

@@ -119,21 +119,19 @@ void CFileTreeView::OnRefreshed(unsigned flags, bool focusTree)
 void CFileTreeView::RefreshTree()
 {
     RaisedFlag refilling(Refilling);
-    textsChanged = false;
     {
         wxWindowUpdateLocker noRepaint(this);
-        SynchronizeTreeItem(project.Root, wxDataViewItem(), wxDataViewItem());
+        SynchronizeTreeItem(project.Root, wxDataViewItem(), wxDataViewItem(), true);
         ApplyExpansion(project.Root);
     }
-    if (textsChanged)
-        Refresh();
     RecordSelection();
 }
 
 // Returns the item after which the next sibling's item goes: the node's own
-// when it is shown, else after.
+// when it is shown, else after. open: the parent's row is shown open, its
+// ancestors' too.
 wxDataViewItem CFileTreeView::SynchronizeTreeItem(tnNode& node, const wxDataViewItem& parent,
-                                                  const wxDataViewItem& after)
+                                                  const wxDataViewItem& after, bool open)
 {
     SetStatusText(updatingStatus + node.GetOutputPath());
     const int kind = node.GetKind();
@@ -146,12 +144,13 @@ wxDataViewItem CFileTreeView::SynchronizeTreeItem(tnNode& node, const wxDataView
     const std::string text = TextOf(node, kind);
     const int image = ImageOf(node, kind);
     ShownItem& item = inTree ? shown.at(&node) : InsertNodeItem(node, parent, after, text, image);
-    ShowText(item, text);
+    ShowText(item, text, open);
     ShowImage(item, image);
 
+    const bool childrenOpen = open && node.IsFolder && IsExpanded(item.item);
     wxDataViewItem last;
     for (const auto& child : node.Children)
-        last = SynchronizeTreeItem(*child, item.item, last);
+        last = SynchronizeTreeItem(*child, item.item, last, childrenOpen);
     // A folder without child items shows no expander: it counts as collapsed.
     item.expanded = last.IsOk() && node.IsExpanded();
     return item.item;
@@ -245,17 +244,20 @@ int CFileTreeView::ImageOf(const tnNode& node, int kind) const
                           : TreePicture::FolderWithBanner;
 }
 
-// The control's own SetItemText only redraws the item's row after changing
-// the store, at a cost that made a keystroke in a title-character field, which
-// changes every title, slow on a large site: the store is changed alone and
-// the walk redraws the control once.
-void CFileTreeView::ShowText(ShownItem& item, const std::string& text)
+// The row of an item inside a closed folder is not drawn and has no
+// accessible object yet: GTK reads its text from the store when the folder
+// opens, so only the store changes. A row that is open is also told to GTK,
+// which draws it again and renews what a screen reader reads. (The control's
+// own SetItemText only redraws the row, at a cost that made a keystroke in a
+// title-character field, which changes every title, slow on a large site.)
+void CFileTreeView::ShowText(ShownItem& item, const std::string& text, bool open)
 {
     if (item.text == text)
         return;
     GetStore()->SetItemText(item.item, ToWx(text));
+    if (open)
+        GetStore()->ItemChanged(item.item);
     item.text = text;
-    textsChanged = true;
 }
 
 void CFileTreeView::ShowImage(ShownItem& item, int image)

@@ -57,7 +57,7 @@ private:
     };
 
     wxDataViewItem SynchronizeTreeItem(tnNode& node, const wxDataViewItem& parent,
-                                       const wxDataViewItem& after);
+                                       const wxDataViewItem& after, bool open);
     ShownItem& InsertNodeItem(tnNode& node, const wxDataViewItem& parent,
                               const wxDataViewItem& after, const std::string& text,
                               int image);
@@ -68,7 +68,7 @@ private:
     bool IsWanted(int kind) const;
     std::string TextOf(const tnNode& node, int kind);
     int ImageOf(const tnNode& node, int kind) const;
-    void ShowText(ShownItem& item, const std::string& text);
+    void ShowText(ShownItem& item, const std::string& text, bool open);
     void ShowImage(ShownItem& item, int image);
     // Expands from the top down: GTK expands no row below a collapsed one.
     void ApplyExpansion(const tnNode& node);
@@ -84,8 +84,6 @@ private:
     std::unordered_map<const tnNode*, ShownItem> shown;
     // Set while the program itself expands or collapses items.
     bool expanding = false;
-    // Set by a walk that changed the text of some item.
-    bool textsChanged = false;
     tnNode* selected = nullptr;
     tnNode* previousSibling = nullptr;
     tnNode* nextSibling = nullptr;

@@ -117,18 +117,6 @@ FolderLock::~FolderLock()
 
 namespace {
 
-void StoreWithCarriageReturns(const std::string& text, std::string& bytes)
-{
-    bytes.clear();
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         start = end + 1, end = text.find('\n', start)) {
-        bytes.append(text, start, end - start);
-        bytes += "\r\n";
-    }
-    bytes.append(text, start, std::string::npos);
-}
-
 #ifndef _WIN32
 // A file of its own to write over: a link at path, symbolic or hard, is
 // replaced by a new file rather than written through to what it shares.
@@ -224,10 +212,20 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
 
 } // namespace
 
-WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
-                                   WriteMode mode)
+void StoreWithCarriageReturns(const std::string& text, std::string& bytes)
 {
-    StoreWithCarriageReturns(text, bytes);
+    bytes.clear();
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        bytes.append(text, start, end - start);
+        bytes += "\r\n";
+    }
+    bytes.append(text, start, std::string::npos);
+}
+
+WriteOutcome WriteFileBytes(const std::string& path, const std::string& bytes, WriteMode mode)
+{
     if (mode == WriteMode::Truncate)
         return WriteBytes(path, bytes) ? WriteOutcome::Written : WriteOutcome::Failed;
     const std::string temporary = TemporaryBeside(path);
@@ -243,4 +241,11 @@ WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& t
     }
     fs::remove(temporary, error);
     return outcome;
+}
+
+WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
+                                   WriteMode mode)
+{
+    StoreWithCarriageReturns(text, bytes);
+    return WriteFileBytes(path, bytes, mode);
 }

@@ -96,18 +96,31 @@ bool PublishHomePages(tnPublishState& state, tnNode& node)
     return written;
 }
 
-} // namespace
-
-PublishOutcome Publish(tnProject& project, bool interactive)
+// Writes every page of the site, then deletes the previous run's pages that
+// did not come back. False when some page could not be written.
+bool WriteSite(tnProject& project)
 {
     tnPublishState& state = project.PublishRun;
-    // A second run on the same site waits until this one is done with it.
-    const FolderLock lock(project.Settings.ContentFolderParent);
-    // The final message must never name a frameset of an earlier run.
-    state.HomeFramesetPath.clear();
-    const std::string homePage = project.Settings.HomePage;
-    project.Refresh(REFRESH_REINDEX);
+    WaitCursor wait;
+    // Pages that come back are written over, not deleted first.
+    state.WrittenPages.clear();
+    state.Pages.WriteInBackground();
+    bool allWritten = PublishNode(state, project.Root);
+    for (const std::string& lost : state.Pages.Finish()) {
+        state.WrittenPages.erase(lost);
+        allWritten = false;
+    }
+    DeleteOldHomeFramesets(project.Settings, state.HomeFramesetPath);
+    RemoveGeneratedPages(project.Settings.GetOutputFolder(), state.WrittenPages);
+    return allWritten;
+}
 
+// The run on the indexed site. homePage: the setting before the index,
+// which may have moved it; it is the setting again afterwards.
+PublishOutcome PublishSite(tnProject& project, bool interactive, const std::string& homePage)
+{
+    // The final message must never name a frameset of an earlier run.
+    project.PublishRun.HomeFramesetPath.clear();
     const std::string refusal = RefusalReason(project);
     if (!refusal.empty()) {
         MessageBox(refusal, BoxKind::Stop);
@@ -119,21 +132,29 @@ PublishOutcome Publish(tnProject& project, bool interactive)
         RestoreAfterStop(project, homePage);
         return PublishOutcome::Cancelled;
     }
-    {
-        WaitCursor wait;
-        // Pages that come back are written over; only those of the previous
-        // run that do not come back are deleted afterwards.
-        state.WrittenPages.clear();
-        allWritten = PublishNode(state, project.Root) && allWritten;
-        DeleteOldHomeFramesets(project.Settings, state.HomeFramesetPath);
-        RemoveGeneratedPages(project.Settings.GetOutputFolder(), state.WrittenPages);
-    }
+    allWritten = WriteSite(project) && allWritten;
     project.Settings.HomePage = homePage;
     project.Refresh(REFRESH_TREE);
     SetStatusText("Press F1 for help...");
     if (interactive)
         ReportFinished(project);
     return allWritten ? PublishOutcome::Published : PublishOutcome::PagesFailed;
+}
+
+} // namespace
+
+PublishOutcome Publish(tnProject& project, bool interactive)
+{
+    // A second run on the same site waits until this one is done with it.
+    const FolderLock lock(project.Settings.ContentFolderParent);
+    const std::string homePage = project.Settings.HomePage;
+    project.Refresh(REFRESH_REINDEX);
+    return PublishSite(project, interactive, homePage);
+}
+
+PublishOutcome PublishIndexed(tnProject& project, bool interactive, const FolderLock& /*held*/)
+{
+    return PublishSite(project, interactive, project.Settings.HomePage);
 }
 
 bool PublishNode(tnPublishState& state, tnNode& node)

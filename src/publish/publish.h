@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+class FolderLock;
 class tnNode;
 class tnProject;
 struct tnPublishState;
@@ -16,7 +17,13 @@ enum class PublishOutcome {
     Refused,     // before anything was deleted or written
 };
 
+// Takes the site's lock (a second run on the site waits), indexes the
+// content folder again, since it may have changed since it was last shown,
+// and publishes it.
 PublishOutcome Publish(tnProject& project, bool interactive);
+// For a run that took the site's lock before its project's initial update
+// indexed the site: publishes that index without reading the folder again.
+PublishOutcome PublishIndexed(tnProject& project, bool interactive, const FolderLock& held);
 
 // Publishes node and, for a folder, its subtree. False when a page failed.
 bool PublishNode(tnPublishState& state, tnNode& node);

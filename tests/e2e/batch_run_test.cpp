@@ -46,6 +46,21 @@ TEST_F(BatchRunTest, PublishesAContentFolderNamedOnTheCommandLine)
     EXPECT_FALSE(Contains(run.errors, "[ok/cancel]"));
 }
 
+TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsRun)
+{
+    // As the example's project does, so that the workspace can be copied.
+    MakeSite();
+    SaveProjectFile("./content");
+
+    const RunResult run = Tessarine({"-b", "site.tne"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Published(folder.Path()), PublishedSite);
+    // The page to open is named in full.
+    EXPECT_TRUE(Contains(run.errors, " s. Open " + (folder / "index.htm") + " in a browser.\n"))
+        << run.errors;
+}
+
 TEST_F(BatchRunTest, SwitchesInAnyCaseAndOrderLikeTheWindowsProgram)
 {
     MakeSite();

@@ -2,6 +2,7 @@
 // against a reviewed copy: the tables of contents open exactly the folders on
 // the path to each page, which only the driver's own marks decide.
 #include "app/batch_run.h"
+#include "batch_fixture.h"
 #include "platform/recording_ui.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
@@ -45,6 +46,36 @@ TEST(ExampleSiteTest, PublishesEveryPageAsReviewed)
         ASSERT_TRUE(published.count(path));
         EXPECT_EQ(published.at(path), bytes);
     }
+}
+
+// The project the README's run command publishes, made in the window.
+TEST_F(BatchRunTest, TheExampleProjectPublishesItsTitlesOrderHomePageAndHead)
+{
+    fs::copy(Example, folder.Path(), fs::copy_options::recursive);
+
+    const RunResult run = Tessarine({"-b", "club.tne"});
+
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // Two ordering characters: the number prefixes are gone, the order they
+    // gave stays.
+    const std::string toc = ReadBytes(folder / "tLoom/toc1.htm");
+    std::size_t at = 0;
+    for (const char* title : {"The club", "Rowing", "Membership", "News", "Contact"}) {
+        const std::size_t found = toc.find(std::string("<nobr>") + title + "<", at);
+        ASSERT_NE(found, std::string::npos) << title;
+        at = found;
+    }
+    EXPECT_EQ(toc.find("<nobr>1 "), std::string::npos);
+    EXPECT_NE(ReadBytes(folder / "tLoom/3_Membership/toc1.htm").find("<nobr>Join the club<"),
+              std::string::npos);
+    // The news page is the home page, with a head of its own.
+    const std::string home = ReadBytes(folder / "index.htm");
+    EXPECT_EQ(home.rfind("<HTML>\r\n<HEAD>\r\r\n<TITLE>Millbrook Rowing Club: news from the "
+                         "landing stage</TITLE>",
+                         0),
+              0u)
+        << home;
+    EXPECT_NE(home.find("SRC=\"content/4_News.htm\""), std::string::npos) << home;
 }
 
 } // namespace

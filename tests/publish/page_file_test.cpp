@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <new>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,42 @@ TEST(PageWriterTest, ReportsAnExceptionWhileComposingAndKeepsTheOldFile)
     EXPECT_EQ(ui.messages[0].text, FailureText("frame", target));
     EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
     EXPECT_EQ(ReadBytes(target), "old");
+}
+
+TEST(PageWriterTest, InTheBackgroundStoresEveryPageAndReportsTheLostOnesInOrder)
+{
+    RecordingUi ui;
+    TempFolder folder;
+    folder.MakeFolder("tLoom");
+    // Pages of many sizes, so that batches are handed over full and part
+    // full, and buffers come back to be used again by longer and shorter
+    // pages.
+    std::vector<std::pair<std::string, std::string>> pages;
+    for (int i = 0; i < 300; ++i) {
+        std::string text(static_cast<std::size_t>((i * 7919) % 20000), 'a' + i % 26);
+        text += "\n";
+        pages.emplace_back(folder / ("tLoom/page" + std::to_string(i) + ".htm"), text);
+    }
+    const std::string lost[] = {folder / "missing/first.htm", folder / "missing/second.htm"};
+    PageWriter writer;
+    writer.WriteInBackground();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(writer.Write(pages[i].first, "TOC", Composing(pages[i].second)));
+        if (i == 100 || i == 200) {
+            EXPECT_TRUE(writer.Write(lost[i / 100 - 1], "frame", Composing("text\n")));
+        }
+    }
+    EXPECT_EQ(writer.Finish(), std::vector<std::string>(std::begin(lost), std::end(lost)));
+
+    for (const auto& [path, text] : pages)
+        EXPECT_EQ(ReadBytes(path), text.substr(0, text.size() - 1) + "\r\n") << path;
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, FailureText("frame", lost[0]));
+    EXPECT_EQ(ui.messages[1].text, FailureText("frame", lost[1]));
+    // After Finish, pages are written at once again.
+    EXPECT_FALSE(writer.Write(folder / "missing/third.htm", "TOC", Composing("text\n")));
+    EXPECT_EQ(ui.messages.size(), 3u);
+    EXPECT_TRUE(writer.Finish().empty());
 }
 
 } // namespace

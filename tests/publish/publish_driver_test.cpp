@@ -532,6 +532,10 @@ TEST_F(PublishDriverTest, PageThatCannotBeWrittenFailsTheRunWhichGoesOn)
                                        "\r\nhas failed.");
     EXPECT_TRUE(Exists(folder / "tLoom/news/toc2.htm"));
     EXPECT_TRUE(Exists(folder / "index.htm"));
+    // The run counts the pages it wrote: the lost one is not among them.
+    const auto& written = project.PublishRun.WrittenPages;
+    EXPECT_FALSE(written.count(folder / "tLoom/news/today_htm.htm"));
+    EXPECT_TRUE(written.count(folder / "tLoom/news/toc2.htm"));
 }
 
 TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
