@@ -134,25 +134,9 @@ long CountNodes(const fs::path& content)
     return nodes;
 }
 
-struct TempFolder {
-    fs::path path;
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tessarine-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temp folder");
-        path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
-
 int RunBench(const std::string& tessarine)
 {
-    TempFolder temp;
+    synthetic::ScratchFolder temp;
     const fs::path content = temp.path / "site/content";
     const Clock::time_point start = Clock::now();
     const Site site = MakeSite(content);

@@ -1,17 +1,41 @@
-// The large synthetic site of the benchmarks: 10,000 pages in 200 folders
+// The scratch folder and the large synthetic site of the benchmarks: 10,000 pages in 200 folders
 // (8 sections of 4 parts of 5 topics, 50 pages, a display page and a banner
 // in each folder), a home page, a site banner and an images folder.
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace synthetic {
 
 namespace fs = std::filesystem;
+
+// A folder of the system's temp folder for one run of a bench, removed with
+// everything in it at the end.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "tessarine-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temp folder");
+        path = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    fs::path path;
+};
 
 constexpr int TopFolders = 8;
 constexpr int SecondLevelFolders = 4; // in each top folder

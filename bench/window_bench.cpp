@@ -48,26 +48,6 @@ double MillisecondsOf(const std::function<void()>& work)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tessarine-window-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temp folder");
-        path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    fs::path path;
-};
-
 void Report(const char* what, double milliseconds, const char* target = "")
 {
     std::printf("%-44s %9.1f ms  %s\n", what, milliseconds, target);
@@ -156,7 +136,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     try {
-        ScratchFolder scratch;
+        synthetic::ScratchFolder scratch;
         return RunBench(scratch.path);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_bench: %s\n", error.what());
