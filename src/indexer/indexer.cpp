@@ -248,7 +248,9 @@ void Reindex(tnNode& root)
 void Profile(tnNode& node)
 {
     SetStatusText("Profiling " + node.GetOutputPath());
-    NoteNames(node, node.Site->Rules);
+    // Every other node was noted by its parent's sort, in the listing's order.
+    if (!node.Parent)
+        NoteNames(node, node.Site->Rules);
     node.Title = node.GetName(TitleMap);
     SortChildren(node);
     MarkLastExposedChild(node);

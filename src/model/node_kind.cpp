@@ -35,6 +35,31 @@ bool ListsExposeFolder(tnMapRules& rules, const std::string& name)
     return !HiddenByConvention(name) || rules.ArrayContains(RecognizedFolders, name);
 }
 
+// Kind::DisplayPage or Kind::Banner for the file its folder shows as such,
+// else Kind::Hidden.
+int DefinitionKind(const tnNode& node)
+{
+    if (node.IsFolder || !node.Parent)
+        return Kind::Hidden;
+    const auto isFileName = [&node](const std::string& fileName) {
+        return fileName.size() == node.Name.size() + node.Extension.size() &&
+               fileName.compare(0, node.Name.size(), node.Name) == 0 &&
+               fileName.compare(node.Name.size(), std::string::npos, node.Extension) == 0;
+    };
+    if (isFileName(node.Parent->DisplayPageName))
+        return Kind::DisplayPage;
+    if (isFileName(node.Parent->BannerName))
+        return Kind::Banner;
+    return Kind::Hidden;
+}
+
+// The visibility entry that decides for the node, or null when the lists do.
+const std::string* DecidingVisibility(const tnNode& node)
+{
+    const std::string* entry = node.FindNodeRule(VisibilityMap);
+    return entry && !ListsDecide(*entry) ? entry : nullptr;
+}
+
 // Appends text to the array unless an equal item is there already.
 void Remember(tnMapRules& rules, int arrayId, const std::string& text)
 {
@@ -48,19 +73,13 @@ int tnNode::GetKind() const
 {
     if (!Present)
         return Kind::Hidden;
-    if (!IsFolder && Parent) {
-        const std::string fileName = Name + Extension;
-        if (fileName == Parent->DisplayPageName)
-            return Kind::DisplayPage;
-        if (fileName == Parent->BannerName)
-            return Kind::Banner;
-    }
+    const int definition = DefinitionKind(*this);
+    if (definition != Kind::Hidden)
+        return definition;
     tnMapRules& rules = Site->Rules;
-    const std::string* entry = FindNodeRule(VisibilityMap);
-    const std::string visibility = entry ? *entry : "";
     bool exposed;
-    if (!ListsDecide(visibility))
-        exposed = visibility == "VISIBLE";
+    if (const std::string* visibility = DecidingVisibility(*this))
+        exposed = *visibility == "VISIBLE";
     else if (IsFolder)
         exposed = ListsExposeFolder(rules, Name);
     else
@@ -72,10 +91,7 @@ int tnNode::GetKind() const
 
 void NoteNames(const tnNode& node, tnMapRules& rules)
 {
-    const int kind = node.GetKind();
-    const std::string* visibility = node.FindNodeRule(VisibilityMap);
-    if (kind == Kind::DisplayPage || kind == Kind::Banner || !node.Present ||
-        (visibility && !ListsDecide(*visibility)))
+    if (!node.Present || DefinitionKind(node) != Kind::Hidden || DecidingVisibility(node))
         return;
     if (node.IsFolder) {
         Remember(rules, SeenFolders, node.Name);
