@@ -1,13 +1,21 @@
 // A publish never harms what it does not own: links that would carry its
 // pages elsewhere, folders it cannot read, and a second run at the same time.
 #include "e2e/batch_fixture.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <optional>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -76,6 +84,59 @@ TEST_F(UserFilesTest, RunsOnTheSameSiteAtOnceWaitForEachOther)
             EXPECT_EQ(run.get(), 0) << "round " << round;
     }
     EXPECT_EQ(FileTree(folder.Path()), published);
+}
+
+// Starts tessarine -b on folder without a display; its process id.
+pid_t StartPublishing(const std::string& folder)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, STDIN_FILENO);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        execl(TESSARINE_BINARY, "tessarine", "-b", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+// Whether the process waits in flock(), as /proc tells.
+bool WaitsForALock(pid_t process)
+{
+    std::ifstream call("/proc/" + std::to_string(process) + "/syscall");
+    long number = -1;
+    return call >> number && number == SYS_flock;
+}
+
+// Deterministic where the test above depends on runs meeting: a run that
+// finds the site taken writes nothing until it is free.
+TEST_F(UserFilesTest, ARunWaitsUntilTheSiteIsFreeBeforeItTouchesIt)
+{
+    MakeSite();
+    std::optional<FolderLock> otherRun(std::in_place, folder.Path());
+    const pid_t run = StartPublishing(folder / "content");
+    ASSERT_GT(run, 0);
+    // Until it waits, or ends without waiting.
+    int status = 0;
+    pid_t ended = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!WaitsForALock(run) && (ended = waitpid(run, &status, WNOHANG)) == 0 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    EXPECT_EQ(ended, 0) << "the run ended while the site was taken";
+    EXPECT_TRUE(WaitsForALock(run));
+    EXPECT_FALSE(Exists(folder / "tLoom"));
+    EXPECT_FALSE(Exists(folder / "index.htm"));
+
+    otherRun.reset();
+    if (ended == 0)
+        ASSERT_EQ(waitpid(run, &status, 0), run);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Published(folder.Path()), PublishedSite);
 }
 
 } // namespace
