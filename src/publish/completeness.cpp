@@ -119,6 +119,9 @@ void ListMissingBanners(const tnNode& node, std::string& list)
 
 void CheckCompleteness(tnProject& project)
 {
+    // The placeholders take their colours from the settings: a colour just
+    // typed into the form counts, as it does for a publish.
+    project.CommitEdits();
     ReportNamesWithSpaces(project.Root);
     // Both offers are made whatever the first answer was.
     const bool foldersCreated = MakeOffer(project.Root, folderPagesOffer);

@@ -2,6 +2,7 @@
 // a copy of the example content: what they change in the settings, the rule
 // tables, the tree, the lists and the selection panel, and what they leave
 // alone when nothing is selected.
+#include "editor/commands.h"
 #include "editor/file_tree_view.h"
 #include "editor/form_dialogs.h"
 #include "editor/form_layout.h"
@@ -14,6 +15,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -630,6 +632,61 @@ TEST_F(HandlersTest, PanelButtonsDoNothingWithoutASelectedNodeOrOnceItIsGone)
         expectNothingChanges();
     }
     EXPECT_FALSE(Project().Modified);
+}
+
+// --- Advanced page ---
+
+TEST_F(HandlersTest, AdvancedPageValuesAreStoredAtTheNextExchangeAndPublishedAsTyped)
+{
+    // A folder without a display page or banner, which the refresh button
+    // finds: both are created in the colours of the page.
+    folder.MakeFile("content/6_Events/1_Spring_regatta.htm");
+    Click(FormId::RefreshIndex);
+    struct Case {
+        int id;
+        std::string typed;
+        const char* page;
+        std::string published;
+    };
+    const Case cases[] = {
+        {1078, "#102030", "tLoom/toc1.htm", "<BODY bgcolor=\"#102030\">"},
+        {1081, "#405060", "content/6_Events/tnFolder.htm", "<BODY bgcolor=\"#405060\">"},
+        {1113, "#708090", "content/6_Events/tnBanner.htm", "<BODY bgcolor=\"#708090\">"},
+        {1082, "COLS=\"25%,75%\"", "index.htm", "<FRAMESET COLS=\"25%,75%\">\r\n"},
+        {1083, "ROWS=\"90,*\"", "index.htm", "<FRAMESET ROWS=\"90,*\">\r\n"},
+        {1084, "SCROLLING=yes", "index.htm", "SRC=\"tLoom/toc1.htm\"\r\nSCROLLING=yes>\r\n"},
+        {1085, "NORESIZE", "index.htm", "SRC=\"content/tnBanner.htm\"\r\nNORESIZE>\r\n"},
+        {1086, "MARGINWIDTH=5", "index.htm", "/tnFolder.htm\"\r\nMARGINWIDTH=5>\r\n"},
+        {1090, "<I>", "tLoom/toc1.htm", "<I><nobr>1 The club"},
+        {1091, "</I>", "tLoom/toc1.htm", "<nobr>1 The club</I>"},
+        {1092, "<SMALL>", "tLoom/toc1.htm", "<SMALL><nobr>2 Rowing"},
+        {1093, "</SMALL>", "tLoom/toc1.htm", "<nobr>2 Rowing</SMALL>"},
+        {1099, "13", "tLoom/toc1.htm", "<td width=13 height=21><img src=\"../tnImages/fork1.gif\""},
+        {1100, "21", "tLoom/toc1.htm", "fork1.gif\" width=13 height=21>"},
+        {1101, "150", "tLoom/toc1.htm", "<td width=150 height=41>"},
+        {1102, "41", "tLoom/toc1.htm", "BORDER=0 width= 150 height=41>"},
+    };
+    Form().Tabs().SetSelection(1);
+    for (const Case& c : cases)
+        Type(c.id, c.typed);
+    const std::string before = Project().Settings.SettingsSnapshot();
+    EXPECT_EQ(Project().Settings.SettingsSnapshot(), before) << "typing alone stores nothing";
+
+    // Check Completeness offers to create the missing display page and
+    // banner: yes to both.
+    ui.Answer(BoxAnswer::Yes);
+    ui.Answer(BoxAnswer::Yes);
+    EXPECT_TRUE(frame->RunCommand(Command::CheckCompleteness));
+    EXPECT_TRUE(frame->RunCommand(Command::PublishWebSite));
+
+    EXPECT_NE(Project().Settings.SettingsSnapshot(), before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Shown(c.id), c.typed);
+        const std::string page = ReadBytes(folder / c.page);
+        EXPECT_NE(page.find(c.published), std::string::npos) << page;
+    }
+    EXPECT_TRUE(Project().Modified);
 }
 
 } // namespace
