@@ -147,7 +147,7 @@ void PageWriter::StoreHandedPages()
         changed.notify_all();
         Batch lost;
         for (QueuedPage& page : writing) {
-            if (workerFile.Write(page.path, page.text) != WriteOutcome::Written)
+            if (!Store(page))
                 lost.push_back(std::move(page));
         }
         guard.lock();
@@ -158,6 +158,16 @@ void PageWriter::StoreHandedPages()
         for (QueuedPage& page : lost)
             failed.push_back(std::move(page));
         writing.clear();
+    }
+}
+
+// On the background thread, which an exception would end with the program.
+bool PageWriter::Store(const QueuedPage& page) noexcept
+{
+    try {
+        return workerFile.Write(page.path, page.text) == WriteOutcome::Written;
+    } catch (...) {
+        return false;
     }
 }
 

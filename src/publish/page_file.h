@@ -58,6 +58,7 @@ private:
     void HandOver();
     void StopWorker();
     void StoreHandedPages();
+    bool Store(const QueuedPage& page) noexcept;
     void ReportFailures(Batch pages);
 
     std::string text;

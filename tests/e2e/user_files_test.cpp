@@ -133,8 +133,9 @@ TEST_F(UserFilesTest, ARunWaitsUntilTheSiteIsFreeBeforeItTouchesIt)
     EXPECT_FALSE(Exists(folder / "index.htm"));
 
     otherRun.reset();
-    if (ended == 0)
+    if (ended == 0) {
         ASSERT_EQ(waitpid(run, &status, 0), run);
+    }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(Published(folder.Path()), PublishedSite);
 }
