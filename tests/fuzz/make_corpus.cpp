@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "platform/recording_ui.h"
 #include "publish_site.h"
+#include "support/filled_site.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -66,56 +68,6 @@ std::string Saved(tnProject& project, const TempFolder& scratch)
     return ReadBytes(path);
 }
 
-// Every setting off its default, maps with keys that share a bucket ("a" and
-// "r"), arrays with duplicates and an empty item.
-void FillEverything(tnProject& project)
-{
-    tnSettings& s = project.Settings;
-    s.SetContentFolder("/home/me/site/pages");
-    s.HomeFileName = "start.htm";
-    s.DefaultExtension = ".html";
-    s.FolderBackground = "#102030";
-    s.TreeElementWidth = "16";
-    s.TreeElementHeight = "24";
-    s.SitemapHeight = "50";
-    s.SitemapWidth = "150";
-    s.BannerFrameAttributes = "SCROLLING=no";
-    s.ContentFrameAttributes = "SCROLLING=yes";
-    s.EmphasizedCloseTag = "</EM>";
-    s.RegularCloseTag = "</SPAN>";
-    s.RegularOpenTag = "<SPAN>";
-    s.EmphasizedOpenTag = "<EM>";
-    s.InnerFramesetAttributes = "ROWS=\"100,*\"";
-    s.OuterFramesetAttributes = "COLS=\"25%,75%\"";
-    s.TocBackground = "#FFFFF0";
-    s.BannerBackground = "#F0F0FF";
-    s.TocFrameAttributes = "SCROLLING=auto";
-    s.ReservedFlag = -1;
-    s.HideIgnoredFiles = 1;
-    s.HideDefinitions = 1;
-    s.SpaceProxy = "-";
-    s.Proxy1 = "~";
-    s.Proxy2 = "^";
-    s.Proxy1Becomes = "'";
-    s.Proxy2Becomes = "\"";
-    s.OrderingChars = 2;
-    s.CompanyName = "Caf\xE9 & Co";
-    s.HomePage = "pages\\index.htm";
-
-    tnMapRules& r = project.Rules;
-    r.SetRule(OrderMap, "pages\\b.htm", "01");
-    r.SetRule(TitleMap, "a", "shares a bucket with r");
-    r.SetRule(TitleMap, "r", "shares a bucket with a");
-    r.SetRule(HeaderMap, "pages\\a.htm", "<HEAD></HEAD>");
-    r.SetRule(VisibilityMap, "pages\\notes.txt", "VISIBLE");
-    r.SetRule(SpareMap, "", "");
-    r.SetRule(ExpansionMap, "pages", "COLLAPSED");
-    *r.xGetArray(IgnoredExtensions) = {".txt", ""};
-    *r.xGetArray(RecognizedFolders) = {"docs", "docs"};
-    *r.xGetArray(SeenExtensions) = {".htm", ".txt"};
-    *r.xGetArray(SeenFolders) = {"images"};
-}
-
 // The maker of one seed: it prepares a new project and returns the bytes.
 using Seed = std::string (*)(tnProject& project, const TempFolder& scratch);
 
@@ -153,7 +105,7 @@ std::string LongStrings(tnProject& project, const TempFolder& scratch)
 std::string VeryLongStrings(tnProject& project, const TempFolder& scratch)
 {
     project.Settings.BannerFrameAttributes = std::string(65534, 'b');
-    *project.Rules.xGetArray(SeenFolders) = tnRuleArray(65535, "");
+    *project.Rules.xGetArray(SeenFolders) = tnRuleArray(std::vector<std::string>(65535, ""));
     return Saved(project, scratch);
 }
 
