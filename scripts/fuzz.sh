@@ -23,7 +23,8 @@ fi
 fuzzers=(fuzz_project_file fuzz_publish)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTESSARINE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target "${fuzzers[@]}"
+# The seed maker too, so that it keeps up with the code it saves projects with.
+cmake --build build-fuzz -j"$(nproc)" --target "${fuzzers[@]}" fuzz_make_corpus
 
 # The fuzzers save and publish at every input: a file system in memory keeps
 # them from waiting on the disk.
