@@ -158,8 +158,7 @@ int RunBench(const std::string& tessarine)
     Measure first;
     Measure again;
     double floor = 1e9;
-    std::size_t outputFiles = 0;
-    std::uintmax_t outputBytes = 0;
+    Output output;
     for (int round = 0; round < Rounds; ++round) {
         fs::remove_all(published / "tLoom");
         fs::remove(published / "index.htm");
@@ -177,17 +176,17 @@ int RunBench(const std::string& tessarine)
         // the program.
         first = round == 0 ? firstRun : Faster(first, firstRun);
         again = round == 0 ? againRun : Faster(again, againRun);
-        const Output output = ReadOutput(published);
+        // Read once the first round is measured: the same every round.
+        if (round == 0)
+            output = ReadOutput(published);
         fs::remove_all(floorFolder);
         sync();
         floor = std::min(floor, WriteOutput(output, floorFolder));
-        outputFiles = output.files.size();
-        outputBytes = output.bytes;
     }
     const long nodes = CountNodes(content);
 
-    std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", outputFiles,
-                outputBytes / 1048576.0, nodes);
+    std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", output.files.size(),
+                output.bytes / 1048576.0, nodes);
     std::printf("%-30s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
                 "per node, above a one-page site");
     const auto row = [&](const char* what, const Measure& run) {

@@ -16,7 +16,6 @@
 #include "editor/main_frame.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_ui.h"
-#include "indexer/indexer.h"
 #include "model/project.h"
 
 #include <wx/app.h>
@@ -27,11 +26,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-// Whether a parameter is the last one matters only to shell commands that
-// this program does not take.
 const char* const UsageText =
     "Usage: tessarine [-b] [PROJECT.tne | CONTENT-FOLDER]\n"
     "\n"
@@ -44,6 +42,8 @@ constexpr UserSwitch userSwitches[] = {
 
 } // namespace
 
+// Whether a parameter is the last one matters only to shell commands that
+// this program does not take.
 void CTessarineCommandLineInfo::ParseParam(const std::string& param, bool isFlag,
                                            bool /*isLast*/)
 {

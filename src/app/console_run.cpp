@@ -37,13 +37,14 @@ std::string ClosingLine(const BatchReport& report, double seconds)
     std::snprintf(time, sizeof time, "%.1f", seconds);
     std::string line = "Published " + std::to_string(report.pagesWritten) +
                        (report.pagesWritten == 1 ? " page" : " pages") + " in " + time + " s.";
-    // A project may name its content folder relative to where it is run:
-    // the page to open is named in full, to be copied or clicked.
-    std::error_code error;
-    const std::filesystem::path home = std::filesystem::absolute(report.homeFrameset, error);
-    if (!report.homeFrameset.empty())
+    if (!report.homeFrameset.empty()) {
+        // A project may name its content folder relative to where it is run:
+        // the page to open is named in full, to be copied or clicked.
+        std::error_code error;
+        const auto home = std::filesystem::absolute(report.homeFrameset, error);
         line += " Open " + (error ? report.homeFrameset : home.lexically_normal().string()) +
                 " in a browser.";
+    }
     return line + "\n";
 }
 

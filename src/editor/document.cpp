@@ -40,14 +40,6 @@ std::string WithDefaultExtension(const std::string& path)
     return path;
 }
 
-std::string WithPlaceholder(std::string text, const std::string& value)
-{
-    const std::size_t at = text.find("%1");
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
-}
-
 } // namespace
 
 CTessarineDoc::CTessarineDoc(FileChooser& chooser, wxConfigBase& config)
@@ -137,7 +129,7 @@ bool CTessarineDoc::SaveModified()
     project.RefreshModifiedFlag();
     if (!project.Modified)
         return true;
-    switch (MessageBox(WithPlaceholder(Texts::SaveChanges, title), BoxKind::YesNoCancel)) {
+    switch (MessageBox(WithValue(Texts::SaveChanges, "%1", title), BoxKind::YesNoCancel)) {
     case BoxAnswer::Yes:
         return Save();
     case BoxAnswer::No:

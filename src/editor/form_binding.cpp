@@ -76,14 +76,9 @@ constexpr FieldBinding bindings[] = {
     Text(1100, &V::TreeElementHeight),
 };
 
-std::string WithNumbers(std::string text, int first, int second = 0)
+std::string WithNumbers(const std::string& text, int first, int second = 0)
 {
-    for (const auto& [placeholder, number] : {std::pair{"%1", first}, std::pair{"%2", second}}) {
-        const std::size_t at = text.find(placeholder);
-        if (at != std::string::npos)
-            text.replace(at, 2, std::to_string(number));
-    }
-    return text;
+    return WithValue(WithValue(text, "%1", std::to_string(first)), "%2", std::to_string(second));
 }
 
 // A decimal integer with an optional sign, blanks around it allowed.

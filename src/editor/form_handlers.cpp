@@ -5,7 +5,6 @@
 #include "editor/file_tree_view.h"
 #include "editor/form_layout.h"
 #include "editor/form_spin.h"
-#include "editor/form_texts.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/rules.h"
@@ -101,14 +100,6 @@ void CTessarineView::BindClick(int id, void (CTessarineView::*handler)())
     Control(id)->Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); });
 }
 
-template <typename Change>
-void CTessarineView::ChangeAndRefresh(Change change, unsigned flags, bool focusTree)
-{
-    project.CommitEdits();
-    change();
-    project.Refresh(flags, focusTree);
-}
-
 // --- Basic page ---
 
 // The header shown follows the name at once; the project counts the change
@@ -125,7 +116,7 @@ void CTessarineView::OnCompanyName(wxCommandEvent& event)
 // A typed content folder is taken over and indexed here.
 void CTessarineView::OnRefreshIndex()
 {
-    ChangeAndRefresh([] {}, REFRESH_ALL, true);
+    project.Refresh(REFRESH_ALL, true);
 }
 
 // A chosen drive is refused here; a typed one is caught when it is stored.
@@ -136,7 +127,7 @@ void CTessarineView::OnChooseFolder()
         formDialogs->ChooseContentFolder(values.ContentFolder);
     if (!chosen)
         return;
-    if (chosen->size() <= 3) {
+    if (NamesWholeDrive(*chosen)) {
         MessageBox(WholeDriveRefused, BoxKind::Stop);
         WriteControls();
         return;
@@ -149,7 +140,7 @@ void CTessarineView::OnChooseFolder()
 // The check boxes' values reach the settings with the controls.
 void CTessarineView::OnHide()
 {
-    ChangeAndRefresh([] {}, namesChanged, true);
+    project.Refresh(namesChanged, true);
 }
 
 void CTessarineView::OnListMove(const ListMove& move)
@@ -159,27 +150,25 @@ void CTessarineView::OnListMove(const ListMove& move)
         return;
     const std::string name = RuleListName(move.sourceList, row);
     tnMapRules& rules = project.Rules;
-    ChangeAndRefresh(
-        [&] {
-            if (rules.ArrayContains(move.fromArray, name))
-                rules.ArrayToggle(move.fromArray, name);
-            if (!rules.ArrayContains(move.toArray, name))
-                rules.ArrayToggle(move.toArray, name);
-            rules.PruneVisibilityRules();
-        },
-        move.flags, true);
+    if (rules.ArrayContains(move.fromArray, name))
+        rules.ArrayToggle(move.fromArray, name);
+    if (!rules.ArrayContains(move.toArray, name))
+        rules.ArrayToggle(move.toArray, name);
+    rules.PruneVisibilityRules();
+    // The refresh reads the controls first and writes them back at its end.
+    project.Refresh(move.flags, true);
 }
 
 // Every keystroke derives the titles again; the focus stays in the field.
 void CTessarineView::OnTitleCharacters(wxCommandEvent& event)
 {
     event.Skip();
-    ChangeAndRefresh([] {}, namesChanged, false);
+    project.Refresh(namesChanged, false);
 }
 
 void CTessarineView::OnOrderingChars()
 {
-    ChangeAndRefresh([] {}, namesChanged, false);
+    project.Refresh(namesChanged, false);
 }
 
 // The number is set with the up-down control only. Shift+Tab from that

@@ -63,10 +63,6 @@ private:
     // --- handlers (form_handlers.cpp) ---
     void BindHandlers();
     void BindClick(int id, void (CTessarineView::*handler)());
-    // Hands the controls over, runs change, then the refresh of flags,
-    // whose end writes the controls back.
-    template <typename Change>
-    void ChangeAndRefresh(Change change, unsigned flags, bool focusTree);
     void OnCompanyName(wxCommandEvent& event);
     void OnRefreshIndex();
     void OnChooseFolder();

@@ -11,14 +11,6 @@ namespace {
 
 constexpr const char* fileVersion = "1.0.0";
 
-std::string WithPath(std::string text, const std::string& path)
-{
-    const std::size_t placeholder = text.find("%1");
-    if (placeholder != std::string::npos)
-        text.replace(placeholder, 2, path);
-    return text;
-}
-
 // Larger than any project: a file this big was opened by mistake.
 constexpr std::uintmax_t LargestProjectFile = 64 * 1024 * 1024;
 
@@ -195,11 +187,11 @@ std::string OpenFailureMessage(OpenResult result, const std::string& path,
     case OpenResult::Opened:
         return "";
     case OpenResult::NotFound:
-        return WithPath("%1\nCannot find this file.\n"
-                        "Please verify that the correct path and file name are given.",
-                        path);
+        return WithValue("%1\nCannot find this file.\n"
+                         "Please verify that the correct path and file name are given.",
+                         "%1", path);
     case OpenResult::AccessDenied:
-        return WithPath("Unable to read from %1, it is opened by someone else.", path);
+        return WithValue("Unable to read from %1, it is opened by someone else.", "%1", path);
     case OpenResult::BadFormat:
         return "Unexpected file format.";
     case OpenResult::Failed:
@@ -252,7 +244,8 @@ std::string SaveFailureMessage(SaveResult result, const std::string& path,
     case SaveResult::Saved:
         return "";
     case SaveResult::AccessDenied:
-        return WithPath("Unable to write to %1, it is read-only or opened by someone else.", path);
+        return WithValue("Unable to write to %1, it is read-only or opened by someone else.",
+                         "%1", path);
     case SaveResult::DiskFull:
         return "Destination disk drive is full.";
     case SaveResult::Failed:

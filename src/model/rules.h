@@ -65,7 +65,6 @@ public:
     tnRuleArray(std::initializer_list<std::string> items)
         : tnRuleArray(std::vector<std::string>(items)) {}
 
-    const std::vector<std::string>& Items() const { return items; }
     operator const std::vector<std::string>&() const { return items; }
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }

@@ -94,7 +94,7 @@ void CheckContentFolder(std::string& folder)
 {
     if (!folder.empty() && folder.back() == PathSeparator)
         folder.pop_back();
-    if (folder.size() > 3)
+    if (!NamesWholeDrive(folder))
         return;
     MessageBox(WholeDriveRefused, BoxKind::Stop);
     folder = std::string(DefaultContentFolderParent) + PathSeparator + DefaultContentFolderName;

@@ -71,6 +71,11 @@ private:
 // a whole drive, and the default content folder takes its place after the
 // message below.
 void CheckContentFolder(std::string& folder);
+// Whether folder, without a trailing separator, names a whole drive.
+inline bool NamesWholeDrive(const std::string& folder)
+{
+    return folder.size() <= 3;
+}
 inline constexpr const char* WholeDriveRefused = "Indexing an entire drive is not permtted!";
 
 inline constexpr const char* DefaultContentFolderParent = "C:\\Windows\\Desktop\\workspace";

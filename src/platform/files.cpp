@@ -210,8 +210,6 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
 }
 
-} // namespace
-
 void StoreWithCarriageReturns(const std::string& text, std::string& bytes)
 {
     bytes.clear();
@@ -242,6 +240,8 @@ WriteOutcome WriteFileBytes(const std::string& path, const std::string& bytes, W
     fs::remove(temporary, error);
     return outcome;
 }
+
+} // namespace
 
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
                                    WriteMode mode)

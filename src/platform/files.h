@@ -61,17 +61,10 @@ enum class WriteMode {
 // AlreadyThere: Create found a file at the path (a folder there fails).
 enum class WriteOutcome { Written, AlreadyThere, Failed };
 
-// Text files store every "\n" as "\r\n", the same bytes on every platform:
-// bytes := text so stored.
-void StoreWithCarriageReturns(const std::string& text, std::string& bytes);
-
-// Writes bytes as they are. With Replace and Create a failed or interrupted
-// write never leaves a partial file at path.
-WriteOutcome WriteFileBytes(const std::string& path, const std::string& bytes, WriteMode mode);
-
-// Writes text files, with their line ends stored as above. A writer keeps
-// its buffer from file to file: one serves a whole publish run of thousands
-// of pages.
+// Writes text files with every "\n" stored as "\r\n", the same bytes on
+// every platform. With Replace and Create a failed or interrupted write never
+// leaves a partial file at path. A writer keeps its buffer from file to file:
+// one serves a whole publish run of thousands of pages.
 class TextFileWriter {
 public:
     WriteOutcome Write(const std::string& path, const std::string& text,

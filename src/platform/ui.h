@@ -29,6 +29,16 @@ public:
 void SetUserInterface(UserInterface* ui);
 
 BoxAnswer MessageBox(const std::string& text, BoxKind kind);
+
+// text with its first placeholder ("%1", "%2") replaced by value, as
+// messages take the names and numbers they report.
+inline std::string WithValue(std::string text, const char* placeholder, const std::string& value)
+{
+    const std::size_t at = text.find(placeholder);
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
 void SetStatusText(const std::string& text);
 void OpenHelp(const std::string& page);
 

@@ -86,21 +86,20 @@ bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
 {
     if (!node.Parent)
         return true;
+    const auto compose = [&](std::string& out) {
+        WriteFrameset(state, node, out, tocAddress, asHome);
+    };
+    if (!asHome)
+        return state.WriteOutputPage(FramePagePath(node), "frame", compose);
     const std::string target =
-        asHome ? HomeFramesetFile(node.Site->Settings, node.Site->Settings.DefaultExtension)
-               : FramePagePath(node);
+        HomeFramesetFile(node.Site->Settings, node.Site->Settings.DefaultExtension);
     // The home frameset lies among the user's files, where a half-written
     // one would pass for the user's own at the next run.
-    const WriteMode mode = asHome ? WriteMode::Replace : WriteMode::Truncate;
-    const bool written = state.Pages.Write(target, "frame", [&](std::string& out) {
-        WriteFrameset(state, node, out, tocAddress, asHome);
-    }, mode);
+    const bool written = state.Pages.Write(target, "frame", compose, WriteMode::Replace);
     // The run's final message offers this file as the site's entry page, so
     // it may only name one that exists.
-    if (written && asHome)
+    if (written)
         state.HomeFramesetPath = target;
-    else if (written)
-        state.WrittenPages.insert(target);
     return written;
 }
 

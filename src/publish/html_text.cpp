@@ -172,5 +172,7 @@ void AppendTitleHtml(const tnNode& node, const std::string& title, std::string& 
 
 std::string TitleHtml(const tnNode& node, const std::string& title)
 {
-    return node.HasNodeRule(TitleMap) ? title : HtmlText(title);
+    std::string text;
+    AppendTitleHtml(node, title, text);
+    return text;
 }

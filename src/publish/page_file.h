@@ -6,7 +6,6 @@
 #include "platform/files.h"
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>

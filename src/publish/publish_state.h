@@ -16,6 +16,16 @@ struct tnPublishState {
     // previous run that are not among them are the ones to delete.
     std::unordered_set<std::string> WrittenPages;
     PageWriter Pages;
+
+    // A page of the output folder: written, and kept from the sweep.
+    bool WriteOutputPage(const std::string& target, const std::string& what,
+                         const PageWriter::Compose& compose)
+    {
+        const bool written = Pages.Write(target, what, compose);
+        if (written)
+            WrittenPages.insert(target);
+        return written;
+    }
 };
 
 // Target of the sitemap picture's link while LinkToProductSite is on.

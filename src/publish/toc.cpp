@@ -74,12 +74,9 @@ void WriteLevelRows(const tnPublishState& state, const tnNode& folder, std::stri
 bool WriteTocPage(tnPublishState& state, tnNode& folder, bool linkPagesToContent,
                   const std::string& target)
 {
-    const bool written = state.Pages.Write(target, "TOC", [&](std::string& out) {
+    return state.WriteOutputPage(target, "TOC", [&](std::string& out) {
         WriteTocBody(state, folder, out, linkPagesToContent);
     });
-    if (written)
-        state.WrittenPages.insert(target);
-    return written;
 }
 
 void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,

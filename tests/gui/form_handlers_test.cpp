@@ -667,9 +667,9 @@ TEST_F(HandlersTest, AdvancedPageValuesAreStoredAtTheNextExchangeAndPublishedAsT
         {1102, "41", "tLoom/toc1.htm", "BORDER=0 width= 150 height=41>"},
     };
     Form().Tabs().SetSelection(1);
+    const std::string before = Project().Settings.SettingsSnapshot();
     for (const Case& c : cases)
         Type(c.id, c.typed);
-    const std::string before = Project().Settings.SettingsSnapshot();
     EXPECT_EQ(Project().Settings.SettingsSnapshot(), before) << "typing alone stores nothing";
 
     // Check Completeness offers to create the missing display page and

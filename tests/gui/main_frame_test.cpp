@@ -2,6 +2,7 @@
 // rules, the caption, the accelerator table, help and the status bar.
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
+#include "editor/form_layout.h"
 #include "editor/frame_geometry.h"
 #include "editor/help.h"
 #include "editor/tessarine_view.h"
@@ -112,8 +113,9 @@ TEST_F(FrameTest, SaveIsEnabledFromTheFirstChangeUntilTheNextSave)
     const std::string original = document.Project().Settings.CompanyName;
     ChangeSomeSetting();
     EXPECT_TRUE(IsEnabled(Command::Save));
-    // Undone by hand, the change still counts.
-    document.Project().Settings.CompanyName = original;
+    // Undone by hand in the form, the change still counts.
+    static_cast<wxTextCtrl*>(frame->FormView().Control(FormId::CompanyName))
+        ->SetValue(ToWx(original));
     EXPECT_TRUE(IsEnabled(Command::Save));
 
     frame->RunCommand(Command::Save);

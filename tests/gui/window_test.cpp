@@ -86,8 +86,8 @@ void WindowTest::Start(const std::string& fileName)
 
 void WindowTest::ChangeSomeSetting()
 {
-    // Typed into the form: its controls are what the next exchange hands to
-    // the project.
+    // Typed into the form: the name is stored at once, and the project counts
+    // the change at the next exchange.
     auto* company = static_cast<wxTextCtrl*>(frame->FormView().Control(FormId::CompanyName));
     company->SetValue("Riverside Rowing Club");
 }

@@ -6,11 +6,12 @@
 //                                       content and tnImages)
 //
 // Prints one line per check and exits non-zero when any check fails.
-import { check, checks, launchChromium, reportChecks, STEP_TIMEOUT_MS } from './checks.mjs';
+import {
+  check, checks, frameNamed, launchChromium, reportChecks, STEP_TIMEOUT_MS,
+} from './checks.mjs';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-
 
 if (process.argv.length !== 3) {
   console.error('usage: node browser_test.mjs WORKSPACE');
@@ -20,12 +21,6 @@ const workspace = path.resolve(process.argv[2]);
 const address = (relative) => pathToFileURL(path.join(workspace, relative)).href;
 
 // --- checks ---
-
-function frameNamed(page, name) {
-  const frame = page.frame({ name });
-  if (!frame) throw new Error(`the page ${page.url()} has no frame named "${name}"`);
-  return frame;
-}
 
 // expected: the address of each frame's page, relative to the workspace.
 function checkFrames(page, where, expected) {

@@ -8,6 +8,13 @@ const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable
   '--disable-sync'];
 export const STEP_TIMEOUT_MS = 15000;
 
+// The frame of that name in a frameset page; a missing one fails the step.
+export function frameNamed(page, name) {
+  const frame = page.frame({ name });
+  if (!frame) throw new Error(`the page ${page.url()} has no frame named "${name}"`);
+  return frame;
+}
+
 export function launchChromium() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
 }

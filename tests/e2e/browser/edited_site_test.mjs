@@ -8,7 +8,9 @@
 // WORKSPACE holds index.htm, tLoom, content and tnImages; PAGE is the edited
 // page relative to it ("content/3_Membership/2_Fees.htm"). Prints one line
 // per check and exits non-zero when any check fails.
-import { check, checks, launchChromium, reportChecks, STEP_TIMEOUT_MS } from './checks.mjs';
+import {
+  check, checks, frameNamed, launchChromium, reportChecks, STEP_TIMEOUT_MS,
+} from './checks.mjs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -18,12 +20,6 @@ if (process.argv.length !== 7) {
 }
 const [workspace, page, title, raisedAbove, oldTitle] = process.argv.slice(2);
 const address = (relative) => pathToFileURL(path.join(path.resolve(workspace), relative)).href;
-
-function frameNamed(tab, name) {
-  const frame = tab.frame({ name });
-  if (!frame) throw new Error(`the page ${tab.url()} has no frame named "${name}"`);
-  return frame;
-}
 
 // The rows of a table of contents that carry a title, in the order shown.
 function tocRows(toc) {
