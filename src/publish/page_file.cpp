@@ -2,6 +2,7 @@
 
 #include "platform/ui.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -32,7 +33,7 @@ WriteOutcome PageWriter::ComposeAndWrite(const std::string& path, const std::str
     WriteOutcome outcome = WriteOutcome::Failed;
     try {
         if (mode == WriteMode::Truncate && worker.joinable()) {
-            QueuedPage page{path, what, TakeSpareBuffer()};
+            QueuedPage page{queuedPages++, path, what, TakeSpareBuffer()};
             compose(page.text);
             Queue(std::move(page));
             return WriteOutcome::Written;
@@ -72,13 +73,21 @@ void PageWriter::WriteInBackground()
     }
 }
 
+void PageWriter::Flush()
+{
+    if (!worker.joinable())
+        return;
+    if (!filling.empty())
+        HandOver();
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [this] { return handed.empty() && !storing; });
+}
+
 std::vector<std::string> PageWriter::Finish()
 {
-    if (worker.joinable())
-        HandOver();
+    Flush();
     StopWorker();
-    ReportFailures(std::exchange(failed, {}));
-    return std::exchange(failedPaths, {});
+    return ReportFailures();
 }
 
 // Lets the background thread store what it was handed and end.
@@ -113,69 +122,111 @@ void PageWriter::Queue(QueuedPage page)
         HandOver();
 }
 
-// Hands the batch being filled to the background thread once it has taken
-// the last one, and takes back the buffers it has finished with.
+// Hands the batch being filled to the background thread while it has none
+// waiting; otherwise it has fallen behind, and the batch is stored here.
+// Takes back the buffers the background thread has finished with.
 void PageWriter::HandOver()
 {
-    Batch failures;
+    bool handedOver = false;
     {
-        std::unique_lock<std::mutex> guard(lock);
-        changed.wait(guard, [this] { return handed.empty(); });
-        handed.swap(filling);
+        std::lock_guard<std::mutex> guard(lock);
+        if (handed.empty()) {
+            handed.swap(filling);
+            handedOver = true;
+        }
         for (std::string& buffer : returnedBuffers)
             spareBuffers.push_back(std::move(buffer));
         returnedBuffers.clear();
-        failures.swap(failed);
     }
-    changed.notify_all();
+    if (handedOver)
+        changed.notify_all();
+    else
+        StoreHere(filling);
     fillingBytes = 0;
-    ReportFailures(std::move(failures));
 }
 
-// The background thread: stores the batches handed to it, in order, until
-// Finish.
+namespace {
+
+bool Store(TextFileWriter& writer, const std::string& path, const std::string& text) noexcept
+{
+    try {
+        return writer.Write(path, text) == WriteOutcome::Written;
+    } catch (...) {
+        // Out of memory for the line ends, say: the page is lost, not the run.
+        return false;
+    }
+}
+
+} // namespace
+
+// Stores the pages, clearing the batch: the buffers of those stored go to
+// buffers, those that could not be stored are returned.
+PageWriter::Batch PageWriter::StoreBatch(Batch& pages, TextFileWriter& writer,
+                                         std::vector<std::string>& buffers)
+{
+    Batch lost;
+    for (QueuedPage& page : pages) {
+        if (Store(writer, page.path, page.text))
+            buffers.push_back(std::move(page.text));
+        else
+            lost.push_back(std::move(page));
+    }
+    pages.clear();
+    return lost;
+}
+
+// Under lock.
+void PageWriter::KeepFailed(Batch lost)
+{
+    for (QueuedPage& page : lost)
+        failed.push_back(std::move(page));
+}
+
+void PageWriter::StoreHere(Batch& pages)
+{
+    Batch lost = StoreBatch(pages, file, spareBuffers);
+    if (lost.empty())
+        return;
+    std::lock_guard<std::mutex> guard(lock);
+    KeepFailed(std::move(lost));
+}
+
+// The background thread: stores the batches handed to it until Finish.
 void PageWriter::StoreHandedPages()
 {
     Batch writing;
+    std::vector<std::string> buffers;
     std::unique_lock<std::mutex> guard(lock);
     for (;;) {
         changed.wait(guard, [this] { return !handed.empty() || finishing; });
         if (handed.empty())
             return;
         writing.swap(handed);
+        storing = true;
         guard.unlock();
         changed.notify_all();
-        Batch lost;
-        for (QueuedPage& page : writing) {
-            if (!Store(page))
-                lost.push_back(std::move(page));
-        }
+        Batch lost = StoreBatch(writing, workerFile, buffers);
         guard.lock();
-        for (QueuedPage& page : writing) {
-            if (!page.text.empty())
-                returnedBuffers.push_back(std::move(page.text));
-        }
-        for (QueuedPage& page : lost)
-            failed.push_back(std::move(page));
-        writing.clear();
+        for (std::string& buffer : buffers)
+            returnedBuffers.push_back(std::move(buffer));
+        buffers.clear();
+        KeepFailed(std::move(lost));
+        storing = false;
+        changed.notify_all();
     }
 }
 
-// On the background thread, which an exception would end with the program.
-bool PageWriter::Store(const QueuedPage& page) noexcept
+// On the main thread, where messages may be shown: the pages of both
+// threads in the order they were written. Returns their paths.
+std::vector<std::string> PageWriter::ReportFailures()
 {
-    try {
-        return workerFile.Write(page.path, page.text) == WriteOutcome::Written;
-    } catch (...) {
-        return false;
-    }
-}
-
-// On the main thread, where messages may be shown.
-void PageWriter::ReportFailures(Batch pages)
-{
-    for (const QueuedPage& page : pages) {
+    std::sort(failed.begin(), failed.end(),
+              [](const QueuedPage& a, const QueuedPage& b) { return a.number < b.number; });
+    std::vector<std::string> paths;
+    for (QueuedPage& page : failed) {
         ReportFailure(page.path, page.what);
-        failedPaths.push_back(page.path);
+        paths.push_back(std::move(page.path));
     }
+    failed.clear();
+    return paths;
 }

@@ -33,17 +33,21 @@ public:
     WriteOutcome Create(const std::string& path, const std::string& what, const Compose& compose);
 
     // From here to Finish, pages written in place (WriteMode::Truncate) go to
-    // disk on a thread of their own while the next one is composed, so that a
-    // run takes about as long as the longer of the two, not their sum. A page
-    // that cannot be stored is reported at a later Write or at Finish. Where
-    // no thread can be started, pages are written at once as before.
+    // disk on a thread of their own while the next ones are composed. When
+    // that thread falls behind, the caller stores a batch itself rather than
+    // wait, so that composing and storing keep both cores busy. Failures are
+    // reported at Finish, in the order the pages were written. Where no
+    // thread can be started, pages are written at once as before.
     void WriteInBackground();
-    // Waits until every queued page is stored; returns the paths of the
-    // queued pages that could not be, each reported.
+    // Waits until every page written so far is stored.
+    void Flush();
+    // Flushes, ends the thread and returns the paths of the pages that could
+    // not be stored, each reported.
     std::vector<std::string> Finish();
 
 private:
     struct QueuedPage {
+        std::size_t number; // of the page in the run, for the order of reports
         std::string path;
         std::string what;
         std::string text;
@@ -55,21 +59,23 @@ private:
     std::string TakeSpareBuffer();
     void Queue(QueuedPage page);
     void HandOver();
+    static Batch StoreBatch(Batch& pages, TextFileWriter& writer,
+                            std::vector<std::string>& buffers);
+    void KeepFailed(Batch lost);
+    void StoreHere(Batch& pages);
     void StopWorker();
     void StoreHandedPages();
-    bool Store(const QueuedPage& page) noexcept;
-    void ReportFailures(Batch pages);
+    std::vector<std::string> ReportFailures();
 
     std::string text;
     TextFileWriter file;
 
-    // Pages go to the background thread in batches, so that the two threads
-    // meet a few hundred times in a run rather than at every page.
+    // Pages are stored in batches, so that the two threads meet a few hundred
+    // times in a run rather than at every page.
     Batch filling;
     std::size_t fillingBytes = 0;
+    std::size_t queuedPages = 0;
     std::vector<std::string> spareBuffers;
-    // Failures reported since WriteInBackground.
-    std::vector<std::string> failedPaths;
 
     // Shared with the background thread, under lock.
     std::thread worker;
@@ -77,6 +83,7 @@ private:
     std::condition_variable changed;
     TextFileWriter workerFile; // the background thread's own
     Batch handed;
+    bool storing = false; // a batch is being stored in the background
     std::vector<std::string> returnedBuffers;
     Batch failed;
     bool finishing = false;

@@ -21,6 +21,11 @@ struct tnPublishState {
     bool WriteOutputPage(const std::string& target, const std::string& what,
                          const PageWriter::Compose& compose)
     {
+        // Pages are stored by two threads, in no fixed order: a page written
+        // again in a run waits for the first text, so that the later one
+        // stays, as when pages were stored one after the other.
+        if (WrittenPages.count(target))
+            Pages.Flush();
         const bool written = Pages.Write(target, what, compose);
         if (written)
             WrittenPages.insert(target);

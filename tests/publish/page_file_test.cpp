@@ -1,4 +1,5 @@
 #include "publish/page_file.h"
+#include "publish/publish_state.h"
 
 #include "platform/recording_ui.h"
 #include "support/temp_folder.h"
@@ -123,6 +124,8 @@ TEST(PageWriterTest, InTheBackgroundStoresEveryPageAndReportsTheLostOnesInOrder)
             EXPECT_TRUE(writer.Write(lost[i / 100 - 1], "frame", Composing("text\n")));
         }
     }
+    // Nothing is reported before Finish, which reports in the order written.
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(writer.Finish(), std::vector<std::string>(std::begin(lost), std::end(lost)));
 
     for (const auto& [path, text] : pages)
@@ -134,6 +137,47 @@ TEST(PageWriterTest, InTheBackgroundStoresEveryPageAndReportsTheLostOnesInOrder)
     EXPECT_FALSE(writer.Write(folder / "missing/third.htm", "TOC", Composing("text\n")));
     EXPECT_EQ(ui.messages.size(), 3u);
     EXPECT_TRUE(writer.Finish().empty());
+}
+
+TEST(PageWriterTest, AfterFlushEveryPageWrittenSoFarIsOnDisk)
+{
+    RecordingUi ui;
+    TempFolder folder;
+    PageWriter writer;
+    writer.WriteInBackground();
+    // More than a batch, and a part batch at the end.
+    for (int i = 0; i < 100; ++i)
+        writer.Write(folder / ("page" + std::to_string(i) + ".htm"), "frame", Composing("text\n"));
+    writer.Flush();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(ReadBytes(folder / ("page" + std::to_string(i) + ".htm")), "text\r\n") << i;
+    EXPECT_TRUE(writer.Finish().empty());
+}
+
+TEST(PublishStateTest, APageWrittenTwiceInARunKeepsItsLaterText)
+{
+    RecordingUi ui;
+    TempFolder folder;
+    tnPublishState state;
+    state.Pages.WriteInBackground();
+    const auto writePages = [&](int first, int count, std::size_t size) {
+        for (int i = first; i < first + count; ++i) {
+            const std::string page = folder / ("page" + std::to_string(i) + ".htm");
+            state.WriteOutputPage(page, "TOC", Composing(std::string(size, 'a') + "\n"));
+        }
+    };
+    const std::string twice = folder / "twice.htm";
+    // The first text last in a batch that is slow to store, the second first
+    // in a batch that is quick to compose: stored as they come, the second
+    // would be on disk before the first.
+    writePages(0, 31, 30000);
+    state.WriteOutputPage(twice, "frame", Composing("first\n"));
+    writePages(31, 32, 10);
+    state.WriteOutputPage(twice, "frame", Composing("second\n"));
+    writePages(63, 31, 10);
+    EXPECT_TRUE(state.Pages.Finish().empty());
+    EXPECT_EQ(ReadBytes(twice), "second\r\n");
+    EXPECT_EQ(state.WrittenPages.size(), 95u);
 }
 
 } // namespace
