@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/file.h>
@@ -16,10 +18,55 @@
 
 namespace fs = std::filesystem;
 
-std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* why)
+namespace {
+
+#ifndef _WIN32
+// What the entry is, from the type the listing gives where it gives one.
+void FindEntryType(int folder, const dirent& found, FolderEntry& entry)
+{
+    struct stat status {};
+    unsigned char type = found.d_type;
+    if (type == DT_UNKNOWN && fstatat(folder, found.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+        type = S_ISLNK(status.st_mode) ? DT_LNK : S_ISDIR(status.st_mode) ? DT_DIR : DT_REG;
+    entry.isLink = type == DT_LNK;
+    entry.isDirectory = type == DT_DIR;
+    if (entry.isLink && fstatat(folder, found.d_name, &status, 0) == 0)
+        entry.isDirectory = S_ISDIR(status.st_mode);
+}
+
+// Straight from the system, without a path object per entry: indexing and
+// the sweep of old pages list every folder of a site.
+std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error)
 {
     std::vector<FolderEntry> entries;
-    std::error_code error;
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) {
+        error = std::error_code(errno, std::generic_category());
+        return entries;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* found = readdir(listing);
+        if (!found) {
+            if (errno)
+                error = std::error_code(errno, std::generic_category());
+            break;
+        }
+        const std::string_view name = found->d_name;
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry entry;
+        entry.name = name;
+        FindEntryType(dirfd(listing), *found, entry);
+        entries.push_back(std::move(entry));
+    }
+    closedir(listing);
+    return entries;
+}
+#else
+std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error)
+{
+    std::vector<FolderEntry> entries;
     fs::directory_iterator it(fs::path(folder), error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         FolderEntry entry;
@@ -29,6 +76,16 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* 
         entry.isDirectory = it->is_directory(ignored);
         entries.push_back(std::move(entry));
     }
+    return entries;
+}
+#endif
+
+} // namespace
+
+std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* why)
+{
+    std::error_code error;
+    std::vector<FolderEntry> entries = ListEntries(folder, error);
     if (error && why)
         *why = error;
     // std::string compares its bytes as unsigned characters.

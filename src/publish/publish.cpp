@@ -102,6 +102,9 @@ bool WriteSite(tnProject& project)
 {
     tnPublishState& state = project.PublishRun;
     WaitCursor wait;
+    const std::string output = project.Settings.GetOutputFolder();
+    std::error_code error;
+    const bool outputExisted = fs::exists(fs::symlink_status(output, error));
     // Pages that come back are written over, not deleted first.
     state.WrittenPages.clear();
     state.Pages.WriteInBackground();
@@ -111,13 +114,17 @@ bool WriteSite(tnProject& project)
         allWritten = false;
     }
     DeleteOldHomeFramesets(project.Settings, state.HomeFramesetPath);
-    RemoveGeneratedPages(project.Settings.GetOutputFolder(), state.WrittenPages);
+    // An output folder this run created holds nothing but its pages.
+    if (outputExisted || !allWritten)
+        RemoveGeneratedPages(output, state.WrittenPages);
     return allWritten;
 }
 
 // The run on the indexed site. homePage: the setting before the index,
-// which may have moved it; it is the setting again afterwards.
-PublishOutcome PublishSite(tnProject& project, bool interactive, const std::string& homePage)
+// which may have moved it; it is the setting again afterwards. showTree:
+// whether the tree is profiled again for the window afterwards.
+PublishOutcome PublishSite(tnProject& project, bool interactive, const std::string& homePage,
+                           bool showTree)
 {
     // The final message must never name a frameset of an earlier run.
     project.PublishRun.HomeFramesetPath.clear();
@@ -134,7 +141,8 @@ PublishOutcome PublishSite(tnProject& project, bool interactive, const std::stri
     }
     allWritten = WriteSite(project) && allWritten;
     project.Settings.HomePage = homePage;
-    project.Refresh(REFRESH_TREE);
+    if (showTree)
+        project.Refresh(REFRESH_TREE);
     SetStatusText("Press F1 for help...");
     if (interactive)
         ReportFinished(project);
@@ -149,12 +157,12 @@ PublishOutcome Publish(tnProject& project, bool interactive)
     const FolderLock lock(project.Settings.ContentFolderParent);
     const std::string homePage = project.Settings.HomePage;
     project.Refresh(REFRESH_REINDEX);
-    return PublishSite(project, interactive, homePage);
+    return PublishSite(project, interactive, homePage, true);
 }
 
 PublishOutcome PublishIndexed(tnProject& project, bool interactive, const FolderLock& /*held*/)
 {
-    return PublishSite(project, interactive, project.Settings.HomePage);
+    return PublishSite(project, interactive, project.Settings.HomePage, false);
 }
 
 bool PublishNode(tnPublishState& state, tnNode& node)

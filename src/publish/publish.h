@@ -22,7 +22,8 @@ enum class PublishOutcome {
 // and publishes it.
 PublishOutcome Publish(tnProject& project, bool interactive);
 // For a run that took the site's lock before its project's initial update
-// indexed the site: publishes that index without reading the folder again.
+// indexed the site, and ends after publishing: publishes that index without
+// reading the folder again, and leaves the tree as publishing leaves it.
 PublishOutcome PublishIndexed(tnProject& project, bool interactive, const FolderLock& held);
 
 // Publishes node and, for a folder, its subtree. False when a page failed.

@@ -6,6 +6,9 @@
 #include "publish/page_file.h"
 #include "publish/publish_state.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace {
 
 void AppendSitemapRow(const tnPublishState& state, const tnSettings& settings, std::string& out)
@@ -35,41 +38,45 @@ void AppendImageSize(const tnSettings& settings, std::string& out)
 }
 
 // One picture of the tree: its motif followed by the row's depth. Pages have
-// a cell like this per level, so it is appended piece by piece.
-void AppendImageCell(const tnPublishState& state, const tnNode& row, std::string& out,
-                     const char* motif)
+// a cell like this per level and row.
+void AppendImageCell(const TocRows& rows, const tnNode& row, std::string& out, const char* motif)
 {
-    const tnSettings& settings = row.Site->Settings;
-    out += "<td width=";
-    AppendImageSize(settings, out);
-    out += "><img src=\"";
-    out += state.RelativePrefix;
-    out += "tnImages/";
+    char depth[16];
+    const auto end = std::to_chars(std::begin(depth), std::end(depth), row.Depth).ptr;
+    out += rows.cellStart;
     out += motif;
-    out += std::to_string(row.Depth);
-    out += ".gif\" width=";
-    AppendImageSize(settings, out);
-    out += "></td>";
+    out.append(depth, end);
+    out += rows.cellEnd;
 }
 
 // The rows of one level: those up to and including the opened child when
 // upper, those after it when lower.
-void WriteLevelRows(const tnPublishState& state, const tnNode& folder, std::string& out,
-                    bool upper, bool lower)
+void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
+                    bool lower)
 {
     bool passedOpened = false;
     for (const auto& child : folder.Children) {
         if (child->OnPublishPath) {
             passedOpened = true;
             if (upper)
-                WriteTreeRow(state, *child, out, !child->HasNoExposedChildren, false);
+                WriteTreeRow(rows, *child, out, !child->HasNoExposedChildren, false);
         } else if (passedOpened ? lower : upper) {
-            WriteTreeRow(state, *child, out, false, false);
+            WriteTreeRow(rows, *child, out, false, false);
         }
     }
 }
 
 } // namespace
+
+TocRows::TocRows(const tnPublishState& state, const tnSettings& settings) : state(state)
+{
+    cellStart = "<td width=";
+    AppendImageSize(settings, cellStart);
+    cellStart += "><img src=\"" + state.RelativePrefix + "tnImages/";
+    cellEnd = ".gif\" width=";
+    AppendImageSize(settings, cellEnd);
+    cellEnd += "></td>";
+}
 
 bool WriteTocPage(tnPublishState& state, tnNode& folder, bool linkPagesToContent,
                   const std::string& target)
@@ -88,11 +95,12 @@ void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,
     AppendSitemapRow(state, settings, out);
     MarkPathTo(folder);
     ClearChildMarks(folder);
+    TocRows rows(state, settings);
     if (folder.Parent)
-        WriteSiblingRows(state, *folder.Parent, out, true, false);
-    WriteChildRows(state, folder, out, linkPagesToContent);
+        WriteSiblingRows(rows, *folder.Parent, out, true, false);
+    WriteChildRows(rows, folder, out, linkPagesToContent);
     if (folder.Parent)
-        WriteSiblingRows(state, *folder.Parent, out, false, true);
+        WriteSiblingRows(rows, *folder.Parent, out, false, true);
     out += "</TABLE></BODY></HTML>\n";
 }
 
@@ -111,30 +119,30 @@ void ClearChildMarks(tnNode& node)
         child->OnTocPath = 0;
 }
 
-void WriteSiblingRows(const tnPublishState& state, const tnNode& folder, std::string& out,
-                      bool upper, bool lower)
+void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
+                      bool lower)
 {
     if (upper && folder.Parent)
-        WriteSiblingRows(state, *folder.Parent, out, true, false);
-    WriteLevelRows(state, folder, out, upper, lower);
+        WriteSiblingRows(rows, *folder.Parent, out, true, false);
+    WriteLevelRows(rows, folder, out, upper, lower);
     if (lower && folder.Parent)
-        WriteSiblingRows(state, *folder.Parent, out, false, true);
+        WriteSiblingRows(rows, *folder.Parent, out, false, true);
 }
 
-void WriteChildRows(const tnPublishState& state, const tnNode& folder, std::string& out,
+void WriteChildRows(TocRows& rows, const tnNode& folder, std::string& out,
                     bool linkPagesToContent)
 {
     for (const auto& child : folder.Children) {
         const int kind = child->GetKind();
         if (kind == Kind::ExposedFolder)
-            WriteTreeRow(state, *child, out, false, false);
+            WriteTreeRow(rows, *child, out, false, false);
         else if (kind == Kind::ExposedFile)
-            WriteTreeRow(state, *child, out, false, linkPagesToContent);
+            WriteTreeRow(rows, *child, out, false, linkPagesToContent);
     }
 }
 
-void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& out,
-                  bool childConnector, bool linkToContent)
+void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool childConnector,
+                  bool linkToContent)
 {
     const int kind = row.GetKind();
     if (kind != Kind::ExposedFolder && kind != Kind::ExposedFile)
@@ -142,11 +150,11 @@ void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& o
     const tnSettings& settings = row.Site->Settings;
     out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
     out += "<tr>\n";
-    WriteIndentCells(state, row, out, true);
-    AppendImageCell(state, row, out, childConnector ? "child" : "horizontal");
-    AppendImageCell(state, row, out, "node");
+    WriteIndentCells(rows, row, out, true);
+    AppendImageCell(rows, row, out, childConnector ? "child" : "horizontal");
+    AppendImageCell(rows, row, out, "node");
     out += "<td><a href = \"";
-    AppendUrlPath(state.RelativePrefix,
+    AppendUrlPath(rows.state.RelativePrefix,
                   linkToContent ? row.GetRelativePath("/") : row.GetFramePageLink(), out);
     out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
     out += row.OnTocPath ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
@@ -158,12 +166,23 @@ void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& o
     out += "</table></td></tr>\n";
 }
 
-void WriteIndentCells(const tnPublishState& state, const tnNode& row, std::string& out, bool own)
+void WriteIndentCells(TocRows& rows, const tnNode& row, std::string& out, bool own)
 {
     if (!row.Parent)
         return;
-    WriteIndentCells(state, *row.Parent, out, false);
+    if (!own) {
+        WriteIndentCells(rows, *row.Parent, out, false);
+    } else {
+        // The cells before a row's own are those of its folder, the same for
+        // all its children, which are written one after the other.
+        if (rows.indentedFolder != row.Parent) {
+            rows.folderIndent.clear();
+            WriteIndentCells(rows, *row.Parent, rows.folderIndent, false);
+            rows.indentedFolder = row.Parent;
+        }
+        out += rows.folderIndent;
+    }
     const char* motif = own ? (row.IsLastExposedChild ? "elbow" : "fork")
                             : (row.IsLastExposedChild ? "empty" : "vertical");
-    AppendImageCell(state, row, out, motif);
+    AppendImageCell(rows, row, out, motif);
 }

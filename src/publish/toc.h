@@ -6,6 +6,20 @@
 
 class tnNode;
 struct tnPublishState;
+struct tnSettings;
+
+// What the rows of one table of contents share: the page's address prefix,
+// the fixed parts of an image cell, and the cells that indent the children
+// of the folder whose rows are being written.
+struct TocRows {
+    TocRows(const tnPublishState& state, const tnSettings& settings);
+
+    const tnPublishState& state;
+    std::string cellStart; // up to the image's motif
+    std::string cellEnd;   // after its depth
+    const tnNode* indentedFolder = nullptr;
+    std::string folderIndent;
+};
 
 // toc1 pages pass linkPagesToContent false, toc2 pages true. False when the
 // page was not written.
@@ -19,10 +33,10 @@ void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,
 void MarkPathTo(tnNode& node);
 void ClearChildMarks(tnNode& node);
 
-void WriteSiblingRows(const tnPublishState& state, const tnNode& folder, std::string& out,
-                      bool upper, bool lower);
-void WriteChildRows(const tnPublishState& state, const tnNode& folder, std::string& out,
+void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
+                      bool lower);
+void WriteChildRows(TocRows& rows, const tnNode& folder, std::string& out,
                     bool linkPagesToContent);
-void WriteTreeRow(const tnPublishState& state, const tnNode& row, std::string& out,
-                  bool childConnector, bool linkToContent);
-void WriteIndentCells(const tnPublishState& state, const tnNode& row, std::string& out, bool own);
+void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool childConnector,
+                  bool linkToContent);
+void WriteIndentCells(TocRows& rows, const tnNode& row, std::string& out, bool own);
