@@ -2,7 +2,8 @@
 #
 # In the build tree the help book is copied to help/ beside the tessarine
 # executable, where the program looks for help/index.html first. `cmake
-# --install` lays out the usual prefix: bin/tessarine, the help book in
+# --install` lays out the usual prefix: bin/tessarine with the window program
+# in libexec/tessarine, the help book in
 # share/tessarine/help (compiled into the window as its second place to look),
 # the desktop entry, the MIME type of ".tne" files and the icons in the
 # hicolor theme, for the program and for its documents.
@@ -38,10 +39,17 @@ if(TARGET tn_editor)
   target_compile_definitions(tn_editor PRIVATE
     TESSARINE_HELP_DIR_INSTALLED="${CMAKE_INSTALL_FULL_DATADIR}/${tessarine_help_subdir}")
 endif()
+# tessarine finds tessarine-window beside itself in the build tree, and by
+# this path from its own folder where installed, wherever the prefix is.
+set(tessarine_window_dir ${CMAKE_INSTALL_LIBEXECDIR}/tessarine)
+file(RELATIVE_PATH tessarine_window_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tessarine)
+target_compile_definitions(tn_app PRIVATE TESSARINE_WINDOW_FROM_BIN="${tessarine_window_from_bin}")
 
 # --- the installed layout ---
 
 install(TARGETS tessarine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tessarine-window RUNTIME DESTINATION ${tessarine_window_dir})
 install(DIRECTORY ${tessarine_resources}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${tessarine_help_subdir})
 install(FILES ${tessarine_resources}/linux/tessarine.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -49,12 +49,6 @@ std::unique_ptr<wxConfigBase> OpenUserConfig()
 #endif
 }
 
-bool IsSet(const char* variable)
-{
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
 } // namespace
 
 CTessarineApp::CTessarineApp(CTessarineCommandLineInfo commandLine)
@@ -151,11 +145,6 @@ void CTessarineApp::PublishAndQuit()
     exitCode = ExitCodeOf(Publish(document->Project(), false));
     if (frame)
         frame->Destroy();
-}
-
-bool DisplayNamed()
-{
-    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
 std::optional<int> RunWindow(int argc, char** argv, const CTessarineCommandLineInfo& commandLine)

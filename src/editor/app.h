@@ -45,9 +45,6 @@ private:
     wxWeakRef<CMainFrame> frame;
 };
 
-// DISPLAY or WAYLAND_DISPLAY names a display to try.
-bool DisplayNamed();
-
 // Runs the program with its window and returns its exit code; nullopt when
 // no display could be opened (nothing has been shown then).
 std::optional<int> RunWindow(int argc, char** argv, const CTessarineCommandLineInfo& commandLine);

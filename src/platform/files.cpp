@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -267,16 +268,22 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
 }
 
+// Sized first, then copied line by line: a site's pages hold millions of
+// short lines.
 void StoreWithCarriageReturns(const std::string& text, std::string& bytes)
 {
-    bytes.clear();
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         start = end + 1, end = text.find('\n', start)) {
-        bytes.append(text, start, end - start);
-        bytes += "\r\n";
+    const auto lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    bytes.resize(text.size() + lineFeeds);
+    char* out = bytes.data();
+    const char* line = text.data();
+    const char* const end = line + text.size();
+    while (const char* lineEnd = static_cast<const char*>(std::memchr(line, '\n', end - line))) {
+        out = std::copy(line, lineEnd, out);
+        *out++ = '\r';
+        *out++ = '\n';
+        line = lineEnd + 1;
     }
-    bytes.append(text, start, std::string::npos);
+    std::copy(line, end, out);
 }
 
 WriteOutcome WriteFileBytes(const std::string& path, const std::string& bytes, WriteMode mode)

@@ -1,5 +1,6 @@
 // The command line as a terminal user or a script meets it: the switches of
 // the user, progress on a terminal and elsewhere, and a closed standard error.
+#include "app/batch_run.h"
 #include "app/command_line.h"
 #include "e2e/batch_fixture.h"
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -83,6 +85,34 @@ TEST_F(CommandLineRunTest, AClosedStandardErrorNeverStopsTheRun)
     EXPECT_EQ(ReadBytes(io / "code"), "0\n");
     EXPECT_TRUE(Exists(folder / "tLoom/bare/page_htm.htm"));
     EXPECT_TRUE(Exists(folder / "index.htm"));
+}
+
+TEST_F(CommandLineRunTest, WithoutItsWindowProgramAStartSaysSoAndOnlyMinusBGoesOn)
+{
+    MakeSite();
+    // The program alone in a folder, on a display that is named: it would
+    // hand the start to the window program, which is not there.
+    const std::string alone = io / "tessarine";
+    std::filesystem::copy_file(TESSARINE_BINARY, alone);
+    std::filesystem::permissions(alone, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    struct Case {
+        const char* arguments;
+        int exitCode;
+    };
+    const Case cases[] = {{"content", ExitNoDisplay}, {"-b content", ExitPublished}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string command = "cd " + Quoted(folder.Path()) + " && DISPLAY=:9999 " +
+                                    Quoted(alone) + " " + c.arguments + " 2>" +
+                                    Quoted(io / "errors") + " </dev/null >/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode);
+        const std::string errors = ReadBytes(io / "errors");
+        EXPECT_TRUE(Contains(errors, "Tessarine cannot start its window, ")) << errors;
+        EXPECT_TRUE(Contains(errors, "tessarine-window: No such file or directory\n")) << errors;
+    }
+    EXPECT_TRUE(Exists(folder / "tLoom/news/today_htm.htm"));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build of Tessarine into a scratch prefix and checks what a desktop
-# needs to find there: the program, its help book, the desktop entry, the MIME
-# type of ".tne" files and the icons, and that these agree with each other
-# (check_installed.py).
+# needs to find there: the program and the window program it starts, its help
+# book, the desktop entry, the MIME type of ".tne" files and the icons, and
+# that these agree with each other (check_installed.py).
 #
 #   tests/install/check_layout.sh path/to/build
 #
@@ -32,6 +32,7 @@ rm -f "$prefix.log"
 
 expected=(
     bin/tessarine
+    libexec/tessarine/tessarine-window
     share/applications/tessarine.desktop
     share/mime/packages/tessarine.xml
     share/icons/hicolor/scalable/apps/tessarine.svg
@@ -49,6 +50,17 @@ for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -x "$prefix/bin/tessarine" ] || fail "bin/tessarine is not executable"
+
+# Where a display is named, the program hands its start to the window
+# program. On a display that cannot be opened, the window program is the one
+# that says so; the program alone would say it cannot start the window.
+said="$(DISPLAY=:9999 WAYLAND_DISPLAY= "$prefix/bin/tessarine" 2>&1 >/dev/null)" && code=0 || code=$?
+[ "$code" -eq 5 ] || fail "bin/tessarine on a display that cannot be opened: exit code $code, not 5"
+case "$said" in
+    *"cannot start its window"*) fail "bin/tessarine does not find its window program: $said" ;;
+    *"needs a display"*) ;;
+    *) fail "bin/tessarine on a display that cannot be opened said: $said" ;;
+esac
 
 if command -v desktop-file-validate >/dev/null 2>&1; then
     desktop-file-validate "$prefix/share/applications/tessarine.desktop" ||
