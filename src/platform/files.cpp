@@ -203,7 +203,7 @@ int OpenOwnFile(const std::string& path, off_t& size)
 // flush a file emptied and rewritten at once when it is closed, which costs
 // more than all the rest of the write. A file that could not be written
 // completely is removed, as it would be missing had it been created anew.
-bool WriteBytes(const std::string& path, const std::string& bytes)
+bool WriteBytes(const std::string& path, std::string_view bytes)
 {
 #ifndef _WIN32
     off_t oldSize = 0;
@@ -268,25 +268,14 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
 }
 
-// Sized first, then copied line by line: a site's pages hold millions of
-// short lines.
-void StoreWithCarriageReturns(const std::string& text, std::string& bytes)
+// The next line feed from at, or end.
+const char* NextLineFeed(const char* at, const char* end)
 {
-    const auto lineFeeds = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    bytes.resize(text.size() + lineFeeds);
-    char* out = bytes.data();
-    const char* line = text.data();
-    const char* const end = line + text.size();
-    while (const char* lineEnd = static_cast<const char*>(std::memchr(line, '\n', end - line))) {
-        out = std::copy(line, lineEnd, out);
-        *out++ = '\r';
-        *out++ = '\n';
-        line = lineEnd + 1;
-    }
-    std::copy(line, end, out);
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    return found ? static_cast<const char*>(found) : end;
 }
 
-WriteOutcome WriteFileBytes(const std::string& path, const std::string& bytes, WriteMode mode)
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
 {
     if (mode == WriteMode::Truncate)
         return WriteBytes(path, bytes) ? WriteOutcome::Written : WriteOutcome::Failed;
@@ -307,9 +296,31 @@ WriteOutcome WriteFileBytes(const std::string& path, const std::string& bytes, W
 
 } // namespace
 
+// Room for the worst case, every byte a line feed, so that one pass converts
+// a page: memchr finds line feeds many bytes at a time, and a site's pages
+// hold tens of megabytes.
+std::string_view TextFileWriter::WithCarriageReturns(const std::string& text)
+{
+    if (capacity < 2 * text.size()) {
+        capacity = 2 * text.size();
+        bytes = std::make_unique<char[]>(capacity);
+    }
+    char* out = bytes.get();
+    const char* const end = text.data() + text.size();
+    for (const char* line = text.data();;) {
+        const char* const lineEnd = NextLineFeed(line, end);
+        out = std::copy(line, lineEnd, out);
+        if (lineEnd == end)
+            break;
+        *out++ = '\r';
+        *out++ = '\n';
+        line = lineEnd + 1;
+    }
+    return std::string_view(bytes.get(), static_cast<std::size_t>(out - bytes.get()));
+}
+
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
                                    WriteMode mode)
 {
-    StoreWithCarriageReturns(text, bytes);
-    return WriteFileBytes(path, bytes, mode);
+    return WriteFileBytes(path, WithCarriageReturns(text), mode);
 }

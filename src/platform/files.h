@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -71,5 +73,8 @@ public:
                        WriteMode mode = WriteMode::Truncate);
 
 private:
-    std::string bytes;
+    std::string_view WithCarriageReturns(const std::string& text);
+
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
 };

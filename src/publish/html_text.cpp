@@ -64,6 +64,21 @@ bool StartsPercentEscape(std::string_view text, std::size_t percent)
            IsHexDigit(text[percent + 2]);
 }
 
+// The bytes that may need encoding, by what follows them or always: a path
+// seldom holds one, so the check is a look-up for every other byte.
+struct UrlBytes {
+    bool mayNeedEncoding[256] = {};
+
+    constexpr UrlBytes()
+    {
+        for (unsigned char c : {'"', '<', '>', '#', '?', '\\', '%', '&', '\x7F'})
+            mayNeedEncoding[c] = true;
+        for (int c = 0; c < 0x20; ++c)
+            mayNeedEncoding[c] = true;
+    }
+};
+constexpr UrlBytes Url;
+
 bool NeedsPercentEncoding(std::string_view path, std::size_t at)
 {
     const unsigned char c = static_cast<unsigned char>(path[at]);
@@ -152,7 +167,8 @@ void AppendUrlPath(std::string_view base, std::string_view path, std::string& ou
     for (std::string_view part : {base, path}) {
         std::size_t run = 0;
         for (std::size_t at = 0; at < part.size(); ++at) {
-            if (!NeedsPercentEncoding(part, at))
+            if (!Url.mayNeedEncoding[static_cast<unsigned char>(part[at])] ||
+                !NeedsPercentEncoding(part, at))
                 continue;
             out.append(part.substr(run, at - run));
             AppendPercentEncoded(static_cast<unsigned char>(part[at]), out);
