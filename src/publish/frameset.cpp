@@ -60,18 +60,17 @@ void AppendFrame(std::string& out, const char* name, const std::string& address,
     out += ">\n";
 }
 
-void AppendNoFrames(std::string& out)
+// The same text on every page, put together once.
+const std::string& NoFrames()
 {
-    out += "<NOFRAMES><BODY><CENTER><H4>\n";
-    out += "Your browser does not support frames.<BR>\n";
-    out += "You can download a free frames compatible<BR>\n";
-    out += "browser from <a href=\"";
-    out += BrowserVendorAddress1;
-    out += "\"> Netscape</a><BR>\n";
-    out += " or <a href=\"";
-    out += BrowserVendorAddress2;
-    out += "\"> Microsoft</a>.<BR>\n";
-    out += "</BODY></NOFRAMES>\n";
+    static const std::string text = std::string("<NOFRAMES><BODY><CENTER><H4>\n"
+                                                "Your browser does not support frames.<BR>\n"
+                                                "You can download a free frames compatible<BR>\n"
+                                                "browser from <a href=\"") +
+                                    BrowserVendorAddress1 + "\"> Netscape</a><BR>\n" +
+                                    " or <a href=\"" + BrowserVendorAddress2 +
+                                    "\"> Microsoft</a>.<BR>\n" + "</BODY></NOFRAMES>\n";
+    return text;
 }
 
 } // namespace
@@ -111,16 +110,21 @@ void WriteFrameset(const tnPublishState& state, const tnNode& node, std::string&
     const FrameAddresses addresses = AddressesOf(state, node, tocAddress, asHome);
     const bool banner = !node.Parent->BannerName.empty();
 
-    out += "<HTML>\n" + node.GetName(HeaderMap) + "\n";
-    out += "<FRAMESET " + settings.OuterFramesetAttributes + ">\n";
+    out += "<HTML>\n";
+    out += node.GetName(HeaderMap);
+    out += "\n<FRAMESET ";
+    out += settings.OuterFramesetAttributes;
+    out += ">\n";
     AppendFrame(out, "toc", addresses.toc, settings.TocFrameAttributes);
     if (banner) {
-        out += "<FRAMESET " + settings.InnerFramesetAttributes + ">\n";
+        out += "<FRAMESET ";
+        out += settings.InnerFramesetAttributes;
+        out += ">\n";
         AppendFrame(out, "banner", addresses.banner, settings.BannerFrameAttributes);
     }
     AppendFrame(out, "content", addresses.content, settings.ContentFrameAttributes);
     if (banner)
         out += "</FRAMESET>\n";
     out += "</FRAMESET>\n";
-    AppendNoFrames(out);
+    out += NoFrames();
 }

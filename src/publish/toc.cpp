@@ -49,6 +49,37 @@ void AppendImageCell(const TocRows& rows, const tnNode& row, std::string& out, c
     out += rows.cellEnd;
 }
 
+// Makes rows hold what the children of folder share.
+void UseFolder(TocRows& rows, const tnNode& folder)
+{
+    if (rows.folder == &folder)
+        return;
+    rows.folder = &folder;
+    rows.folderIndent.clear();
+    WriteIndentCells(rows, folder, rows.folderIndent, false);
+    rows.folderWebPath = folder.GetWebPath();
+    rows.folderPath = folder.GetRelativePath("/");
+}
+
+// A row's link, as GetRelativePath("/") or GetFramePageLink() gives it: the
+// address of its folder followed by its name.
+const std::string& RowLink(TocRows& rows, const tnNode& row, bool linkToContent)
+{
+    std::string& link = rows.link;
+    link = linkToContent ? rows.folderPath : rows.folderWebPath;
+    link += '/';
+    if (linkToContent || row.IsFolder) {
+        link += row.Name;
+        link += row.Extension;
+    }
+    if (!linkToContent) {
+        if (row.IsFolder)
+            link += '/';
+        link += row.GetFramePageName();
+    }
+    return link;
+}
+
 // The rows of one level: those up to and including the opened child when
 // upper, those after it when lower.
 void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
@@ -148,39 +179,30 @@ void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool child
     if (kind != Kind::ExposedFolder && kind != Kind::ExposedFile)
         return;
     const tnSettings& settings = row.Site->Settings;
-    out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
-    out += "<tr>\n";
+    UseFolder(rows, *row.Parent);
+    out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n<tr>\n";
     WriteIndentCells(rows, row, out, true);
     AppendImageCell(rows, row, out, childConnector ? "child" : "horizontal");
     AppendImageCell(rows, row, out, "node");
     out += "<td><a href = \"";
-    AppendUrlPath(rows.state.RelativePrefix,
-                  linkToContent ? row.GetRelativePath("/") : row.GetFramePageLink(), out);
+    AppendUrlPath(rows.state.RelativePrefix, RowLink(rows, row, linkToContent), out);
     out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
     out += row.OnTocPath ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
     out += "<nobr>";
     AppendTitleHtml(row, row.Title, out);
     out += row.OnTocPath ? settings.EmphasizedCloseTag : settings.RegularCloseTag;
-    out += "</a></td>\n";
-    out += "</tr>\n";
-    out += "</table></td></tr>\n";
+    out += "</a></td>\n</tr>\n</table></td></tr>\n";
 }
 
 void WriteIndentCells(TocRows& rows, const tnNode& row, std::string& out, bool own)
 {
     if (!row.Parent)
         return;
-    if (!own) {
-        WriteIndentCells(rows, *row.Parent, out, false);
-    } else {
-        // The cells before a row's own are those of its folder, the same for
-        // all its children, which are written one after the other.
-        if (rows.indentedFolder != row.Parent) {
-            rows.folderIndent.clear();
-            WriteIndentCells(rows, *row.Parent, rows.folderIndent, false);
-            rows.indentedFolder = row.Parent;
-        }
+    if (own) {
+        UseFolder(rows, *row.Parent);
         out += rows.folderIndent;
+    } else {
+        WriteIndentCells(rows, *row.Parent, out, false);
     }
     const char* motif = own ? (row.IsLastExposedChild ? "elbow" : "fork")
                             : (row.IsLastExposedChild ? "empty" : "vertical");

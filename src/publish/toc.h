@@ -9,16 +9,19 @@ struct tnPublishState;
 struct tnSettings;
 
 // What the rows of one table of contents share: the page's address prefix,
-// the fixed parts of an image cell, and the cells that indent the children
-// of the folder whose rows are being written.
+// the fixed parts of an image cell, and what the rows of one folder's
+// children share, kept while they are written one after the other.
 struct TocRows {
     TocRows(const tnPublishState& state, const tnSettings& settings);
 
     const tnPublishState& state;
     std::string cellStart; // up to the image's motif
     std::string cellEnd;   // after its depth
-    const tnNode* indentedFolder = nullptr;
-    std::string folderIndent;
+    const tnNode* folder = nullptr;
+    std::string folderIndent;  // the cells before a child's own
+    std::string folderWebPath; // as GetWebPath()
+    std::string folderPath;    // as GetRelativePath("/")
+    std::string link;          // the row's, as written
 };
 
 // toc1 pages pass linkPagesToContent false, toc2 pages true. False when the
