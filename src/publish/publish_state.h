@@ -24,11 +24,12 @@ struct tnPublishState {
         // Pages are stored by two threads, in no fixed order: a page written
         // again in a run waits for the first text, so that the later one
         // stays, as when pages were stored one after the other.
-        if (WrittenPages.count(target))
+        const bool again = !WrittenPages.insert(target).second;
+        if (again)
             Pages.Flush();
         const bool written = Pages.Write(target, what, compose);
-        if (written)
-            WrittenPages.insert(target);
+        if (!written && !again)
+            WrittenPages.erase(target);
         return written;
     }
 };
