@@ -1,7 +1,10 @@
 #include "indexer/home.h"
 
+#include "indexer/path_trail.h"
 #include "model/node.h"
 #include "model/site.h"
+
+#include <vector>
 
 namespace {
 
@@ -21,6 +24,89 @@ bool KeyLeadsTo(const std::string& key, const std::string& homePage)
     return homePage.size() == key.size() || homePage[key.size()] == '\\';
 }
 
+PathTrail KeyTrail(const tnNode& node)
+{
+    return PathTrail(node.GetKey(), '\\');
+}
+
+bool ContainsHomeAt(const tnNode& node, PathTrail& key, const std::string& homePage,
+                    const MeetNode& meet)
+{
+    if (!IsExposed(node, meet) && node.Parent)
+        return false;
+    if (key.Text() == homePage)
+        return true;
+    if (!node.IsFolder)
+        return false;
+    for (const auto& child : node.Children) {
+        key.Enter(*child);
+        const bool found =
+            KeyLeadsTo(key.Text(), homePage) && ContainsHomeAt(*child, key, homePage, meet);
+        key.Leave();
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+// RetargetHome's search: children before their parent, and from each node a
+// walk up that asks whether it is reachable. A walk that comes to a level an
+// earlier walk has met already stops there with that walk's answer: further
+// up it would meet the same nodes again and find the same.
+class HomeSearch {
+public:
+    HomeSearch(const tnNode& node, const MeetNode& meet) : key(KeyTrail(node)), meet(meet)
+    {
+        for (const tnNode* level = &node; level; level = level->Parent)
+            levels.insert(levels.begin(), Level{level});
+    }
+
+    bool Run() { return Visit(*levels.back().node); }
+
+private:
+    struct Level {
+        const tnNode* node;
+        bool met = false;
+        bool reachable = false;
+    };
+
+    bool Visit(const tnNode& node)
+    {
+        for (const auto& child : node.Children) {
+            key.Enter(*child);
+            levels.push_back(Level{child.get()});
+            const bool found = Visit(*child);
+            levels.pop_back();
+            key.Leave();
+            if (found)
+                return true;
+        }
+        if (!node.Parent || !Reachable(levels.size() - 1))
+            return false;
+        if (!KeyLeadsTo(key.Text(), node.Site->Settings.HomePage))
+            return false;
+        node.SetAsHome();
+        return true;
+    }
+
+    bool Reachable(std::size_t depth)
+    {
+        Level& level = levels[depth];
+        if (!level.node->Parent)
+            return true;
+        if (!level.met) {
+            level.met = true;
+            level.reachable = IsExposed(*level.node, meet) && Reachable(depth - 1);
+        }
+        return level.reachable;
+    }
+
+    PathTrail key;
+    const MeetNode& meet;
+    // The node being visited and its ancestors, the root first.
+    std::vector<Level> levels;
+};
+
 } // namespace
 
 bool IsReachable(const tnNode& node, const MeetNode& meet)
@@ -34,17 +120,8 @@ bool IsReachable(const tnNode& node, const MeetNode& meet)
 
 bool ContainsHome(const tnNode& node, const MeetNode& meet)
 {
-    if (!IsExposed(node, meet) && node.Parent)
-        return false;
-    if (node.IsHome())
-        return true;
-    if (!node.IsFolder)
-        return false;
-    for (const auto& child : node.Children) {
-        if (ContainsHome(*child, meet))
-            return true;
-    }
-    return false;
+    PathTrail key = KeyTrail(node);
+    return ContainsHomeAt(node, key, node.Site->Settings.HomePage, meet);
 }
 
 void ChooseDefaultHome(const tnNode& root, const MeetNode& meet)
@@ -61,18 +138,13 @@ void ChooseDefaultHome(const tnNode& root, const MeetNode& meet)
 
 bool RetargetHome(const tnNode& node, const MeetNode& meet)
 {
-    for (const auto& child : node.Children) {
-        if (RetargetHome(*child, meet))
-            return true;
-    }
-    if (!node.Parent || !IsReachable(node, meet))
-        return false;
-    if (!KeyLeadsTo(node.GetKey(), node.Site->Settings.HomePage))
-        return false;
-    node.SetAsHome();
-    return true;
+    return HomeSearch(node, meet).Run();
 }
 
+// Of the nodes that ContainsHome and ChooseDefaultHome come to, RetargetHome
+// has met all but the root: all nodes when it found no home page, else all
+// that come before that page, children before their parents, and so every
+// node on the way down to it.
 void AnchorHome(const tnNode& root, const MeetNode& meet)
 {
     RetargetHome(root, meet);

@@ -7,12 +7,15 @@
 class tnNode;
 
 // Called with a node just before a walk asks for its kind, so that
-// profiling can note the names in the order the walks meet them.
+// profiling can note the names in the order the walks meet them. It must not
+// change any node's kind: RetargetHome then meets each node once, where its
+// walks up from the nodes below would come to it again and again.
 using MeetNode = std::function<void(const tnNode&)>;
 
 // The node and its ancestors below the root are exposed.
 bool IsReachable(const tnNode& node, const MeetNode& meet = {});
-// The home page lies at or below node, seen through exposed nodes only.
+// The home page lies at or below node, seen through exposed nodes only. Only
+// node and the nodes whose keys lead to the home page are met.
 bool ContainsHome(const tnNode& node, const MeetNode& meet = {});
 // On the root: its first exposed child, in child order, chooses.
 void ChooseDefaultHome(const tnNode& root, const MeetNode& meet = {});

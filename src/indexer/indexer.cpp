@@ -3,6 +3,7 @@
 #include "indexer/indexer.h"
 
 #include "indexer/home.h"
+#include "indexer/path_trail.h"
 #include "model/node.h"
 #include "model/project.h"
 #include "model/site.h"
@@ -37,9 +38,12 @@ struct FolderTrail {
     }
 };
 
-bool IsOneOf(const std::string& name, const char* htmName, const char* htmlName)
+// Folding the letter case copies both names: only a name of the right length
+// is folded, and most are not.
+bool IsOneOf(const std::string& name, const std::string& htmName, const std::string& htmlName)
 {
-    return EqualsIgnoringAsciiCase(name, htmName) || EqualsIgnoringAsciiCase(name, htmlName);
+    return (name.size() == htmName.size() && EqualsIgnoringAsciiCase(name, htmName))
+           || (name.size() == htmlName.size() && EqualsIgnoringAsciiCase(name, htmlName));
 }
 
 // The resolved path, or the path itself when it cannot be resolved.
@@ -50,12 +54,11 @@ std::string Canonical(const std::string& path)
     return error ? path : resolved.string();
 }
 
-tnNode& AddChild(tnNode& folder, const std::string& name, const std::string& extension,
-                 int isFolder)
+tnNode& AddChild(tnNode& folder, std::string name, std::string extension, int isFolder)
 {
     auto child = std::make_unique<tnNode>();
-    child->SetName(name);
-    child->SetExtension(extension);
+    child->SetName(std::move(name));
+    child->SetExtension(std::move(extension));
     child->IsFolder = isFolder;
     child->Present = 1;
     return folder.AddChild(std::move(child));
@@ -75,12 +78,16 @@ void AddFileChild(tnNode& folder, const std::string& fileName)
 // When several entries match, the last in listing order wins.
 void FindDefinitions(tnNode& folder, const std::vector<FolderEntry>& entries)
 {
+    static const std::string banner = "tnBanner.htm";
+    static const std::string bannerHtml = "tnBanner.html";
+    static const std::string display = "tnFolder.htm";
+    static const std::string displayHtml = "tnFolder.html";
     folder.DisplayPageName = "";
     folder.BannerName = "";
     for (const FolderEntry& entry : entries) {
-        if (IsOneOf(entry.name, "tnBanner.htm", "tnBanner.html"))
+        if (IsOneOf(entry.name, banner, bannerHtml))
             folder.BannerName = entry.name;
-        if (IsOneOf(entry.name, "tnFolder.htm", "tnFolder.html"))
+        if (IsOneOf(entry.name, display, displayHtml))
             folder.DisplayPageName = entry.name;
     }
 }
@@ -114,6 +121,7 @@ void IndexFolder(tnNode& folder, FolderTrail& trail)
     SetStatusText("Indexing " + folder.GetOutputPath());
     folder.ListError.clear();
     const std::vector<FolderEntry> entries = ListFolder(folder.GetDiskPath(), &folder.ListError);
+    folder.Children.reserve(entries.size());
     std::vector<std::pair<tnNode*, const FolderEntry*>> subfolders;
     for (const FolderEntry& entry : entries) {
         if (entry.isDirectory)
@@ -176,6 +184,10 @@ std::vector<std::size_t> SortedOrder(const std::vector<std::string>& keys)
 {
     std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
+    // Keys in order already, as a second profiling finds them, make no
+    // exchange.
+    if (std::is_sorted(keys.begin(), keys.end()))
+        return order;
     std::sort(order.begin(), order.end(),
               [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     std::vector<std::size_t> rank(keys.size());
@@ -188,29 +200,71 @@ std::vector<std::size_t> SortedOrder(const std::vector<std::string>& keys)
     return equalKeys ? ExchangeSortOrder(rank) : order;
 }
 
-void SortChildren(tnNode& node)
+// The children's kinds in their new order. No kind changes while a tree is
+// profiled, and each is wanted again for the flags and the child's own title.
+std::vector<int> SortChildren(tnNode& node, const MeetNode& meet)
 {
     std::vector<std::string> keys;
+    std::vector<int> kinds;
+    keys.reserve(node.Children.size());
+    kinds.reserve(node.Children.size());
     for (const auto& child : node.Children) {
-        NoteNames(*child, node.Site->Rules);
-        keys.push_back(child->GetName(OrderMap));
+        if (meet)
+            meet(*child);
+        kinds.push_back(child->GetKind());
+        keys.push_back(child->GetName(OrderMap, kinds.back()));
     }
     std::vector<std::unique_ptr<tnNode>> sorted;
-    for (std::size_t position : SortedOrder(keys))
+    std::vector<int> sortedKinds;
+    sorted.reserve(keys.size());
+    sortedKinds.reserve(keys.size());
+    for (std::size_t position : SortedOrder(keys)) {
         sorted.push_back(std::move(node.Children[position]));
+        sortedKinds.push_back(kinds[position]);
+    }
     node.Children = std::move(sorted);
+    return sortedKinds;
 }
 
-void MarkLastExposedChild(tnNode& node)
+void MarkLastExposedChild(tnNode& node, const std::vector<int>& kinds)
 {
     tnNode* last = nullptr;
-    for (const auto& child : node.Children) {
-        child->IsLastExposedChild = 0;
-        if (Kind::IsPageOrFolder(child->GetKind()))
-            last = child.get();
+    for (std::size_t n = 0; n < kinds.size(); ++n) {
+        node.Children[n]->IsLastExposedChild = 0;
+        if (Kind::IsPageOrFolder(kinds[n]))
+            last = node.Children[n].get();
     }
     if (last)
         last->IsLastExposedChild = 1;
+}
+
+// A node's HasNoExposedChildren is set before its children are profiled, and
+// each exposed page or folder clears its parent's. The status text names the
+// node's output path, which grows and shrinks with the walk.
+void ProfileNode(tnNode& node, int kind, PathTrail& status, const MeetNode& meet)
+{
+    SetStatusText(status.Text());
+    // Every other node is met by its parent's sort, in the listing's order.
+    if (!node.Parent && meet)
+        meet(node);
+    node.Title = node.GetName(TitleMap, kind);
+    const std::vector<int> kinds = SortChildren(node, meet);
+    MarkLastExposedChild(node, kinds);
+    node.HasNoExposedChildren = 1;
+    if (node.Parent && Kind::IsPageOrFolder(kind))
+        node.Parent->HasNoExposedChildren = 0;
+    for (std::size_t n = 0; n < kinds.size(); ++n) {
+        tnNode& child = *node.Children[n];
+        status.Enter(child);
+        ProfileNode(child, kinds[n], status, meet);
+        status.Leave();
+    }
+}
+
+void ProfileTree(tnNode& node, const MeetNode& meet)
+{
+    PathTrail status("Profiling " + node.GetOutputPath(), PathSeparator);
+    ProfileNode(node, node.GetKind(), status, meet);
 }
 
 } // namespace
@@ -243,22 +297,9 @@ void Reindex(tnNode& root)
     Profile(root);
 }
 
-// A node's HasNoExposedChildren is set before its children are profiled, and
-// each exposed page or folder clears its parent's.
 void Profile(tnNode& node)
 {
-    SetStatusText("Profiling " + node.GetOutputPath());
-    // Every other node was noted by its parent's sort, in the listing's order.
-    if (!node.Parent)
-        NoteNames(node, node.Site->Rules);
-    node.Title = node.GetName(TitleMap);
-    SortChildren(node);
-    MarkLastExposedChild(node);
-    node.HasNoExposedChildren = 1;
-    if (node.Parent && Kind::IsPageOrFolder(node.GetKind()))
-        node.Parent->HasNoExposedChildren = 0;
-    for (const auto& child : node.Children)
-        Profile(*child);
+    ProfileTree(node, NoteNamesIn(node.Site->Rules));
 }
 
 void RefreshModel(tnNode& root, unsigned flags)
@@ -268,7 +309,11 @@ void RefreshModel(tnNode& root, unsigned flags)
         root.Site->Settings.ReservedFlag = 0;
     }
     if (flags & REFRESH_TREE) {
-        AnchorHome(root, NoteNamesIn(root.Site->Rules));
-        Profile(root);
+        // A re-index has just noted the names of every node, and nothing has
+        // changed the rules since: these walks would note nothing.
+        const MeetNode meet =
+            (flags & REFRESH_REINDEX) ? MeetNode() : NoteNamesIn(root.Site->Rules);
+        AnchorHome(root, meet);
+        ProfileTree(root, meet);
     }
 }

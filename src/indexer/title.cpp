@@ -2,20 +2,43 @@
 
 #include "model/settings.h"
 
-std::string ReplaceAll(const std::string& search, const std::string& replacement,
-                       const std::string& text)
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Titles are derived for every node at every refresh: most names hold
+// nothing to replace, or the space proxy of one character, and are then
+// changed in place.
+void ReplaceAllIn(std::string& text, const std::string& search, const std::string& replacement)
 {
     if (search.empty())
-        return text;
+        return;
+    if (search.size() == 1 && replacement.size() == 1) {
+        std::replace(text.begin(), text.end(), search[0], replacement[0]);
+        return;
+    }
+    std::size_t found = text.find(search);
+    if (found == std::string::npos)
+        return;
     std::string result;
     std::size_t segmentStart = 0;
-    for (std::size_t found = text.find(search); found != std::string::npos;
-         found = text.find(search, segmentStart)) {
+    for (; found != std::string::npos; found = text.find(search, segmentStart)) {
         result.append(text, segmentStart, found - segmentStart);
         result += replacement;
         segmentStart = found + search.size();
     }
     result.append(text, segmentStart, std::string::npos);
+    text = std::move(result);
+}
+
+} // namespace
+
+std::string ReplaceAll(const std::string& search, const std::string& replacement,
+                       const std::string& text)
+{
+    std::string result = text;
+    ReplaceAllIn(result, search, replacement);
     return result;
 }
 
@@ -25,8 +48,10 @@ std::string DeriveTitle(const std::string& name, const tnSettings& settings)
     // negative count can come from an edited project file and drops nothing.
     const std::size_t dropped =
         settings.OrderingChars < 0 ? 0 : static_cast<std::size_t>(settings.OrderingChars);
+    static const std::string space = " ";
     std::string title = dropped >= name.size() ? "" : name.substr(dropped);
-    title = ReplaceAll(settings.SpaceProxy, " ", title);
-    title = ReplaceAll(settings.Proxy1, settings.Proxy1Becomes, title);
-    return ReplaceAll(settings.Proxy2, settings.Proxy2Becomes, title);
+    ReplaceAllIn(title, settings.SpaceProxy, space);
+    ReplaceAllIn(title, settings.Proxy1, settings.Proxy1Becomes);
+    ReplaceAllIn(title, settings.Proxy2, settings.Proxy2Becomes);
+    return title;
 }

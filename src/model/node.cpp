@@ -40,12 +40,18 @@ std::string tnNode::PathFrom(std::string root, const std::string& separator) con
     return root;
 }
 
-std::string tnNode::GetRelativePath(const std::string& separator) const
+const tnNode& tnNode::TreeRoot() const
 {
     const tnNode* root = this;
     while (root->Parent)
         root = root->Parent;
-    return PathFrom(root->Name + root->Extension, separator);
+    return *root;
+}
+
+std::string tnNode::GetRelativePath(const std::string& separator) const
+{
+    const tnNode& root = TreeRoot();
+    return PathFrom(root.Name + root.Extension, separator);
 }
 
 std::string tnNode::GetKey() const
@@ -56,7 +62,9 @@ std::string tnNode::GetKey() const
 std::string tnNode::GetDiskPath() const
 {
     const std::string separator(1, PathSeparator);
-    return Site->Settings.ContentFolderParent + separator + GetRelativePath(separator);
+    const tnNode& root = TreeRoot();
+    return PathFrom(Site->Settings.ContentFolderParent + separator + root.Name + root.Extension,
+                    separator);
 }
 
 std::string tnNode::GetOutputPath() const

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 // Node kinds as GetKind answers them; there is no kind 4.
@@ -60,8 +61,8 @@ public:
     int OnTocPath = 0;
     std::vector<std::unique_ptr<tnNode>> Children;
 
-    void SetName(const std::string& name) { Name = name; }
-    void SetExtension(const std::string& extension) { Extension = extension; }
+    void SetName(std::string name) { Name = std::move(name); }
+    void SetExtension(std::string extension) { Extension = std::move(extension); }
 
     // Appends child, making this node its parent one level up, in this
     // node's site.
@@ -91,6 +92,9 @@ public:
     // Sort key, title, page head, visibility, spare or expansion entry, with
     // their defaults; display pages and banners have fixed titles and keys.
     std::string GetName(int mapId) const;
+    // The same for a caller that has this node's GetKind() at hand, as a
+    // walk over the whole tree has.
+    std::string GetName(int mapId, int kind) const;
     void SetNodeRule(int mapId, const std::string& value) const;
     void RemoveNodeRule(int mapId) const;
     bool HasNodeRule(int mapId) const;
@@ -105,6 +109,8 @@ public:
     void SetAsHome() const;
 
 private:
+    std::string StoredOrDefaultName(int mapId) const;
+    const tnNode& TreeRoot() const;
     // root followed by the names of the levels below the root down to this
     // node, each after separator.
     std::string PathFrom(std::string root, const std::string& separator) const;

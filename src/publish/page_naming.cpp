@@ -17,6 +17,8 @@ const std::string* FixedName(int mapId, int kind)
     static const std::string bannerTitle = "Banner";
     static const std::string displayKey = "zzzzzzy";
     static const std::string bannerKey = "zzzzzzz";
+    if (mapId != TitleMap && mapId != OrderMap)
+        return nullptr;
     if (kind == Kind::DisplayPage)
         return mapId == TitleMap ? &displayTitle : &displayKey;
     if (kind == Kind::Banner)
@@ -38,10 +40,21 @@ std::string PageHead(const std::string& company, const std::string& title)
 
 std::string tnNode::GetName(int mapId) const
 {
-    if (mapId == TitleMap || mapId == OrderMap) {
-        if (const std::string* fixed = FixedName(mapId, GetKind()))
-            return *fixed;
-    }
+    // Only the sort key and the title depend on the kind.
+    if (mapId == TitleMap || mapId == OrderMap)
+        return GetName(mapId, GetKind());
+    return StoredOrDefaultName(mapId);
+}
+
+std::string tnNode::GetName(int mapId, int kind) const
+{
+    if (const std::string* fixed = FixedName(mapId, kind))
+        return *fixed;
+    return StoredOrDefaultName(mapId);
+}
+
+std::string tnNode::StoredOrDefaultName(int mapId) const
+{
     if (const std::string* stored = FindNodeRule(mapId))
         return *stored;
     switch (mapId) {

@@ -423,4 +423,20 @@ TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
     EXPECT_EQ(settings.ReservedFlag, 7);
 }
 
+TEST_F(IndexingTest, ATreeRefreshNotesTheNamesAgainInTheSortedTreesOrder)
+{
+    folder.MakeFile("content/zeta/x.doc");
+    folder.MakeFile("content/a.pdf");
+    RefreshModel(root, REFRESH_REINDEX | REFRESH_TREE);
+    // First met on the tree as listed, the subfolder before the files.
+    EXPECT_EQ(ArrayItems(rules, SeenExtensions), (Items{".doc", ".pdf"}));
+    EXPECT_EQ(ArrayItems(rules, SeenFolders), (Items{"zeta", "content"}));
+
+    rules.ClearSeen();
+    RefreshModel(root, REFRESH_TREE);
+    EXPECT_EQ(ArrayItems(rules, SeenExtensions), (Items{".pdf", ".doc"}));
+    EXPECT_EQ(ArrayItems(rules, SeenFolders), (Items{"zeta", "content"}));
+    EXPECT_EQ(settings.HomePage, "content\\zeta");
+}
+
 } // namespace

@@ -95,6 +95,7 @@ TEST_F(SortTest, EqualKeysEndWhereTheExchangeSortPutsThem)
         {"c", "b", "a", "b", "c", "a"},
         {"m", "a", "m", "b", "m", "a"},
         {"a", "b", "a", "b"},
+        {"a", "a", "b", "b"},
         {"B", "b", "B", "a", "\xE9", "b"},
         ManyKeys(300, 1),
         ManyKeys(301, 7),
@@ -105,6 +106,9 @@ TEST_F(SortTest, EqualKeysEndWhereTheExchangeSortPutsThem)
         root.DeleteChildren();
         for (std::size_t n = 0; n < keys.size(); ++n)
             AddNode(root, "n" + std::to_string(n), ".htm", 0).SetNodeRule(OrderMap, keys[n]);
+        Profile(root);
+        EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(Numbered(keys)));
+        // Profiling the sorted children again keeps their order.
         Profile(root);
         EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(Numbered(keys)));
     }
