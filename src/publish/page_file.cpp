@@ -204,7 +204,6 @@ void PageWriter::StoreHandedPages()
         writing.swap(handed);
         storing = true;
         guard.unlock();
-        changed.notify_all();
         Batch lost = StoreBatch(writing, workerFile, buffers);
         guard.lock();
         for (std::string& buffer : buffers)
