@@ -24,12 +24,17 @@ std::string AbsoluteFolder(const std::string& folder)
 
 } // namespace
 
-bool OpenStartProject(tnProject& project, const std::string& fileName)
+bool IsProjectFile(const std::string& fileName)
 {
     std::error_code error;
+    return !fileName.empty() && !fs::is_directory(fileName, error);
+}
+
+bool OpenStartProject(tnProject& project, const std::string& fileName)
+{
     if (fileName.empty()) {
         project.OnNewDocument();
-    } else if (fs::is_directory(fileName, error)) {
+    } else if (!IsProjectFile(fileName)) {
         project.OnNewDocument();
         project.Settings.SetContentFolder(AbsoluteFolder(fileName));
     } else {

@@ -23,6 +23,8 @@ class tnProject;
 // publish with the default settings and rules, or "" for the new default
 // project. False, with the reason shown, when it could not be opened.
 bool OpenStartProject(tnProject& project, const std::string& fileName);
+// Whether a start's fileName names a project file: neither "" nor a folder.
+bool IsProjectFile(const std::string& fileName);
 
 // What a batch run leaves to tell in its closing line.
 struct BatchReport {

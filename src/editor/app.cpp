@@ -17,19 +17,11 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool IsProjectFile(const std::string& fileName)
-{
-    std::error_code error;
-    return !fileName.empty() && !fs::is_directory(fileName, error);
-}
 
 // The per-user configuration: the registry key on Windows, elsewhere
 // Tessarine/Tessarine.conf in the user's configuration folder, which wx

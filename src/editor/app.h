@@ -22,9 +22,11 @@ public:
     explicit CTessarineApp(CTessarineCommandLineInfo commandLine);
     ~CTessarineApp() override;
 
+    // Always true: a start that ends at once, handed over or without a
+    // window, sets the exit code for OnRun instead.
     bool OnInit() override;
-    // The exit code of the run: returning false from OnInit would end the
-    // program with 255.
+    // Runs the event loop where a window was opened; returns the run's exit
+    // code.
     int OnRun() override;
     int OnExit() override;
 

@@ -59,8 +59,7 @@ void AddLabel(wxDialog& dialog, const char* text, const wxRect& units)
 TextEditDialog::TextEditDialog(wxWindow* parent, std::string& callerText,
                                const TextDialogLayout& layout)
     : wxDialog(parent, wxID_ANY, ToWx(Texts::DialogCaption)),
-      callerText(callerText),
-      editText(callerText)
+      callerText(callerText)
 {
     PrepareDialog(*this, layout.size);
     // Multi-line: the field takes Enter for a new line instead of the
@@ -79,15 +78,13 @@ TextEditDialog::TextEditDialog(wxWindow* parent, std::string& callerText,
 
 bool TextEditDialog::TransferDataToWindow()
 {
-    edit->ChangeValue(ToWx(editText));
-    callerText = editText;
+    edit->ChangeValue(ToWx(callerText));
     return true;
 }
 
 bool TextEditDialog::TransferDataFromWindow()
 {
-    editText = WithCrLfLineBreaks(FromWx(edit->GetValue()));
-    callerText = editText;
+    callerText = WithCrLfLineBreaks(FromWx(edit->GetValue()));
     return true;
 }
 

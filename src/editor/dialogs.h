@@ -31,7 +31,6 @@ protected:
 
 private:
     std::string& callerText;
-    std::string editText;
     wxTextCtrl* edit;
 };
 

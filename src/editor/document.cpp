@@ -66,8 +66,7 @@ void CTessarineDoc::DetachViews()
 
 bool CTessarineDoc::Start(const std::string& fileName)
 {
-    std::error_code error;
-    const bool isFile = !fileName.empty() && !fs::is_directory(fileName, error);
+    const bool isFile = IsProjectFile(fileName);
     const std::string path = fileName.empty() ? fileName : Absolute(fileName);
     if (!OpenStartProject(project, path))
         return false;

@@ -8,6 +8,8 @@
 #include <gtk/gtk.h>
 #include <wx/wupdlock.h>
 
+#include <tuple>
+
 namespace {
 
 constexpr int treeDesignId = 1002;
@@ -296,23 +298,22 @@ void CFileTreeView::RecordSelection()
 {
     const wxDataViewItem item = GetSelection();
     selected = NodeOf(item);
-    previousSibling = selected ? SiblingNode(item, -1) : nullptr;
-    nextSibling = selected ? SiblingNode(item, +1) : nullptr;
+    std::tie(previousSibling, nextSibling) =
+        selected ? Neighbours(item) : std::pair<tnNode*, tnNode*>();
 }
 
-tnNode* CFileTreeView::SiblingNode(const wxDataViewItem& item, int offset) const
+std::pair<tnNode*, tnNode*> CFileTreeView::Neighbours(const wxDataViewItem& item) const
 {
     const wxDataViewItem parent = GetItemParent(item);
     const int count = GetChildCount(parent);
+    const auto nodeAt = [&](int index) {
+        return index >= 0 && index < count ? NodeOf(GetNthChild(parent, index)) : nullptr;
+    };
     for (int index = 0; index < count; ++index) {
-        if (GetNthChild(parent, index) != item)
-            continue;
-        const int sibling = index + offset;
-        if (sibling < 0 || sibling >= count)
-            return nullptr;
-        return NodeOf(GetNthChild(parent, sibling));
+        if (GetNthChild(parent, index) == item)
+            return {nodeAt(index - 1), nodeAt(index + 1)};
     }
-    return nullptr;
+    return {};
 }
 
 void CFileTreeView::OnSelectionChanged(wxDataViewEvent& event)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 class CFileTreeView : public wxDataViewTreeCtrl, public tnView {
 public:
@@ -74,7 +75,9 @@ private:
     void ApplyExpansion(const tnNode& node);
     void ApplyChildrenExpansion(const tnNode& node);
     void RecordSelection();
-    tnNode* SiblingNode(const wxDataViewItem& item, int offset) const;
+    // The nodes of the items before and after item among its siblings,
+    // null where there is none.
+    std::pair<tnNode*, tnNode*> Neighbours(const wxDataViewItem& item) const;
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnExpandedOrCollapsed(wxDataViewEvent& event);
