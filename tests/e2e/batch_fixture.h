@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -79,6 +81,23 @@ protected:
         const std::string path = folder / "site.tne";
         EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
         return path;
+    }
+
+    // Permissions bind root only through another user: where the tests run
+    // as root, the program runs as nobody, with everything of the site open
+    // to it until the test closes what it means to. False where no user can
+    // be changed to.
+    bool RunAsAnotherUserWhenRoot()
+    {
+        if (geteuid() != 0)
+            return true;
+        if (std::system("command -v setpriv >/dev/null") != 0)
+            return false;
+        launcher = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        return true;
     }
 
     TempFolder folder;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -138,11 +137,9 @@ TEST_F(BatchRunTest, AProjectThatMayNotBeReadIsRefusedInTheSystemsWords)
 {
     MakeSite();
     const std::string project = SaveProjectFile(folder / "content");
+    if (!RunAsAnotherUserWhenRoot())
+        GTEST_SKIP() << "setpriv is needed to drop root's rights";
     fs::permissions(project, fs::perms::none);
-    if (geteuid() == 0) {
-        launcher = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-        fs::permissions(folder.Path(), fs::perms::all);
-    }
     const RunResult run = Tessarine({"-b", project});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.errors, project + "\nPermission denied.\n");

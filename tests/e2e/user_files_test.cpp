@@ -46,15 +46,8 @@ TEST_F(UserFilesTest, AFolderThatCannotBeReadIsNamedAndEndsWithCodeTwo)
     folder.MakeFile("content/locked/tnFolder.htm", "the user's display page");
     folder.MakeFile("content/locked/page.htm");
     const std::string locked = folder / "content/locked";
-    if (geteuid() == 0) {
-        // Permissions bind root only through another user.
-        if (std::system("command -v setpriv >/dev/null") != 0)
-            GTEST_SKIP() << "setpriv is needed to drop root's rights";
-        launcher = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-        fs::permissions(folder.Path(), fs::perms::all);
-        for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
-            fs::permissions(entry.path(), fs::perms::all);
-    }
+    if (!RunAsAnotherUserWhenRoot())
+        GTEST_SKIP() << "setpriv is needed to drop root's rights";
     fs::permissions(locked, fs::perms::none);
 
     const RunResult run = Tessarine({"-b", "content"}, "ok\n");
