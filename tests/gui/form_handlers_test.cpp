@@ -11,6 +11,7 @@
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/rules.h"
+#include "support/node_lookup.h"
 #include "window_test.h"
 
 #include <wx/checkbox.h>
@@ -119,23 +120,7 @@ protected:
     }
 
     // relative: names below the content folder joined by '/'.
-    tnNode& Node(const std::string& relative)
-    {
-        tnNode* node = &Project().Root;
-        std::size_t at = 0;
-        while (at <= relative.size() && !relative.empty()) {
-            const std::size_t end = std::min(relative.find('/', at), relative.size());
-            const std::string name = relative.substr(at, end - at);
-            tnNode* child = nullptr;
-            for (auto& candidate : node->Children)
-                child = FileName(*candidate) == name ? candidate.get() : child;
-            if (!child)
-                throw std::runtime_error("no node " + relative);
-            node = child;
-            at = end + 1;
-        }
-        return *node;
-    }
+    tnNode& Node(const std::string& relative) { return NodeBelow(Project().Root, relative); }
 
     // As the user clicks a row: GTK selects it, then reports the change.
     void UserSelects(const std::string& relative)

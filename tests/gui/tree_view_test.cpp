@@ -5,6 +5,7 @@
 #include "editor/tree_images.h"
 #include "model/rules.h"
 #include "platform/recording_ui.h"
+#include "support/node_lookup.h"
 #include "support/temp_folder.h"
 #include "window_test.h"
 
@@ -58,24 +59,7 @@ protected:
         wxTheApp->ProcessIdle();
     }
 
-    tnNode& Node(const std::string& relative)
-    {
-        tnNode* node = &project.Root;
-        std::size_t start = 0;
-        while (start < relative.size()) {
-            const std::size_t end = std::min(relative.find('/', start), relative.size());
-            const std::string name = relative.substr(start, end - start);
-            const auto found = std::find_if(
-                node->Children.begin(), node->Children.end(),
-                [&](const auto& child) { return child->Name + child->Extension == name; });
-            EXPECT_NE(found, node->Children.end()) << relative;
-            if (found == node->Children.end())
-                return project.Root;
-            node = found->get();
-            start = end + 1;
-        }
-        return *node;
-    }
+    tnNode& Node(const std::string& relative) { return NodeBelow(project.Root, relative); }
 
     wxDataViewItem Item(const std::string& relative) { return view->ItemOf(Node(relative)); }
 

@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "platform/recording_ui.h"
 #include "app/headless_view.h"
+#include "support/node_lookup.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -68,17 +69,7 @@ protected:
         ui.statuses.clear();
     }
 
-    tnNode* Find(const std::string& key, tnNode* node = nullptr)
-    {
-        node = node ? node : &project.Root;
-        if (node->GetKey() == key)
-            return node;
-        for (auto& child : node->Children) {
-            if (tnNode* found = Find(key, child.get()))
-                return found;
-        }
-        return nullptr;
-    }
+    tnNode* Find(const std::string& key) { return FindNodeByKey(project.Root, key); }
 
     bool Refreshed() const
     {
