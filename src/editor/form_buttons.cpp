@@ -2,9 +2,9 @@
 
 #include "editor/form_layout.h"
 #include "editor/form_style.h"
+#include "editor/png_bitmap.h"
 
 #include <wx/bmpbuttn.h>
-#include <wx/image.h>
 
 #include <cstddef>
 
@@ -68,9 +68,7 @@ const ButtonPictures buttonPictures[] = {
 
 wxBitmap BitmapOf(const Picture& picture)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    return wxBitmap::NewFromPNGData(picture.data, picture.size);
+    return BitmapFromPng(picture.data, picture.size);
 }
 
 } // namespace

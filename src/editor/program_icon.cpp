@@ -1,7 +1,8 @@
 #include "editor/program_icon.h"
 
+#include "editor/png_bitmap.h"
+
 #include <wx/artprov.h>
-#include <wx/image.h>
 
 #ifdef TESSARINE_HAS_PROGRAM_ICON
 namespace {
@@ -14,9 +15,7 @@ const unsigned char iconPng[] = {
 wxBitmap ProgramIcon()
 {
 #ifdef TESSARINE_HAS_PROGRAM_ICON
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    return wxBitmap::NewFromPNGData(iconPng, sizeof iconPng);
+    return BitmapFromPng(iconPng, sizeof iconPng);
 #else
     return wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX, wxSize(32, 32));
 #endif
