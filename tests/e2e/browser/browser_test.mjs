@@ -7,7 +7,7 @@
 //
 // Prints one line per check and exits non-zero when any check fails.
 import {
-  check, checks, frameNamed, launchChromium, reportChecks, STEP_TIMEOUT_MS,
+  check, checks, frameNamed, reportChecks, walkInChromium,
 } from './checks.mjs';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -156,18 +156,7 @@ async function walkTheSite(page) {
 
 async function main() {
   checkPublishedAddresses();
-  const browser = await launchChromium();
-  try {
-    const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
-    page.setDefaultTimeout(STEP_TIMEOUT_MS);
-    await walkTheSite(page);
-  } catch (error) {
-    // A step that could not be taken ends the walk: the rest depends on it.
-    check(false, 'the walk through the site went to its end',
-      `stopped while ${checks.step}: ${error.message.split('\n')[0]}`);
-  } finally {
-    await browser.close();
-  }
+  await walkInChromium('the walk through the site went to its end', walkTheSite);
   reportChecks();
 }
 

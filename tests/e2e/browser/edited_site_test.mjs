@@ -9,7 +9,7 @@
 // page relative to it ("content/3_Membership/2_Fees.htm"). Prints one line
 // per check and exits non-zero when any check fails.
 import {
-  check, checks, frameNamed, launchChromium, reportChecks, STEP_TIMEOUT_MS,
+  check, checks, frameNamed, reportChecks, walkInChromium,
 } from './checks.mjs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -50,17 +50,7 @@ async function checkHomePage(tab) {
 }
 
 async function main() {
-  const browser = await launchChromium();
-  try {
-    const tab = await browser.newPage({ viewport: { width: 1000, height: 700 } });
-    tab.setDefaultTimeout(STEP_TIMEOUT_MS);
-    await checkHomePage(tab);
-  } catch (error) {
-    check(false, 'the site could be read to its end',
-      `stopped while ${checks.step}: ${error.message.split('\n')[0]}`);
-  } finally {
-    await browser.close();
-  }
+  await walkInChromium('the site could be read to its end', checkHomePage);
   reportChecks();
 }
 

@@ -7,7 +7,7 @@
 //   node hostile_names_test.mjs PATH-TO-TESSARINE SCRATCH-FOLDER
 //
 // Prints one line per check and exits non-zero when any check fails.
-import { check, checks, launchChromium, reportChecks, STEP_TIMEOUT_MS } from './checks.mjs';
+import { check, checks, reportChecks, walkInChromium } from './checks.mjs';
 import { spawnSync } from 'node:child_process';
 import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -134,22 +134,14 @@ async function main() {
   mkdirSync(workspace, { recursive: true });
   publishSite();
   const dialogs = [];
-  const browser = await launchChromium();
-  try {
-    const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
-    page.setDefaultTimeout(STEP_TIMEOUT_MS);
+  await walkInChromium('every frameset was opened', async (page) => {
     page.on('dialog', (dialog) => {
       dialogs.push(`${dialog.type()} "${dialog.message()}"`);
       dialog.dismiss().catch(() => {});
     });
     for (const relative of framesetPages()) await checkFrameset(page, relative);
     await checkTitlesRead(page);
-  } catch (error) {
-    check(false, 'every frameset was opened',
-      `stopped while ${checks.step}: ${error.message.split('\n')[0]}`);
-  } finally {
-    await browser.close();
-  }
+  });
   check(dialogs.length === 0, 'no script of a name ran', dialogs.join('\n      '));
   reportChecks();
 }
