@@ -12,6 +12,7 @@
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/rules.h"
+#include "support/indexed_project.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
@@ -79,14 +80,7 @@ protected:
     std::string WriteProject(const std::string& name, const std::string& contentFolder,
                              Change change)
     {
-        tnProject project;
-        project.OnNewDocument();
-        project.Settings.SetContentFolder(contentFolder);
-        change(project);
-        project.InitialUpdate();
-        const std::string path = folder / name;
-        EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
-        return path;
+        return SaveIndexedProject(folder / name, contentFolder, change);
     }
 
     std::vector<std::string> Entries(int listId)

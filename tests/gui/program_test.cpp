@@ -4,6 +4,7 @@
 // project file to the window already running. Message boxes of the program
 // are answered with keys through xdotool.
 #include "model/project.h"
+#include "support/indexed_project.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -206,16 +207,7 @@ TEST(BatchWithWindowTest, WithoutAUsableDisplayOnlyMinusBRuns)
 
 std::string ProjectFile(const TempFolder& site, const std::string& name)
 {
-    tnProject project;
-    project.OnNewDocument();
-    project.Settings.SetContentFolder(site / "content");
-    // Indexed as the window indexes it: the home page is chosen, so that
-    // opening the file leaves it unchanged and no save prompt stands in the
-    // way of the next one.
-    project.InitialUpdate();
-    const std::string path = site / name;
-    EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
-    return path;
+    return SaveIndexedProject(site / name, site / "content");
 }
 
 TEST(HandOverTest, SecondStartWithAProjectFileHandsItToTheRunningWindow)

@@ -5,6 +5,7 @@
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/project.h"
+#include "support/indexed_project.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -67,15 +68,7 @@ std::string WindowTest::CopyExampleContent()
 
 std::string WindowTest::WriteProjectFile(const std::string& name, const std::string& contentFolder)
 {
-    tnProject project;
-    project.OnNewDocument();
-    project.Settings.SetContentFolder(contentFolder);
-    // Indexed as a project saved from the window is: the home page is
-    // chosen, so that opening the file again changes nothing.
-    project.InitialUpdate();
-    const std::string path = folder / name;
-    EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
-    return path;
+    return SaveIndexedProject(folder / name, contentFolder);
 }
 
 void WindowTest::Start(const std::string& fileName)

@@ -1,0 +1,18 @@
+#include "support/indexed_project.h"
+
+#include "model/project.h"
+
+#include <gtest/gtest.h>
+
+std::string SaveIndexedProject(const std::string& path, const std::string& contentFolder,
+                               const std::function<void(tnProject&)>& change)
+{
+    tnProject project;
+    project.OnNewDocument();
+    project.Settings.SetContentFolder(contentFolder);
+    if (change)
+        change(project);
+    project.InitialUpdate();
+    EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
+    return path;
+}
