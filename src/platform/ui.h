@@ -36,7 +36,7 @@ inline std::string WithValue(std::string text, const char* placeholder, const st
 {
     const std::size_t at = text.find(placeholder);
     if (at != std::string::npos)
-        text.replace(at, 2, value);
+        text.replace(at, std::char_traits<char>::length(placeholder), value);
     return text;
 }
 void SetStatusText(const std::string& text);

@@ -99,11 +99,12 @@ void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool 
 
 } // namespace
 
-TocRows::TocRows(const tnPublishState& state, const tnSettings& settings) : state(state)
+TocRows::TocRows(const tnPublishState& state, const tnSettings& settings)
+    : prefix(state.RelativePrefix)
 {
     cellStart = "<td width=";
     AppendImageSize(settings, cellStart);
-    cellStart += "><img src=\"" + state.RelativePrefix + "tnImages/";
+    cellStart += "><img src=\"" + prefix + "tnImages/";
     cellEnd = ".gif\" width=";
     AppendImageSize(settings, cellEnd);
     cellEnd += "></td>";
@@ -185,7 +186,7 @@ void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool child
     AppendImageCell(rows, row, out, childConnector ? "child" : "horizontal");
     AppendImageCell(rows, row, out, "node");
     out += "<td><a href = \"";
-    AppendUrlPath(rows.state.RelativePrefix, RowLink(rows, row, linkToContent), out);
+    AppendUrlPath(rows.prefix, RowLink(rows, row, linkToContent), out);
     out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
     out += row.OnTocPath ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
     out += "<nobr>";

@@ -14,7 +14,7 @@ struct tnSettings;
 struct TocRows {
     TocRows(const tnPublishState& state, const tnSettings& settings);
 
-    const tnPublishState& state;
+    const std::string& prefix; // the publish state's RelativePrefix
     std::string cellStart; // up to the image's motif
     std::string cellEnd;   // after its depth
     const tnNode* folder = nullptr;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <new>
 #include <string>
@@ -154,30 +155,79 @@ TEST(PageWriterTest, AfterFlushEveryPageWrittenSoFarIsOnDisk)
     EXPECT_TRUE(writer.Finish().empty());
 }
 
+// A page to write: its path, what it is, and its text.
+struct Page {
+    std::string path;
+    const char* what;
+    std::string text;
+};
+using WritePage = std::function<void(const Page&)>;
+
+// Writes first last in a batch that is slow to store, and second first in
+// the batch after the next, which the caller stores itself while the
+// background thread is still at the first: stored as they come, second would
+// be stored before first. Ordinary pages around them, named after round,
+// make the batches. Whether the threads meet so depends on when the
+// background thread wakes, so a test takes several rounds.
+void WriteSecondBeforeTheFirstIsStored(const std::string& round, const WritePage& write,
+                                       const Page& first, const Page& second)
+{
+    const auto writePages = [&](int from, int count, std::size_t size) {
+        for (int i = from; i < from + count; ++i)
+            write({round + "-page" + std::to_string(i) + ".htm", "TOC",
+                   std::string(size, 'a') + "\n"});
+    };
+    writePages(0, 31, 30000);
+    write(first);
+    writePages(31, 32, 10);
+    write(second);
+    writePages(63, 31, 10);
+}
+
+constexpr int Rounds = 5;
+
+TEST(PageWriterTest, LostPagesOfBothThreadsAreReportedInTheOrderWritten)
+{
+    RecordingUi ui;
+    TempFolder folder;
+    PageWriter writer;
+    writer.WriteInBackground();
+    const WritePage write = [&](const Page& page) {
+        writer.Write(page.path, page.what, Composing(page.text));
+    };
+    std::vector<std::string> lost;
+    for (int round = 0; round < Rounds; ++round) {
+        const std::string name = std::to_string(round);
+        lost.push_back(folder / ("missing/" + name + "-first.htm"));
+        lost.push_back(folder / ("missing/" + name + "-second.htm"));
+        WriteSecondBeforeTheFirstIsStored(folder / name, write, {lost[lost.size() - 2], "frame", "text\n"},
+                                          {lost.back(), "frame", "text\n"});
+    }
+    EXPECT_EQ(writer.Finish(), lost);
+    ASSERT_EQ(ui.messages.size(), lost.size());
+    for (std::size_t i = 0; i < lost.size(); ++i)
+        EXPECT_EQ(ui.messages[i].text, FailureText("frame", lost[i]));
+}
+
 TEST(PublishStateTest, APageWrittenTwiceInARunKeepsItsLaterText)
 {
     RecordingUi ui;
     TempFolder folder;
     tnPublishState state;
     state.Pages.WriteInBackground();
-    const auto writePages = [&](int first, int count, std::size_t size) {
-        for (int i = first; i < first + count; ++i) {
-            const std::string page = folder / ("page" + std::to_string(i) + ".htm");
-            state.WriteOutputPage(page, "TOC", Composing(std::string(size, 'a') + "\n"));
-        }
+    const WritePage write = [&](const Page& page) {
+        state.WriteOutputPage(page.path, page.what, Composing(page.text));
     };
-    const std::string twice = folder / "twice.htm";
-    // The first text last in a batch that is slow to store, the second first
-    // in a batch that is quick to compose: stored as they come, the second
-    // would be on disk before the first.
-    writePages(0, 31, 30000);
-    state.WriteOutputPage(twice, "frame", Composing("first\n"));
-    writePages(31, 32, 10);
-    state.WriteOutputPage(twice, "frame", Composing("second\n"));
-    writePages(63, 31, 10);
+    for (int round = 0; round < Rounds; ++round) {
+        const std::string twice = folder / (std::to_string(round) + "-twice.htm");
+        WriteSecondBeforeTheFirstIsStored(folder / std::to_string(round), write,
+                                          {twice, "frame", "first\n"},
+                                          {twice, "frame", "second\n"});
+    }
     EXPECT_TRUE(state.Pages.Finish().empty());
-    EXPECT_EQ(ReadBytes(twice), "second\r\n");
-    EXPECT_EQ(state.WrittenPages.size(), 95u);
+    for (int round = 0; round < Rounds; ++round)
+        EXPECT_EQ(ReadBytes(folder / (std::to_string(round) + "-twice.htm")), "second\r\n");
+    EXPECT_EQ(state.WrittenPages.size(), Rounds * 95u);
 }
 
 } // namespace
