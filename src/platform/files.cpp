@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string_view>
 #include <system_error>
 
@@ -116,15 +117,92 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintm
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
 }
 
+namespace {
+
+#ifndef _WIN32
+// Writes all of bytes to an open file; false when the system refuses part.
+bool WriteAll(int file, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// A new file beside target under a name nobody can guess, so that nobody who
+// may create files in the folder can have put a link or a file there first:
+// O_EXCL with O_NOFOLLOW opens only a file this call creates. The mode is the
+// one any new file gets (0666 less the umask). name tells where it is.
+int CreateUnguessableBeside(const fs::path& target, std::string& name)
+{
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(12, ' ');
+        for (char& letter : suffix)
+            letter = letters[pick(random)];
+        name = target.string() + ".saving~" + suffix;
+        const int file =
+            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+// The new file with the bytes and the old file's permissions, complete and
+// closed; temporary tells its name.
+std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
+                               std::string& temporary)
+{
+    const int file = CreateUnguessableBeside(target, temporary);
+    if (file < 0) {
+        temporary.clear();
+        return std::error_code(errno, std::generic_category());
+    }
+    int reason = 0;
+    struct stat old {};
+    if (!WriteAll(file, bytes) ||
+        (stat(target.c_str(), &old) == 0 && fchmod(file, old.st_mode & 07777) != 0))
+        reason = errno;
+    if (close(file) != 0 && reason == 0)
+        reason = errno;
+    return reason ? std::error_code(reason, std::generic_category()) : std::error_code();
+}
+#else
+std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
+                               std::string& temporary)
+{
+    temporary = target.string() + ".saving~";
+    errno = 0;
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        return std::error_code(errno ? errno : EIO, std::generic_category());
+    std::error_code error;
+    const fs::file_status old = fs::status(target, error);
+    if (!error && fs::exists(old))
+        fs::permissions(temporary, old.permissions(), error);
+    return std::error_code();
+}
+#endif
+
+} // namespace
+
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code* why)
 {
-    const auto fail = [why](std::error_code reason, const fs::path& leftover) {
-        std::error_code ignored;
-        fs::remove(leftover, ignored);
-        if (why)
-            *why = reason;
-        return false;
-    };
     // Through a link the file it names is replaced, and the new file keeps
     // the old one's permissions.
     std::error_code error;
@@ -134,22 +212,18 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
         if (!error)
             target = resolved;
     }
-    const fs::path temporary = target.string() + ".saving~";
-    {
-        errno = 0;
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out)
-            return fail(std::error_code(errno ? errno : EIO, std::generic_category()), temporary);
-    }
-    const fs::file_status old = fs::status(target, error);
-    if (!error && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error)
-        return fail(error, temporary);
-    return true;
+    std::string temporary;
+    error = WriteTemporary(target, bytes, temporary);
+    if (!error)
+        fs::rename(temporary, target, error);
+    if (!error)
+        return true;
+    std::error_code ignored;
+    if (!temporary.empty())
+        fs::remove(temporary, ignored);
+    if (why)
+        *why = error;
+    return false;
 }
 
 FolderLock::FolderLock(const std::string& folder)
@@ -210,18 +284,8 @@ bool WriteBytes(const std::string& path, std::string_view bytes)
     const int file = OpenOwnFile(path, oldSize);
     if (file < 0)
         return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            break;
-        done += static_cast<std::size_t>(written);
-    }
     const off_t size = static_cast<off_t>(bytes.size());
-    const bool complete =
-        done == bytes.size() && (oldSize <= size || ftruncate(file, size) == 0);
+    const bool complete = WriteAll(file, bytes) && (oldSize <= size || ftruncate(file, size) == 0);
     if (close(file) == 0 && complete)
         return true;
     unlink(path.c_str());

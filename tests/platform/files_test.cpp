@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,14 +164,70 @@ TEST(ReplaceFileTest, ReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
-TEST(ReplaceFileTest, AWriteThatFailsLeavesTheOldFile)
+TEST(ReplaceFileTest, AWriteThatFailsLeavesTheOldFileAndNothingBeside)
 {
     TempFolder folder;
     folder.MakeFile("site.tne", "old");
-    // The new file cannot be created where it would be written first.
-    folder.MakeFolder("site.tne.saving~");
-    EXPECT_FALSE(ReplaceFile(folder / "site.tne", "new"));
+    std::error_code why;
+    {
+        const FileSizeLimit full(4);
+        EXPECT_FALSE(ReplaceFile(folder / "site.tne", "the new project", &why));
+    }
+    EXPECT_EQ(why, std::errc::file_too_large);
     EXPECT_EQ(ReadBytes(folder / "site.tne"), "old");
+    EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"site.tne"}));
+}
+
+// Whoever may create files in the project's folder (a shared folder, /tmp)
+// plants links at the names a save might write to first.
+TEST(ReplaceFileTest, NeverWritesThroughALinkPlantedBesideTheFile)
+{
+    const std::vector<std::string> plantedNames = {
+        "site.tne.saving~", ".site.tne.saving~", "site.tne~", ".site.tne.writing~",
+        "site.tne.tmp", "site.tne.saving~000000000000"};
+    struct Plant {
+        const char* what;
+        void (*make)(const std::string& planted, const std::string& victim);
+    };
+    const Plant plants[] = {
+        {"symbolic link", [](const std::string& planted, const std::string& victim) {
+             fs::create_symlink(victim, planted);
+         }},
+        {"hard link", [](const std::string& planted, const std::string& victim) {
+             fs::create_hard_link(victim, planted);
+         }},
+        {"dangling link", [](const std::string& planted, const std::string& victim) {
+             fs::create_symlink(victim + ".new", planted);
+         }},
+    };
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.what);
+        TempFolder folder;
+        folder.MakeFile("site.tne", "old");
+        folder.MakeFile("notes.txt", "my notes");
+        for (const std::string& name : plantedNames)
+            plant.make(folder / name, folder / "notes.txt");
+        // Only the project changes: the notes, the planted names and what
+        // they lead to stay as they were, and nothing is left beside.
+        std::map<std::string, std::string> expected = FileTree(folder.Path());
+        expected["site.tne"] = "new bytes";
+        ASSERT_TRUE(ReplaceFile(folder / "site.tne", "new bytes"));
+        EXPECT_EQ(FileTree(folder.Path()), expected);
+        EXPECT_EQ(fs::hard_link_count(folder / "site.tne"), 1u);
+    }
+}
+
+TEST(ReplaceFileTest, ANewFileGetsTheModeEveryNewFileGets)
+{
+    TempFolder folder;
+    const mode_t previous = umask(022);
+    const bool saved = ReplaceFile(folder / "site.tne", "new bytes");
+    umask(previous);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::status(folder / "site.tne").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+    EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"site.tne"}));
 }
 
 TEST(ReplaceFileTest, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
