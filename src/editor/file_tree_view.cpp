@@ -24,6 +24,14 @@ public:
     tnNode& node;
 };
 
+// The rows keep the order they were inserted in, which is the model's:
+// folders and files mixed, as the published tables of contents show them.
+// The control's own store sorts folders before files.
+class InsertionOrderStore : public wxDataViewTreeStore {
+public:
+    bool HasDefaultCompare() const override { return false; }
+};
+
 // Restores a flag on leaving the scope, also when an event handler throws.
 class RaisedFlag {
 public:
@@ -44,6 +52,9 @@ CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
                          wxDV_NO_HEADER | wxDV_SINGLE | wxBORDER_SUNKEN),
       project(project), pictures(TreePictures())
 {
+    auto* store = new InsertionOrderStore;
+    AssociateModel(store);
+    store->DecRef();
     SetImages(pictures);
     gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
     SetAccessibleId(*this, treeDesignId);

@@ -12,6 +12,7 @@
 #include "editor/wx_strings.h"
 #include "model/rules.h"
 #include "support/node_lookup.h"
+#include "tree_rows.h"
 #include "window_test.h"
 
 #include <wx/checkbox.h>
@@ -149,10 +150,9 @@ protected:
     // "" for the content folder.
     std::vector<std::string> ShownChildren(const std::string& relative)
     {
-        const wxDataViewItem parent = Tree().ItemOf(Node(relative));
         std::vector<std::string> names;
-        for (int index = 0; index < Tree().GetChildCount(parent); ++index)
-            names.push_back(FileName(*Tree().NodeOf(Tree().GetNthChild(parent, index))));
+        for (const wxDataViewItem& row : RowsShown(Tree(), Tree().ItemOf(Node(relative))))
+            names.push_back(FileName(*Tree().NodeOf(row)));
         return names;
     }
 
@@ -544,6 +544,24 @@ TEST_F(HandlersTest, RaiseAndLowerSwapTheOrderKeysAndKeepTheNodeSelected)
     EXPECT_EQ(Rule(OrderMap, lower), lowerKey);
     EXPECT_EQ(Rule(OrderMap, upper), upperKey);
     EXPECT_TRUE(Project().Modified);
+}
+
+TEST_F(HandlersTest, RaisingAPageAboveAFolderMovesItsRow)
+{
+    const std::vector<std::string> before = ShownChildren("");
+    ASSERT_EQ(before, (std::vector<std::string>{"1_The_club", "2_Rowing", "3_Membership",
+                                                 "4_News.htm", "5_Contact.htm", "images",
+                                                 "tnBanner.htm"}));
+    UserSelects("4_News.htm");
+
+    Click(FormId::Raise);
+    EXPECT_EQ(ShownChildren(""),
+              (std::vector<std::string>{"1_The_club", "2_Rowing", "4_News.htm", "3_Membership",
+                                        "5_Contact.htm", "images", "tnBanner.htm"}));
+    Click(FormId::Raise);
+    Click(FormId::Raise);
+    EXPECT_EQ(ShownChildren("").front(), "4_News.htm");
+    EXPECT_FALSE(Enabled(FormId::Raise)) << "the first row cannot rise";
 }
 
 TEST_F(HandlersTest, IgnoreAndRecognizeKeepOnlyTheRulesTheListsDoNotImply)

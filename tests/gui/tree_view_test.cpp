@@ -1,12 +1,14 @@
 // The tree pane: which nodes get items, their texts, pictures and expansion,
 // the two hide options, the selection record, and the expansions that are
 // the user's choice as opposed to the program's own.
+#include "editor/commands.h"
 #include "editor/file_tree_view.h"
 #include "editor/tree_images.h"
 #include "model/rules.h"
 #include "platform/recording_ui.h"
 #include "support/node_lookup.h"
 #include "support/temp_folder.h"
+#include "tree_rows.h"
 #include "window_test.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +116,23 @@ protected:
 
     bool Expanded(const std::string& relative) { return view->IsExpanded(Item(relative)); }
 
+    // The nodes of parent's child rows, as the view draws them.
+    std::vector<const tnNode*> RowNodes(const wxDataViewItem& parent)
+    {
+        std::vector<const tnNode*> nodes;
+        for (const wxDataViewItem& row : RowsShown(*view, parent))
+            nodes.push_back(view->NodeOf(row));
+        return nodes;
+    }
+
+    static std::vector<const tnNode*> ChildNodes(const tnNode& parent)
+    {
+        std::vector<const tnNode*> nodes;
+        for (const auto& child : parent.Children)
+            nodes.push_back(child.get());
+        return nodes;
+    }
+
     void Hide(bool ignoredFiles, bool definitions)
     {
         project.Settings.HideIgnoredFiles = ignoredFiles;
@@ -170,15 +190,13 @@ TEST_F(TreeViewTest, EveryNodeShowsItsTitleAndTheKindsPicture)
     EXPECT_EQ(Text("club/tnBanner.htm"), "Banner");
 }
 
-TEST_F(TreeViewTest, ItemsFollowTheChildrenOrder)
+TEST_F(TreeViewTest, RowsFollowTheChildrenOrderWithFoldersAndFilesMixed)
 {
-    CFileTreeView& tree = *view;
-    const wxDataViewItem club = Item("club");
-    const tnNode& clubNode = Node("club");
-    ASSERT_EQ(tree.GetChildCount(club), static_cast<int>(clubNode.Children.size()));
-    for (std::size_t index = 0; index < clubNode.Children.size(); ++index)
-        EXPECT_EQ(view->NodeOf(tree.GetNthChild(club, index)), clubNode.Children[index].get());
-    EXPECT_EQ(tree.GetChildCount(wxDataViewItem()), 1) << "the root is the only top item";
+    for (const char* folderPath : {"", "club"}) {
+        const tnNode& parent = Node(folderPath);
+        EXPECT_EQ(RowNodes(Item(folderPath)), ChildNodes(parent)) << folderPath;
+    }
+    EXPECT_EQ(RowsShown(*view, wxDataViewItem()).size(), 1u) << "the root is the only top row";
 }
 
 TEST_F(TreeViewTest, HideOptionsRemoveItemsAndBringThemBackInPlace)
@@ -207,11 +225,7 @@ TEST_F(TreeViewTest, HideOptionsRemoveItemsAndBringThemBackInPlace)
 
         Hide(false, false);
         EXPECT_EQ(Shown(), everyNode) << c.ignoredFiles << c.definitions;
-        const tnNode& root = project.Root;
-        for (std::size_t index = 0; index < root.Children.size(); ++index) {
-            EXPECT_EQ(view->NodeOf(view->GetNthChild(Item(""), index)),
-                      root.Children[index].get());
-        }
+        EXPECT_EQ(RowNodes(Item("")), ChildNodes(project.Root));
         EXPECT_TRUE(Expanded("club"));
         EXPECT_TRUE(Expanded("images"));
     }
@@ -404,6 +418,59 @@ TEST_F(TreeViewTest, NoSelectionOutlivesItsItem)
 // --- in the window ---
 
 using TreeInWindowTest = WindowTest;
+
+// The titles of a folder's exposed children in its published table of
+// contents: the rows one level below the folder's own.
+std::vector<std::string> TocChildTitles(const std::string& tocPage, int folderDepth)
+{
+    const std::string page = ReadBytes(tocPage);
+    static const std::regex row(R"(node(\d+)\.gif[^\n]*<nobr>([^<]*))");
+    std::vector<std::string> titles;
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), row);
+         match != std::sregex_iterator(); ++match) {
+        if (std::stoi((*match)[1]) == folderDepth + 1)
+            titles.push_back((*match)[2]);
+    }
+    return titles;
+}
+
+// The titles of the exposed nodes among folder's child rows, as drawn.
+std::vector<std::string> RowTitles(CFileTreeView& view, const tnNode& folder)
+{
+    std::vector<std::string> titles;
+    for (const wxDataViewItem& row : RowsShown(view, view.ItemOf(folder))) {
+        const tnNode& node = *view.NodeOf(row);
+        if (Kind::IsPageOrFolder(node.GetKind()))
+            titles.push_back(node.Title);
+    }
+    return titles;
+}
+
+void ExpectRowsInTocOrder(CFileTreeView& view, const tnNode& folder, int& foldersCompared)
+{
+    const std::string toc = folder.GetOutputPath() + "/toc1.htm";
+    EXPECT_EQ(RowTitles(view, folder), TocChildTitles(toc, folder.Depth)) << toc;
+    ++foldersCompared;
+    for (const auto& child : folder.Children) {
+        if (child->GetKind() == Kind::ExposedFolder)
+            ExpectRowsInTocOrder(view, *child, foldersCompared);
+    }
+}
+
+TEST_F(TreeInWindowTest, ExampleRowsAreInTheOrderOfThePublishedTablesOfContents)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    ASSERT_TRUE(frame->RunCommand(Command::PublishWebSite));
+
+    CFileTreeView& view = frame->TreeView();
+    int foldersCompared = 0;
+    ExpectRowsInTocOrder(view, document.Project().Root, foldersCompared);
+    EXPECT_EQ(foldersCompared, 7);
+    // Where folders and files meet: a page above a folder, a folder above
+    // a page.
+    EXPECT_EQ(RowTitles(view, NodeBelow(document.Project().Root, "1_The_club")),
+              (std::vector<std::string>{"1 Our history", "2 Committee", "3 Boathouse"}));
+}
 
 TEST_F(TreeInWindowTest, OpeningAProjectShowsItsTreeUnmodified)
 {
