@@ -132,10 +132,11 @@ void tnProject::Refresh(unsigned flags, bool focusTree)
                 view->OnRebuilding();
         }
         RefreshModel(Root, flags);
+        for (tnView* view : views)
+            view->OnRefreshed(flags, focusTree);
+        // After the views: the tree's update shows its progress too.
         SetStatusText("Press F1 for help...");
     }
-    for (tnView* view : views)
-        view->OnRefreshed(flags, focusTree);
     ApplyModifiedRule();
 }
 

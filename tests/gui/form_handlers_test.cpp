@@ -24,6 +24,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -385,6 +386,45 @@ TEST_F(HandlersTest, DefaultExtensionRadioIsStoredAtTheNextExchange)
     Check(FormId::HideIgnoredFiles, false);
     EXPECT_EQ(Project().Settings.DefaultExtension, ".html");
     EXPECT_TRUE(Project().Modified);
+}
+
+// --- the status bar after the work ---
+
+TEST_F(HandlersTest, EveryRefreshEndsWithTheIdleStatus)
+{
+    auto& spin = *static_cast<OrderSpin*>(Form().Control(FormId::OrderingSpin));
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"refresh button", [&] { Click(FormId::RefreshIndex); }},
+        {"hide option", [&] { Check(FormId::HideIgnoredFiles, true); }},
+        {"typed space proxy", [&] { Type(FormId::SpaceProxy, "-"); }},
+        {"ordering chars", [&] { spin.Step(1); }},
+        {"title override",
+         [&] {
+             UserSelects("2_Rowing");
+             dialogs->answers.push_back("Oars");
+             Click(FormId::OverrideTitle);
+         }},
+        {"raise",
+         [&] {
+             UserSelects("5_Contact.htm");
+             Click(FormId::Raise);
+         }},
+        {"home page", [&] { Click(FormId::HomePage); }},
+        {"check completeness creating a banner",
+         [&] {
+             fs::remove(Node("3_Membership/tnBanner.htm").GetDiskPath());
+             Click(FormId::RefreshIndex);
+             ui.Answer(BoxAnswer::Yes);
+             frame->RunCommand(Command::CheckCompleteness);
+             ASSERT_TRUE(fs::exists(Node("3_Membership/tnBanner.htm").GetDiskPath()));
+         }},
+    };
+    for (const auto& [name, act] : actions) {
+        ui.statuses.clear();
+        act();
+        ASSERT_FALSE(ui.statuses.empty()) << name;
+        EXPECT_EQ(LastStatus(), "Press F1 for help...") << name;
+    }
 }
 
 // --- focus of the ordering chars ---
