@@ -15,24 +15,25 @@ bool ListsDecide(const std::string& visibility)
 }
 
 // Folders such as ".git" or ".cache" hold a tool's data, not pages: met for
-// the first time they are ignored, where the platform hides such names.
-bool HiddenByConvention(const std::string& folderName)
+// the first time they are ignored, where the platform hides such names. The
+// content folder itself is not met but named by the user, whatever its name.
+bool HiddenByConvention(const tnNode& folder)
 {
 #ifdef _WIN32
-    (void)folderName;
+    (void)folder;
     return false;
 #else
-    return !folderName.empty() && folderName[0] == '.';
+    return folder.Parent && !folder.Name.empty() && folder.Name[0] == '.';
 #endif
 }
 
-// Whether the folder lists expose a folder of that name; a name they do not
-// hold yet is exposed unless its kind of name is hidden by convention.
-bool ListsExposeFolder(tnMapRules& rules, const std::string& name)
+// Whether the folder lists expose the folder; a name they do not hold yet is
+// exposed unless the folder is hidden by convention.
+bool ListsExposeFolder(tnMapRules& rules, const tnNode& folder)
 {
-    if (rules.ArrayContains(IgnoredFolders, name))
+    if (rules.ArrayContains(IgnoredFolders, folder.Name))
         return false;
-    return !HiddenByConvention(name) || rules.ArrayContains(RecognizedFolders, name);
+    return !HiddenByConvention(folder) || rules.ArrayContains(RecognizedFolders, folder.Name);
 }
 
 // Kind::DisplayPage or Kind::Banner for the file its folder shows as such,
@@ -81,7 +82,7 @@ int tnNode::GetKind() const
     if (const std::string* visibility = DecidingVisibility(*this))
         exposed = *visibility == "VISIBLE";
     else if (IsFolder)
-        exposed = ListsExposeFolder(rules, Name);
+        exposed = ListsExposeFolder(rules, *this);
     else
         exposed = rules.ArrayContains(RecognizedExtensions, Extension);
     if (IsFolder)
@@ -95,7 +96,7 @@ void NoteNames(const tnNode& node, tnMapRules& rules)
         return;
     if (node.IsFolder) {
         Remember(rules, SeenFolders, node.Name);
-        Remember(rules, ListsExposeFolder(rules, node.Name) ? RecognizedFolders : IgnoredFolders,
+        Remember(rules, ListsExposeFolder(rules, node) ? RecognizedFolders : IgnoredFolders,
                  node.Name);
     } else {
         Remember(rules, SeenExtensions, node.Extension);

@@ -332,6 +332,24 @@ TEST_F(IndexingTest, FoldersNamedWithALeadingDotAreIgnoredWhenFirstMet)
     EXPECT_FALSE(NodeByKey("content\\.git").IsExposed());
 }
 
+// The user named the content folder: its own leading dot hides nothing,
+// while folders met inside it still follow the rule.
+TEST_F(IndexingTest, AContentFolderNamedWithALeadingDotIsPublished)
+{
+    ResetProjectTo(project, folder / ".site");
+    folder.MakeFile(".site/index.html");
+    folder.MakeFile(".site/.git/config");
+    folder.MakeFile(".site/news/today.htm");
+    RefreshModel(root, REFRESH_REINDEX | REFRESH_TREE);
+    EXPECT_EQ(TreeText(root), ".site 1\n"
+                              "  .git 6\n"
+                              "    config 0\n"
+                              "  index.html 5\n"
+                              "  news 1\n"
+                              "    today.htm 5\n");
+    EXPECT_EQ(ArrayItems(rules, IgnoredFolders), (Items{"images", ".git"}));
+}
+
 // Indexes the content folder in a child process that runs as the user
 // nobody, so that permissions apply even when the tests run as root.
 // Returns the tree text, or nothing when the rights could not be dropped.
