@@ -3,8 +3,14 @@
 #include "indexer/path_trail.h"
 #include "model/node.h"
 #include "model/site.h"
+#include "platform/ascii.h"
 
+#include <filesystem>
+#include <iterator>
+#include <system_error>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -13,6 +19,43 @@ bool IsExposed(const tnNode& node, const MeetNode& meet)
     if (meet)
         meet(node);
     return node.IsExposed();
+}
+
+// The names an index page goes by, in the order a web server tries them.
+const char* const IndexPageNames[] = {"index.html", "index.htm", "default.html", "default.htm"};
+constexpr int NotAnIndexPage = std::size(IndexPageNames);
+
+int IndexPageRank(const tnNode& file)
+{
+    const std::string name = file.Name + file.Extension;
+    int rank = 0;
+    while (rank < NotAnIndexPage && !EqualsIgnoringAsciiCase(name, IndexPageNames[rank]))
+        ++rank;
+    return rank;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+// The exposed regular file directly in the content folder whose name comes
+// first among IndexPageNames, ASCII case ignored; null when there is none.
+const tnNode* FindIndexPage(const tnNode& root, const MeetNode& meet)
+{
+    const tnNode* found = nullptr;
+    int foundRank = NotAnIndexPage;
+    for (const auto& child : root.Children) {
+        if (child->IsFolder)
+            continue;
+        const int rank = IndexPageRank(*child);
+        if (rank < foundRank && IsExposed(*child, meet) && IsRegularFile(child->GetDiskPath())) {
+            found = child.get();
+            foundRank = rank;
+        }
+    }
+    return found;
 }
 
 // Whether key names homePage or one of the folders on its path. Whole path
@@ -128,6 +171,12 @@ void ChooseDefaultHome(const tnNode& root, const MeetNode& meet)
 {
     if (root.Parent)
         return;
+    if (root.Site->IndexPageIsDefaultHome) {
+        if (const tnNode* indexPage = FindIndexPage(root, meet)) {
+            indexPage->SetAsHome();
+            return;
+        }
+    }
     for (const auto& child : root.Children) {
         if (IsExposed(*child, meet)) {
             child->SetAsHome();

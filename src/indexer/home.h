@@ -17,7 +17,8 @@ bool IsReachable(const tnNode& node, const MeetNode& meet = {});
 // The home page lies at or below node, seen through exposed nodes only. Only
 // node and the nodes whose keys lead to the home page are met.
 bool ContainsHome(const tnNode& node, const MeetNode& meet = {});
-// On the root: its first exposed child, in child order, chooses.
+// On the root: its first exposed child, in child order, chooses; for a
+// project that takes its index page as the default home, that page first.
 void ChooseDefaultHome(const tnNode& root, const MeetNode& meet = {});
 // The deepest reachable node whose key is HomePage or a folder on its path
 // becomes the home node; true when one did.

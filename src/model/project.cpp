@@ -55,6 +55,7 @@ void tnProject::OnNewDocument()
     Modified = false;
     ReadOtherVersion = false;
     ResetToDefaults();
+    IndexPageIsDefaultHome = true;
     Root.Present = 0;
 }
 
@@ -164,6 +165,7 @@ OpenResult OpenProject(tnProject& project, const std::string& path, std::error_c
         return opened;
     project.Modified = false;
     project.ReadOtherVersion = false;
+    project.IndexPageIsDefaultHome = false;
     if (bytes.empty())
         return OpenResult::Opened;
     try {
@@ -233,6 +235,7 @@ SaveResult SaveProject(tnProject& project, const std::string& path, std::error_c
     }
     project.Modified = false;
     project.ReadOtherVersion = false;
+    project.IndexPageIsDefaultHome = false;
     return SaveResult::Saved;
 }
 

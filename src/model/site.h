@@ -8,4 +8,8 @@
 struct tnSite {
     tnSettings Settings;
     tnMapRules Rules;
+    // Set for a project created here rather than read from a file, until it
+    // is saved: where it has no home page of its own, its content folder's
+    // index page is the one a visitor expects first.
+    bool IndexPageIsDefaultHome = false;
 };

@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <stdexcept>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -201,6 +206,71 @@ TEST_F(HomePageTest, ChooseDefaultHomeActsOnlyOnTheRoot)
     EXPECT_EQ(settings.HomePage, "kept");
     ChooseDefaultHome(root);
     EXPECT_EQ(settings.HomePage, "content\\news");
+}
+
+// --- a new project's index page ---
+
+TEST_F(HomePageTest, ANewProjectTakesTheIndexPageOfItsContentFolderAsHome)
+{
+    project.IndexPageIsDefaultHome = true;
+    const RetargetCase cases[] = {
+        {"index page beside a folder that comes first", {"news/today.htm", "about.htm",
+         "index.html"}, {}, "", "content\\index.html"},
+        {"its names in order, letter case ignored", {"Default.html", "INDEX.htm", "a.htm"}, {},
+         "", "content\\INDEX.htm"},
+        {"an extension the rules ignore", {"INDEX.HTML", "default.htm"}, {}, "",
+         "content\\default.htm"},
+        {"default.html before default.htm", {"default.htm", "default.html"}, {}, "",
+         "content\\default.html"},
+        {"an ignored index page is passed over", {"index.html", "index.htm"},
+         {"content\\index.html"}, "", "content\\index.htm"},
+        {"a folder of that name is no page", {"index.html/page.htm", "default.htm"}, {}, "",
+         "content\\default.htm"},
+        {"only directly in the content folder", {"news/index.html", "about.htm"}, {}, "",
+         "content\\news"},
+        {"no index page", {"news/today.htm", "index.txt", "myindex.html"}, {}, "",
+         "content\\news"},
+        {"a home page found is kept", {"index.html", "page.htm"}, {}, "content\\page.htm",
+         "content\\page.htm"},
+        {"a home page gone falls back on the index page", {"news/a.htm", "index.html"}, {},
+         "content\\gone.htm", "content\\index.html"},
+    };
+    for (const RetargetCase& c : cases)
+        RunCase(c, project);
+}
+
+TEST_F(HomePageTest, AnIndexPageThatIsNoRegularFileIsPassedOver)
+{
+    project.IndexPageIsDefaultHome = true;
+    folder.MakeFile("content/default.htm");
+    fs::create_symlink("nowhere.html", folder / "content/index.html");
+    ASSERT_EQ(mkfifo((folder / "content/index.htm").c_str(), 0600), 0);
+    RefreshModel(root, REFRESH_REINDEX);
+    EXPECT_EQ(settings.HomePage, "content\\default.htm");
+}
+
+// Only a project made here prefers its index page: an opened or saved one
+// falls back on its first exposed child, as it always has.
+TEST_F(HomePageTest, ASavedOrOpenedProjectKeepsTheFirstExposedChildAsDefault)
+{
+    folder.MakeFile("content/index.html");
+    folder.MakeFile("content/news/today.htm");
+    const std::string file = folder / "site.tne";
+    const auto homeAfterLosingItsPage = [&] {
+        settings.HomePage = "content\\gone.htm";
+        RefreshModel(root, REFRESH_REINDEX);
+        return settings.HomePage;
+    };
+
+    project.OnNewDocument();
+    settings.SetContentFolder(folder / "content");
+    EXPECT_EQ(homeAfterLosingItsPage(), "content\\index.html");
+    ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
+    EXPECT_EQ(homeAfterLosingItsPage(), "content\\news");
+
+    project.OnNewDocument();
+    ASSERT_EQ(OpenProject(project, file), OpenResult::Opened);
+    EXPECT_EQ(homeAfterLosingItsPage(), "content\\news");
 }
 
 } // namespace
