@@ -2,6 +2,7 @@
 
 #include "app/batch_run.h"
 #include "platform/console_ui.h"
+#include "platform/shown_names.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -42,7 +43,8 @@ std::string ClosingLine(const BatchReport& report, double seconds)
         // the page to open is named in full, to be copied or clicked.
         std::error_code error;
         const auto home = std::filesystem::absolute(report.homeFrameset, error);
-        line += " Open " + (error ? report.homeFrameset : home.lexically_normal().string()) +
+        line += " Open " +
+                EscapedName(error ? report.homeFrameset : home.lexically_normal().string()) +
                 " in a browser.";
     }
     return line + "\n";

@@ -3,6 +3,7 @@
 #include "indexer/indexer.h"
 #include "model/archive.h"
 #include "platform/files.h"
+#include "platform/shown_names.h"
 #include "platform/ui.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ constexpr std::uintmax_t LargestProjectFile = 64 * 1024 * 1024;
 // The system's own words for a file error, after the file's path.
 std::string SystemDescription(const std::string& path, const std::error_code& why)
 {
-    return path + "\n" + why.message() + ".";
+    return MarkedName(path) + "\n" + why.message() + ".";
 }
 
 OpenResult FromReadStatus(ReadStatus status)
@@ -192,9 +193,10 @@ std::string OpenFailureMessage(OpenResult result, const std::string& path,
     case OpenResult::NotFound:
         return WithValue("%1\nCannot find this file.\n"
                          "Please verify that the correct path and file name are given.",
-                         "%1", path);
+                         "%1", MarkedName(path));
     case OpenResult::AccessDenied:
-        return WithValue("Unable to read from %1, it is opened by someone else.", "%1", path);
+        return WithValue("Unable to read from %1, it is opened by someone else.", "%1",
+                         MarkedName(path));
     case OpenResult::BadFormat:
         return "Unexpected file format.";
     case OpenResult::Failed:
@@ -249,7 +251,7 @@ std::string SaveFailureMessage(SaveResult result, const std::string& path,
         return "";
     case SaveResult::AccessDenied:
         return WithValue("Unable to write to %1, it is read-only or opened by someone else.",
-                         "%1", path);
+                         "%1", MarkedName(path));
     case SaveResult::DiskFull:
         return "Destination disk drive is full.";
     case SaveResult::Failed:

@@ -1,21 +1,11 @@
 #include "platform/console_ui.h"
 
 #include "platform/ascii.h"
+#include "platform/shown_names.h"
 
 #include <string>
 
 namespace {
-
-// Message texts break their lines as "\r\n" in places; a terminal wants "\n".
-std::string WithoutCarriageReturns(const std::string& text)
-{
-    std::string lines;
-    for (char c : text) {
-        if (c != '\r')
-            lines += c;
-    }
-    return lines;
-}
 
 std::string Trimmed(const std::string& text)
 {
@@ -57,7 +47,7 @@ ConsoleUi::~ConsoleUi()
 BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
 {
     ClearProgress();
-    out << WithoutCarriageReturns(text) << '\n';
+    out << text << '\n';
     if (kind == BoxKind::OkCancel) {
         out << "[ok/cancel] " << std::flush;
         return ReadConsent("ok") ? BoxAnswer::Ok : BoxAnswer::Cancel;
@@ -91,10 +81,12 @@ void ConsoleUi::ShowStatus(const std::string& text)
 
 void ConsoleUi::DrawProgress(const std::string& text)
 {
+    // What follows the phase is a name: shown escaped, it can neither drive
+    // the terminal nor break the line.
     const std::string what = text.substr(phase.size());
-    const std::string line = phase + " (" + std::to_string(count) + ")" + what;
+    const std::string line = EscapedName(phase + " (" + std::to_string(count) + ")" + what);
     // One write per redraw: standard error is unbuffered.
-    out << eraseLine + CutToWidth(WithoutCarriageReturns(line), options.width - 1) << std::flush;
+    out << eraseLine + CutToWidth(line, options.width - 1) << std::flush;
     progressShown = true;
 }
 

@@ -29,6 +29,7 @@ public:
     ConsoleUi(const ConsoleUi&) = delete;
     ConsoleUi& operator=(const ConsoleUi&) = delete;
 
+    // text is as ForTerminal made it (shown_names.h).
     // A question (OkCancel, YesNo, YesNoCancel) is answered OK or Yes by a
     // line reading "ok", "o", "yes" or "y" in any case; anything else, and
     // the end of the input, answers Cancel or No (Cancel for YesNoCancel).
@@ -40,6 +41,7 @@ public:
     void EndWait() override {}
     // There is no browser to show a help page in.
     void OpenHelp(const std::string&) override {}
+    bool IsTerminal() const override { return true; }
 
     // Takes the progress line away, so that what follows starts on a clean
     // line.

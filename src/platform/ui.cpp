@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include "platform/shown_names.h"
+
 #include <iostream>
 
 namespace {
@@ -17,6 +19,7 @@ public:
     void BeginWait() override {}
     void EndWait() override {}
     void OpenHelp(const std::string&) override {}
+    bool IsTerminal() const override { return true; }
 };
 
 FallbackInterface fallback;
@@ -31,7 +34,8 @@ void SetUserInterface(UserInterface* ui)
 
 BoxAnswer MessageBox(const std::string& text, BoxKind kind)
 {
-    return current->ShowMessage(text, kind);
+    return current->ShowMessage(current->IsTerminal() ? ForTerminal(text) : WithNamesAsTheyAre(text),
+                                kind);
 }
 
 void SetStatusText(const std::string& text)

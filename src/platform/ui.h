@@ -22,12 +22,17 @@ public:
     virtual void EndWait() = 0;
     // Opens the help book at the given page (a file path).
     virtual void OpenHelp(const std::string& page) = 0;
+    // A terminal shows the names in messages escaped (shown_names.h), and
+    // ShowMessage gets the text as ForTerminal makes it; every other
+    // interface gets it with the names' bytes as they are.
+    virtual bool IsTerminal() const { return false; }
 };
 
 // Installs the interface that receives every call below; nullptr restores the
 // fallback, which prints to standard error and answers Cancel or No.
 void SetUserInterface(UserInterface* ui);
 
+// text holds each name and path it shows as MarkedName made it.
 BoxAnswer MessageBox(const std::string& text, BoxKind kind);
 
 // text with its first placeholder ("%1", "%2") replaced by value, as

@@ -3,6 +3,7 @@
 #include "model/node.h"
 #include "model/project.h"
 #include "model/site.h"
+#include "platform/shown_names.h"
 #include "platform/ui.h"
 #include "publish/placeholders.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 void AppendLine(const tnNode& node, const std::string& suffix, std::string& list)
 {
-    list += "..\\" + node.GetKey() + suffix + "\n";
+    list += "..\\" + MarkedName(node.GetKey()) + suffix + "\n";
 }
 
 bool IsExposedFolder(const tnNode& node)

@@ -4,6 +4,7 @@
 
 #include "model/project.h"
 #include "platform/files.h"
+#include "platform/shown_names.h"
 #include "platform/ui.h"
 #include "publish/frameset.h"
 
@@ -124,22 +125,24 @@ std::string RefusalReason(const tnProject& project)
     const std::string output = settings.GetOutputFolder();
     std::error_code error;
     if (!project.Root.Present || !fs::is_directory(content, error))
-        return "The content folder\n" + content +
+        return "The content folder\n" + MarkedName(content) +
                "\ncannot be found, so the web site cannot be published." + NothingDone;
     if (FoldersOverlap(content, output))
-        return "The content folder\n" + content + "\nand the output folder\n" + output +
+        return "The content folder\n" + MarkedName(content) + "\nand the output folder\n" +
+               MarkedName(output) +
                "\nare the same folder or lie one inside the other, so publishing would"
                "\ndelete the pages of the content folder. Please rename the content folder"
                "\nor move it into a folder of its own." +
                NothingDone;
     if (const tnNode* folder = FolderLeadingInto(project.Root, output))
-        return "The folder\n" + folder->GetDiskPath() +
-               "\nof the content folder leads into the output folder\n" + output +
+        return "The folder\n" + MarkedName(folder->GetDiskPath()) +
+               "\nof the content folder leads into the output folder\n" + MarkedName(output) +
                "\nso publishing would delete the pages it shows. Please remove that link." +
                NothingDone;
     if (const tnNode* mirror = MirrorThatIsALink(project.Root)) {
         const std::string link = mirror->GetOutputPath();
-        return "The folder\n" + link + "\nof the output folder is a link to\n" + LinkTarget(link) +
+        return "The folder\n" + MarkedName(link) + "\nof the output folder is a link to\n" +
+               MarkedName(LinkTarget(link)) +
                "\nso publishing would write Tessarine's pages into the folder it leads to."
                "\nPlease remove that link." +
                NothingDone;
@@ -147,7 +150,7 @@ std::string RefusalReason(const tnProject& project)
     const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
     if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
         !IsTessarineFrameset(home))
-        return "The file\n" + home +
+        return "The file\n" + MarkedName(home) +
                "\nstands where the home page of the web site must be written, and it is"
                "\nnot a page that Tessarine wrote. Please move or rename it." +
                NothingDone;
@@ -162,7 +165,7 @@ void ListUnreadableFolders(const tnNode& node, std::string& list)
     if (!node.IsFolder || !node.IsExposed())
         return;
     if (node.ListError)
-        list += node.GetDiskPath() + " (" + node.ListError.message() + ")\n";
+        list += MarkedName(node.GetDiskPath()) + " (" + node.ListError.message() + ")\n";
     for (const auto& child : node.Children)
         ListUnreadableFolders(*child, list);
 }

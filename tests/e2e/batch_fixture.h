@@ -106,6 +106,15 @@ protected:
     std::string launcher;
 };
 
+// The question of a run that finds folders without a display page, up to
+// the list of pages it would create.
+inline const std::string QuestionText =
+    "Generate default folder pages?\n\n"
+    "All recognized folders must have an associated display page.\n"
+    "Click 'ok' to generate default display pages\n"
+    "for these folders, which you can later edit.\n"
+    "\nHere is a list of files that will be generated:\n";
+
 inline const std::vector<std::string> PublishedSite = {
     "index.htm",           "tLoom/",
     "tLoom/home_htm.htm",  "tLoom/news/",

@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string QuestionText = "Generate default folder pages?\n\n"
-                                 "All recognized folders must have an associated display page.\n"
-                                 "Click 'ok' to generate default display pages\n"
-                                 "for these folders, which you can later edit.\n"
-                                 "\nHere is a list of files that will be generated:\n";
-
 // --- what gets published ---
 
 TEST_F(BatchRunTest, PublishesAContentFolderNamedOnTheCommandLine)

@@ -71,6 +71,38 @@ TEST_F(CommandLineRunTest, OnATerminalProgressIsOneLineWrittenOver)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }
 
+// A folder named to set the terminal's title and clear it, one named to add
+// a line of its own to the list of pages the user agrees to create, and one
+// named in Latin-1: each is shown escaped, and published as it is.
+TEST_F(CommandLineRunTest, NamesNeverDriveTheTerminalNorForgeALine)
+{
+    const std::string titleAndClear = "x\x1b]0;TITLE\a\x1b[2Jy";
+    folder.MakeFile("content/home.htm");
+    folder.MakeFile("content/" + titleAndClear + "/page.htm");
+    folder.MakeFile("content/b\n..\\content\\forged/page.htm");
+    folder.MakeFile("content/caf\xE9/page.htm");
+
+    const RunResult cancelled = Tessarine({"-b", "content"}, "no\n");
+    EXPECT_EQ(cancelled.exitCode, ExitCancelled);
+    EXPECT_EQ(cancelled.errors, QuestionText +
+                                    "..\\content\\b\\n..\\content\\forged\\tnFolder.htm\n"
+                                    "..\\content\\caf\\xe9\\tnFolder.htm\n"
+                                    "..\\content\\x\\e]0;TITLE\\x07\\e[2Jy\\tnFolder.htm\n"
+                                    "\n[ok/cancel] \n");
+
+    const RunResult published = Tessarine({"--yes", "-b", "content"});
+    EXPECT_EQ(published.exitCode, ExitPublished) << published.errors;
+    EXPECT_EQ(published.errors.find('\x1b'), std::string::npos) << published.errors;
+    EXPECT_EQ(published.errors.find('\a'), std::string::npos) << published.errors;
+    EXPECT_TRUE(Exists(folder / ("content/" + titleAndClear + "/tnFolder.htm")));
+    EXPECT_TRUE(Exists(folder / ("tLoom/" + titleAndClear + "/page_htm.htm")));
+
+    const RunResult missing = Tessarine({"-b", "gone\x1b[2J\x9b.tne"});
+    EXPECT_EQ(missing.exitCode, ExitNotOpened);
+    EXPECT_EQ(missing.errors, "gone\\e[2J\\x9b.tne\nCannot find this file.\n"
+                              "Please verify that the correct path and file name are given.\n");
+}
+
 TEST_F(CommandLineRunTest, AClosedStandardErrorNeverStopsTheRun)
 {
     MakeSite();

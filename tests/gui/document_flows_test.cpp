@@ -6,6 +6,7 @@
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "model/archive.h"
+#include "platform/shown_names.h"
 #include "window_test.h"
 
 #include <wx/app.h>
@@ -160,7 +161,8 @@ TEST_F(DocumentTest, MissingFileKeepsThePreviousProjectAndItsChanges)
     frame->RunCommand(Command::Open);
 
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].text, OpenFailureMessage(OpenResult::NotFound, missing));
+    EXPECT_EQ(ui.messages[1].text,
+              WithNamesAsTheyAre(OpenFailureMessage(OpenResult::NotFound, missing)));
     EXPECT_EQ(ui.messages[1].kind, BoxKind::Exclamation);
     EXPECT_EQ(document.Title(), "a.tne");
     EXPECT_EQ(document.Project().Settings.CompanyName, companyName);
@@ -301,7 +303,8 @@ TEST_F(DocumentTest, RecentFileThatFailsToOpenIsRemoved)
     frame->RunCommand(Command::RecentFile);
 
     EXPECT_EQ(TakeMessages(),
-              std::vector<std::string>{OpenFailureMessage(OpenResult::NotFound, projectA)});
+              std::vector<std::string>{
+                  WithNamesAsTheyAre(OpenFailureMessage(OpenResult::NotFound, projectA))});
     EXPECT_EQ(MenuLabel(Command::RecentFile), Texts::RecentFilePlaceholder);
     EXPECT_FALSE(IsEnabled(Command::RecentFile));
     EXPECT_EQ(RecentFile(config).Path(), std::nullopt);

@@ -3,6 +3,7 @@
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
+#include "platform/shown_names.h"
 #include "support/file_tree.h"
 #include "support/filled_site.h"
 #include "support/temp_folder.h"
@@ -356,10 +357,10 @@ TEST_F(ProjectFileTest, FilesThatCannotBeReadLeaveTheProjectAsItWas)
 TEST(OpenFailureMessage, NamesTheReason)
 {
     const std::string path = "/home/me/site.tne";
-    EXPECT_EQ(OpenFailureMessage(OpenResult::NotFound, path),
+    EXPECT_EQ(WithNamesAsTheyAre(OpenFailureMessage(OpenResult::NotFound, path)),
               "/home/me/site.tne\nCannot find this file.\n"
               "Please verify that the correct path and file name are given.");
-    EXPECT_EQ(OpenFailureMessage(OpenResult::AccessDenied, path),
+    EXPECT_EQ(WithNamesAsTheyAre(OpenFailureMessage(OpenResult::AccessDenied, path)),
               "Unable to read from /home/me/site.tne, it is opened by someone else.");
     EXPECT_EQ(OpenFailureMessage(OpenResult::BadFormat, path), "Unexpected file format.");
     EXPECT_EQ(OpenFailureMessage(OpenResult::Failed, path), "Failed to open document.");

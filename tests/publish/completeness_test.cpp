@@ -3,6 +3,7 @@
 #include "model/project.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
+#include "platform/shown_names.h"
 #include "app/headless_view.h"
 #include "support/node_lookup.h"
 #include "support/temp_folder.h"
@@ -100,17 +101,17 @@ TEST_F(CompletenessTest, ListsStopAtIgnoredFoldersAndTreatTheRootApart)
 
     std::string folderPages;
     ListMissingFolderPages(project.Root, folderPages);
-    EXPECT_EQ(folderPages, "..\\content\\news\\tnFolder.htm\n"
+    EXPECT_EQ(WithNamesAsTheyAre(folderPages), "..\\content\\news\\tnFolder.htm\n"
                            "..\\content\\news\\deep\\tnFolder.htm\n");
 
     std::string banners;
     ListMissingBanners(project.Root, banners);
-    EXPECT_EQ(banners, "..\\content\\tnBanner.htm\n"
+    EXPECT_EQ(WithNamesAsTheyAre(banners), "..\\content\\tnBanner.htm\n"
                        "..\\content\\news\\deep\\tnBanner.htm\n");
 
     std::string appended = "kept\n";
     ListMissingBanners(*Find("content\\news\\deep"), appended);
-    EXPECT_EQ(appended, "kept\n..\\content\\news\\deep\\tnBanner.htm\n");
+    EXPECT_EQ(WithNamesAsTheyAre(appended), "kept\n..\\content\\news\\deep\\tnBanner.htm\n");
 }
 
 TEST_F(CompletenessTest, ListsNamesWithBlanksOfExposedNodesOnly)
@@ -123,7 +124,8 @@ TEST_F(CompletenessTest, ListsNamesWithBlanksOfExposedNodesOnly)
 
     std::string list;
     ListNamesWithSpaces(project.Root, list);
-    EXPECT_EQ(list, "..\\my site\n..\\my site\\a b.htm\n..\\my site\\new stuff\n");
+    EXPECT_EQ(WithNamesAsTheyAre(list),
+              "..\\my site\n..\\my site\\a b.htm\n..\\my site\\new stuff\n");
 }
 
 // --- the command "Check Completeness" ---
