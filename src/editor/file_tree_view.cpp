@@ -1,6 +1,8 @@
 #include "editor/file_tree_view.h"
 
 #include "editor/accessibility.h"
+#include "editor/dialog_units.h"
+#include "editor/form_style.h"
 #include "editor/tree_images.h"
 #include "editor/wx_strings.h"
 #include "platform/ui.h"
@@ -15,6 +17,11 @@ namespace {
 constexpr int treeDesignId = 1002;
 constexpr char updatingStatus[] = "Updating ";
 constexpr char homePrefix[] = "<HOME> ";
+// Each level is indented by the expander arrow's size, and every cell is
+// padded by the separator: small arrows and no padding leave the narrow
+// pane's width to the labels of the deep levels.
+constexpr char narrowIndentCss[] =
+    "treeview { -GtkTreeView-expander-size: 8; -GtkTreeView-horizontal-separator: 0; }";
 
 // An item's data: the node it shows. Items never outlive their nodes: a
 // re-index deletes every item before it destroys the nodes.
@@ -56,6 +63,8 @@ CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
     AssociateModel(store);
     store->DecRef();
     SetImages(pictures);
+    SetFont(DialogFont());
+    AddWidgetCss(GtkGetTreeView(), narrowIndentCss);
     gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
     SetAccessibleId(*this, treeDesignId);
 

@@ -3,30 +3,26 @@
 #include <gtk/gtk.h>
 #include <wx/window.h>
 
-namespace {
-
-// Above the application-wide compact rule, for this widget and its parts.
-void AddWidgetCss(wxWindow& window, const char* css)
+void AddWidgetCss(GtkWidget* widget, const char* css)
 {
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, css, -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(window.GetHandle()),
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
                                    GTK_STYLE_PROVIDER(provider),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
     g_object_unref(provider);
 }
 
-} // namespace
-
 void DrawWithoutFrame(wxWindow& button)
 {
-    AddWidgetCss(button, "button { padding: 0; border-width: 0; min-width: 0;"
-                         " min-height: 0; box-shadow: none; }");
+    AddWidgetCss(button.GetHandle(), "button { padding: 0; border-width: 0; min-width: 0;"
+                                     " min-height: 0; box-shadow: none; }");
 }
 
 void UseSmallIndicator(wxWindow& button)
 {
-    AddWidgetCss(button, "checkbutton, radiobutton { padding: 0; min-height: 0; }"
-                         " check, radio { min-width: 10px; min-height: 10px;"
-                         " margin: 0 3px 0 0; -gtk-icon-transform: scale(0.75); }");
+    AddWidgetCss(button.GetHandle(),
+                 "checkbutton, radiobutton { padding: 0; min-height: 0; }"
+                 " check, radio { min-width: 10px; min-height: 10px;"
+                 " margin: 0 3px 0 0; -gtk-icon-transform: scale(0.75); }");
 }

@@ -1,8 +1,13 @@
-// Style rules for single controls of the form where GTK's theme would make
-// them larger than their rectangles.
+// Style rules for single controls of the window where GTK's theme would make
+// them larger than their rectangles, or take room their texts need.
 #pragma once
 
 class wxWindow;
+typedef struct _GtkWidget GtkWidget;
+
+// A style rule for this one widget and its parts, above the application-wide
+// compact rule.
+void AddWidgetCss(GtkWidget* widget, const char* css);
 
 // The picture draws the button's whole face, edge included: no frame or
 // padding of GTK's around it.

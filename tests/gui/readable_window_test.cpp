@@ -1,0 +1,72 @@
+// How the window reads on a Linux desktop: the tree's labels in its narrow
+// pane, the title and header dialogs over the main window, and a start
+// that writes no diagnostics.
+#include "editor/dialogs.h"
+#include "editor/file_tree_view.h"
+#include "editor/form_dialogs.h"
+#include "editor/tessarine_view.h"
+#include "window_test.h"
+
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+class ReadableWindowTest : public WindowTest {
+protected:
+    // GTK lays the window out and sizes the tree's column at its own pace.
+    void LayOut()
+    {
+        for (int round = 0; round < 20; ++round) {
+            while (gtk_events_pending())
+                gtk_main_iteration_do(FALSE);
+            RunDeferred();
+        }
+    }
+};
+
+// --- the tree ---
+
+// The deepest level among the rows the tree shows (the root's is 1).
+int DeepestShownLevel(GtkTreeView* tree)
+{
+    struct Walk {
+        GtkTreeView* tree;
+        int deepest;
+    } walk{tree, 0};
+    gtk_tree_model_foreach(
+        gtk_tree_view_get_model(tree),
+        [](GtkTreeModel*, GtkTreePath* path, GtkTreeIter*, gpointer data) -> gboolean {
+            auto& walk = *static_cast<Walk*>(data);
+            GdkRectangle row;
+            gtk_tree_view_get_cell_area(walk.tree, path, nullptr, &row);
+            if (row.height > 0)
+                walk.deepest = std::max(walk.deepest, gtk_tree_path_get_depth(path));
+            return FALSE;
+        },
+        &walk);
+    return walk.deepest;
+}
+
+TEST_F(ReadableWindowTest, TreeLabelsReadWholeAtTheExamplesDeepestLevel)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    LayOut();
+
+    // The example opens with every folder expanded, down to the pages of
+    // "Boat fleet" four levels below the root.
+    GtkTreeView* tree = GTK_TREE_VIEW(frame->TreeView().GtkGetTreeView());
+    EXPECT_EQ(DeepestShownLevel(tree), 5);
+    // The column is as wide as its widest row needs: the labels read whole
+    // when it fits the pane.
+    GdkRectangle visible;
+    gtk_tree_view_get_visible_rect(tree, &visible);
+    EXPECT_LE(gtk_tree_view_column_get_width(gtk_tree_view_get_column(tree, 0)), visible.width);
+}
+
+} // namespace
