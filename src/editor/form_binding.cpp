@@ -15,7 +15,9 @@
 
 namespace {
 
-enum class Bound { Text, LineBreakText, Integer, Check, Radio };
+// OneLineText: a read-only field that shows its value on one line; the
+// value, not what the field shows, is what holds.
+enum class Bound { Text, LineBreakText, OneLineText, Integer, Check, Radio };
 
 struct FieldBinding {
     int id;
@@ -33,6 +35,11 @@ constexpr FieldBinding Text(int id, std::string tnFormValues::*text, int limit =
 constexpr FieldBinding LineBreakText(int id, std::string tnFormValues::*text)
 {
     return {id, Bound::LineBreakText, text, nullptr, 0};
+}
+
+constexpr FieldBinding OneLineText(int id, std::string tnFormValues::*text)
+{
+    return {id, Bound::OneLineText, text, nullptr, 0};
 }
 
 constexpr FieldBinding Number(int id, Bound kind, int tnFormValues::*number)
@@ -56,7 +63,7 @@ constexpr FieldBinding bindings[] = {
     Text(1025, &V::CompanyName),
     Text(1004, &V::SelectedPath),
     Text(1029, &V::SelectedTitle),
-    LineBreakText(1117, &V::SelectedHeader),
+    OneLineText(1117, &V::SelectedHeader),
     LineBreakText(1085, &V::BannerFrameAttributes),
     LineBreakText(1086, &V::ContentFrameAttributes),
     Text(1081, &V::FolderBackground),
@@ -160,6 +167,8 @@ bool ReadField(const FieldBinding& binding, tnFormValues& values, const ControlM
     case Bound::Text:
     case Bound::LineBreakText:
         return ReadText(binding, values, ControlOf<wxTextCtrl>(controls, binding.id));
+    case Bound::OneLineText:
+        return true;
     case Bound::Integer:
         return ReadInteger(binding, values, ControlOf<wxTextCtrl>(controls, binding.id));
     case Bound::Check:
@@ -197,6 +206,9 @@ void WriteField(const FieldBinding& binding, const tnFormValues& values,
     case Bound::Text:
     case Bound::LineBreakText:
         WriteText(ControlOf<wxTextCtrl>(controls, binding.id), values.*binding.text);
+        break;
+    case Bound::OneLineText:
+        WriteText(ControlOf<wxTextCtrl>(controls, binding.id), OnOneLine(values.*binding.text));
         break;
     case Bound::Integer:
         WriteText(ControlOf<wxTextCtrl>(controls, binding.id),

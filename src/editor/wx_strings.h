@@ -30,3 +30,18 @@ inline std::string WithCrLfLineBreaks(const std::string& text)
     }
     return result;
 }
+
+// A single-line field cannot show a line break: GTK draws a box and a glyph
+// for it. Each line break ("\r\n", "\n" or "\r") is shown as one space.
+inline std::string OnOneLine(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool secondHalfOfCrLf = text[i] == '\n' && i > 0 && text[i - 1] == '\r';
+        if (secondHalfOfCrLf)
+            continue;
+        result += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+    }
+    return result;
+}

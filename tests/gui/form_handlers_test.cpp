@@ -20,6 +20,7 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 
 #include <deque>
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -534,7 +536,7 @@ TEST_F(HandlersTest, HeaderOverrideShowsInThePanelAndCountsAtTheNextExchange)
 {
     const std::string page = "4_News.htm";
     UserSelects(page);
-    const std::string derived = Shown(FormId::SelectedHeader);
+    const std::string derived = Form().CurrentHeaderText();
     const std::string treeText = ItemText(page);
     const std::string typed = "Club news\r\nSpring 2026";
 
@@ -552,8 +554,45 @@ TEST_F(HandlersTest, HeaderOverrideShowsInThePanelAndCountsAtTheNextExchange)
 
     Click(FormId::RevertHeader);
     EXPECT_FALSE(HasRule(HeaderMap, page));
-    EXPECT_EQ(Shown(FormId::SelectedHeader), derived);
+    EXPECT_EQ(Form().CurrentHeaderText(), derived);
+    EXPECT_EQ(Shown(FormId::SelectedHeader), OnOneLine(derived));
     EXPECT_FALSE(Enabled(FormId::RevertHeader));
+}
+
+TEST_F(HandlersTest, HeaderShowsOnOneLineWhileToolTipDialogAndRuleKeepItsLineBreaks)
+{
+    const std::string page = "4_News.htm";
+    UserSelects(page);
+    const std::string typed = "<META name=\"a\">\r\n<META name=\"b\">\n<BASE target=\"c\">\rend";
+    dialogs->answers.push_back(typed);
+    Click(FormId::OverrideHeader);
+
+    EXPECT_EQ(Shown(FormId::SelectedHeader),
+              "<META name=\"a\"> <META name=\"b\"> <BASE target=\"c\"> end");
+    EXPECT_EQ(FromWx(Edit(FormId::SelectedHeader).GetToolTip()->GetTip()), typed.substr(0, 79));
+    // Every handler reads the controls first: the field's one line must not
+    // replace the header, nor the dialog's text.
+    Click(FormId::OverrideHeader);
+    EXPECT_EQ(dialogs->openedWith.back(), typed);
+    EXPECT_EQ(Rule(HeaderMap, page), typed);
+    EXPECT_EQ(Form().Values().SelectedHeader, typed);
+}
+
+TEST(OneLineTest, EveryLineBreakBecomesOneSpace)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"no break", "no break"},
+        {"a\r\nb", "a b"},
+        {"a\nb", "a b"},
+        {"a\rb", "a b"},
+        {"a\n\rb", "a  b"},
+        {"\r\n\r\n", "  "},
+        {"end\r\n", "end "},
+        {"tab\tstays", "tab\tstays"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(OnOneLine(text), shown) << text;
 }
 
 TEST_F(HandlersTest, RaiseAndLowerSwapTheOrderKeysAndKeepTheNodeSelected)

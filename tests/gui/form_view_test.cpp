@@ -501,7 +501,7 @@ TEST_F(FormTest, SelectionPanelShowsTheSelectedNodeAndItsHeaderAsToolTip)
     EXPECT_EQ(Shown(FormId::SelectedTitle), club->GetName(TitleMap));
     EXPECT_TRUE(Form().Control(FormId::OverrideTitle)->IsEnabled());
     const std::string header = Form().CurrentHeaderText();
-    EXPECT_EQ(Shown(FormId::SelectedHeader), header);
+    EXPECT_EQ(Shown(FormId::SelectedHeader), OnOneLine(header));
     ASSERT_GT(header.size(), 20u);
     EXPECT_EQ(FromWx(Form().Control(FormId::SelectedHeader)->GetToolTip()->GetTip()),
               header.substr(0, 79));
