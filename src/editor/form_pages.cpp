@@ -9,6 +9,8 @@
 #include "editor/form_texts.h"
 #include "editor/wx_strings.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -121,9 +123,15 @@ public:
     void Place() const
     {
         wxWindow* shown = tabs.GetCurrentPage();
-        if (!shown)
+        int left = 0;
+        int top = 0;
+        // Until GTK has realized the window the page has no place yet; its
+        // size event comes once it has. (Screen positions would also do,
+        // but wx complains about them while the window is not shown.)
+        if (!shown || !gtk_widget_translate_coordinates(shown->GetHandle(), form.GetHandle(), 0,
+                                                        0, &left, &top))
             return;
-        const wxPoint origin = form.ScreenToClient(shown->GetScreenPosition());
+        const wxPoint origin(left, top);
         for (const auto& [control, place] : placed) {
             wxRect rect = DialogUnitsToPixels(place.units, form);
             if (place.kind == ControlKind::PictureButton)

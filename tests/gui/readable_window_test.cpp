@@ -1,6 +1,6 @@
 // How the window reads on a Linux desktop: the tree's labels in its narrow
-// pane, the title and header dialogs over the main window, and a start
-// that writes no diagnostics.
+// pane, the title and header dialogs over the main window, and a start that
+// writes no diagnostics.
 #include "editor/dialogs.h"
 #include "editor/file_tree_view.h"
 #include "editor/form_dialogs.h"
@@ -9,11 +9,14 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,34 @@ TEST_F(ReadableWindowTest, TreeLabelsReadWholeAtTheExamplesDeepestLevel)
     GdkRectangle visible;
     gtk_tree_view_get_visible_rect(tree, &visible);
     EXPECT_LE(gtk_tree_view_column_get_width(gtk_tree_view_get_column(tree, 0)), visible.width);
+}
+
+// --- start-up ---
+
+class RecordingLog : public wxLog {
+public:
+    std::vector<std::string> messages;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& message, const wxLogRecordInfo&) override
+    {
+        messages.push_back(message.utf8_string());
+    }
+};
+
+TEST_F(ReadableWindowTest, StartingAWindowLogsNothing)
+{
+    RecordingLog log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    CTessarineDoc startedDocument(chooser, config);
+    auto* started = new CMainFrame(startedDocument);
+    EXPECT_TRUE(startedDocument.Start(CopyExampleContent()));
+    started->Show();
+    LayOut();
+    started->Destroy();
+    RunDeferred();
+    wxLog::SetActiveTarget(previous);
+    EXPECT_EQ(log.messages, std::vector<std::string>());
 }
 
 } // namespace
