@@ -18,7 +18,8 @@ public:
     virtual std::optional<std::string> ChooseContentFolder(const std::string& current) = 0;
 };
 
-// The modal title and header dialogs and the folder chooser over owner.
+// The modal title and header dialogs and the folder chooser, over the main
+// window that owner lies in.
 class WxFormDialogs : public FormDialogs {
 public:
     explicit WxFormDialogs(wxWindow& owner) : owner(owner) {}

@@ -72,6 +72,56 @@ TEST_F(ReadableWindowTest, TreeLabelsReadWholeAtTheExamplesDeepestLevel)
     EXPECT_LE(gtk_tree_view_column_get_width(gtk_tree_view_get_column(tree, 0)), visible.width);
 }
 
+// --- dialogs ---
+
+struct ShownDialog {
+    wxWindow* parent = nullptr;
+    wxRect rect;
+};
+
+// Opens a dialog with open and records where it showed, then cancels it.
+ShownDialog ShowAndCancel(const std::function<void()>& open)
+{
+    ShownDialog shown;
+    wxTheApp->CallAfter([&shown] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<wxDialog*>(window);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            shown = {dialog->GetParent(), dialog->GetScreenRect()};
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+    open();
+    return shown;
+}
+
+TEST_F(ReadableWindowTest, TitleAndHeaderDialogsOpenCentredOverTheMainWindow)
+{
+    LayOut();
+    WxFormDialogs dialogs(frame->FormView());
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"title", [&dialogs] {
+             std::string title = "Our history";
+             dialogs.EditTitle(title);
+         }},
+        {"header", [&dialogs] {
+             std::string header = "<HEAD>";
+             dialogs.EditHeader(header);
+         }},
+    };
+    const wxPoint windowCentre = frame->GetScreenRect().GetPosition() +
+                                 frame->GetScreenRect().GetSize() / 2;
+    for (const auto& [name, open] : cases) {
+        SCOPED_TRACE(name);
+        const ShownDialog shown = ShowAndCancel(open);
+        EXPECT_EQ(shown.parent, frame.get());
+        const wxPoint centre = shown.rect.GetPosition() + shown.rect.GetSize() / 2;
+        EXPECT_LE(std::abs(centre.x - windowCentre.x), 1) << centre.x;
+        EXPECT_LE(std::abs(centre.y - windowCentre.y), 1) << centre.y;
+    }
+}
+
 // --- start-up ---
 
 class RecordingLog : public wxLog {
