@@ -1,12 +1,13 @@
 # Where Tessarine's files live around the program.
 #
-# In the build tree the help book is copied to help/ beside the tessarine
-# executable, where the program looks for help/index.html first. `cmake
-# --install` lays out the usual prefix: bin/tessarine with the window program
-# in libexec/tessarine, the help book in
-# share/tessarine/help (compiled into the window as its second place to look),
-# the desktop entry, the MIME type of ".tne" files and the icons in the
-# hicolor theme, for the program and for its documents.
+# In the build tree the help book and the image set are copied to help/ and
+# tnImages/ beside the tessarine executable, where the programs look first.
+# `cmake --install` lays out the usual prefix: bin/tessarine with the window
+# program in libexec/tessarine, the help book in share/tessarine/help
+# (compiled into the window as its second place to look), the image set in
+# share/tessarine/tnImages (found from each program's folder), the desktop
+# entry, the MIME type of ".tne" files and the icons in the hicolor theme, for
+# the program and for its documents.
 #
 # Included from the top-level CMakeLists.txt after src/, so that the targets
 # it installs and configures exist.
@@ -15,25 +16,32 @@ include(GNUInstallDirs)
 set(tessarine_resources ${CMAKE_SOURCE_DIR}/resources)
 set(tessarine_help_subdir tessarine/help)
 
-# --- the help book beside the built program ---
+# --- the program's data beside the built program ---
 
-file(GLOB tessarine_help_files CONFIGURE_DEPENDS ${tessarine_resources}/help/*)
-# Read from the property rather than $<TARGET_FILE_DIR:tessarine>, which would
-# make the copy depend on the program that depends on the copy.
-get_target_property(tessarine_build_dir tessarine RUNTIME_OUTPUT_DIRECTORY)
-set(tessarine_help_build_dir ${tessarine_build_dir}/help)
-set(tessarine_help_stamp ${CMAKE_BINARY_DIR}/help_book.stamp)
-# The copy starts from an empty folder so that a page removed from the book
-# does not linger in the build tree.
-add_custom_command(
-  OUTPUT ${tessarine_help_stamp}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${tessarine_help_build_dir}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${tessarine_resources}/help ${tessarine_help_build_dir}
-  COMMAND ${CMAKE_COMMAND} -E touch ${tessarine_help_stamp}
-  DEPENDS ${tessarine_help_files}
-  COMMENT "Copying the help book beside tessarine")
-add_custom_target(help_book ALL DEPENDS ${tessarine_help_stamp})
-add_dependencies(tessarine help_book)
+# Copies the folder source to <name>/ beside the tessarine executable, where
+# the built program looks first, whenever a file in it changes. The copy
+# starts from an empty folder so that a file removed from the source does not
+# linger in the build tree.
+function(tessarine_copy_beside_program name source)
+  file(GLOB files CONFIGURE_DEPENDS ${source}/*)
+  # Read from the property rather than $<TARGET_FILE_DIR:tessarine>, which
+  # would make the copy depend on the program that depends on the copy.
+  get_target_property(program_dir tessarine RUNTIME_OUTPUT_DIRECTORY)
+  set(copy ${program_dir}/${name})
+  set(stamp ${CMAKE_BINARY_DIR}/${name}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} ${copy}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files}
+    COMMENT "Copying ${name} beside tessarine")
+  add_custom_target(copy_${name} ALL DEPENDS ${stamp})
+  add_dependencies(tessarine copy_${name})
+endfunction()
+
+tessarine_copy_beside_program(help ${tessarine_resources}/help)
+tessarine_copy_beside_program(tnImages ${tessarine_resources}/tnImages)
 
 if(TARGET tn_editor)
   target_compile_definitions(tn_editor PRIVATE
@@ -45,12 +53,22 @@ set(tessarine_window_dir ${CMAKE_INSTALL_LIBEXECDIR}/tessarine)
 file(RELATIVE_PATH tessarine_window_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tessarine)
 target_compile_definitions(tn_app PRIVATE TESSARINE_WINDOW_FROM_BIN="${tessarine_window_from_bin}")
+# Both programs find the image set by these paths from their own folders.
+set(tessarine_data_dir ${CMAKE_INSTALL_DATADIR}/tessarine)
+file(RELATIVE_PATH tessarine_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/tessarine)
+file(RELATIVE_PATH tessarine_data_from_window ${CMAKE_INSTALL_FULL_LIBEXECDIR}/tessarine
+     ${CMAKE_INSTALL_FULL_DATADIR}/tessarine)
+target_compile_definitions(tn_app PRIVATE
+  TESSARINE_DATA_FROM_BIN="${tessarine_data_from_bin}"
+  TESSARINE_DATA_FROM_WINDOW="${tessarine_data_from_window}")
 
 # --- the installed layout ---
 
 install(TARGETS tessarine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tessarine-window RUNTIME DESTINATION ${tessarine_window_dir})
 install(DIRECTORY ${tessarine_resources}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${tessarine_help_subdir})
+install(DIRECTORY ${tessarine_resources}/tnImages/ DESTINATION ${tessarine_data_dir}/tnImages)
 install(FILES ${tessarine_resources}/linux/tessarine.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${tessarine_resources}/linux/tessarine-mime.xml

@@ -1,6 +1,7 @@
 #include "app/batch_run.h"
 
 #include "app/headless_view.h"
+#include "app/program_files.h"
 #include "model/project.h"
 #include "platform/files.h"
 #include "platform/ui.h"
@@ -73,11 +74,13 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     // publishes that index and need not read the folder a second time.
     const FolderLock siteLock(project.Settings.ContentFolderParent);
     project.InitialUpdate();
-    const int exitCode = ExitCodeOf(PublishIndexed(project, false, siteLock));
+    const PublishOutcome outcome = PublishIndexed(project, false, siteLock);
+    const std::string imageSetLine = ProvideShippedImageSet(outcome, project.Settings);
     if (report) {
         const tnPublishState& run = project.PublishRun;
         report->homeFrameset = run.HomeFramesetPath;
         report->pagesWritten = run.WrittenPages.size() + (run.HomeFramesetPath.empty() ? 0 : 1);
+        report->imageSetLine = imageSetLine;
     }
-    return exitCode;
+    return ExitCodeOf(outcome);
 }

@@ -31,6 +31,8 @@ struct BatchReport {
     std::size_t pagesWritten = 0;
     // The page to open, "" when no home frameset was written.
     std::string homeFrameset;
+    // What became of the site's image set, "" when there is nothing to tell.
+    std::string imageSetLine;
 };
 
 // fileName: a project file, a content folder to publish with the default

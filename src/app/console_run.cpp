@@ -59,6 +59,8 @@ int RunFromConsole(const CTessarineCommandLineInfo& info)
     BatchReport report;
     const int exitCode = RunBatch(info.FileName, &report);
     console.ClearProgress();
+    if (!report.imageSetLine.empty())
+        std::cerr << EscapedName(report.imageSetLine) << "\n";
     if (exitCode == ExitPublished && !info.Quiet) {
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
         std::cerr << ClosingLine(report, taken.count()) << std::flush;

@@ -2,6 +2,7 @@
 
 #include "app/batch_run.h"
 #include "app/console_run.h"
+#include "app/program_files.h"
 
 #include <unistd.h>
 
@@ -12,13 +13,10 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* WindowProgramName = "tessarine-window";
 
 bool IsSet(const char* variable)
 {
@@ -31,10 +29,10 @@ bool IsSet(const char* variable)
 // unknown.
 std::string WindowProgramPath()
 {
-    std::error_code error;
-    const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    if (error)
+    const std::string programFolder = ProgramFolder();
+    if (programFolder.empty())
         return "";
+    const fs::path folder = programFolder;
     const fs::path beside = folder / WindowProgramName;
     if (access(beside.c_str(), X_OK) == 0)
         return beside.string();

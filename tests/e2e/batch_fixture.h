@@ -115,12 +115,30 @@ inline const std::string QuestionText =
     "for these folders, which you can later edit.\n"
     "\nHere is a list of files that will be generated:\n";
 
-inline const std::vector<std::string> PublishedSite = {
+// The pages a run writes for MakeSite's site.
+inline const std::vector<std::string> PublishedPages = {
     "index.htm",           "tLoom/",
     "tLoom/home_htm.htm",  "tLoom/news/",
     "tLoom/news/dir.htm",  "tLoom/news/toc1.htm",
     "tLoom/news/toc2.htm", "tLoom/news/today_htm.htm",
     "tLoom/toc1.htm",      "tLoom/toc2.htm"};
+
+// The image set the program ships, as a run copies it beside a content
+// folder that has none.
+inline const std::string ShippedImageSet = std::string(TESSARINE_SOURCE_DIR) + "/resources/tnImages";
+
+// What a run leaves beside a content folder that had no image set: the
+// pages, and the shipped set.
+inline std::vector<std::string> WithShippedImageSet(const std::vector<std::string>& pages)
+{
+    std::vector<std::string> files = pages;
+    files.push_back("tnImages/");
+    for (const std::string& name : FileList(ShippedImageSet))
+        files.push_back("tnImages/" + name);
+    return files;
+}
+
+inline const std::vector<std::string> PublishedSite = WithShippedImageSet(PublishedPages);
 
 inline std::vector<std::string> Published(const std::string& folder)
 {

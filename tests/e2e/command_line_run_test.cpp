@@ -57,6 +57,8 @@ TEST_F(CommandLineRunTest, OnATerminalProgressIsOneLineWrittenOver)
     if (std::system("command -v script >/dev/null") != 0)
         GTEST_SKIP() << "script is needed for a pseudo-terminal";
     MakeSite();
+    // A site that has its image set: no line tells of one created.
+    folder.MakeFolder("tnImages");
     // script runs the program on a pseudo-terminal and copies what it shows.
     const std::string shown = io / "shown";
     const std::string command = "cd " + Quoted(folder.Path()) + " && env -u DISPLAY -u WAYLAND_DISPLAY script -qec " +

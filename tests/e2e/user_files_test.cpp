@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -38,6 +39,51 @@ TEST_F(UserFilesTest, AFolderMirrorThatIsALinkStopsTheRunBeforeAnythingHappens)
     EXPECT_TRUE(Contains(run.errors, (folder / "tLoom/news") + "\nof the output folder is a link to\n"
                                          "../userdocs\n"));
     EXPECT_EQ(FileTree(folder.Path()), before);
+}
+
+TEST_F(UserFilesTest, ASiteWithoutImagesGetsTheShippedSetByteForByte)
+{
+    MakeSite();
+
+    const RunResult run = Tessarine({"-b", "content"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.errors, "Created " + (folder / "tnImages") +
+                                         " with the images of the tables of contents.\n"))
+        << run.errors;
+    EXPECT_EQ(FileTree(folder / "tnImages"), FileTree(ShippedImageSet));
+}
+
+TEST_F(UserFilesTest, AnImageFolderOfTheUsersIsLeftAsItWasAndTheRunPublishes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&)> make;
+    };
+    const Case cases[] = {
+        {"an empty folder", [](const TempFolder& f) { f.MakeFolder("tnImages"); }},
+        {"a folder of other pictures",
+         [](const TempFolder& f) { f.MakeFile("tnImages/node1.gif", "mine"); }},
+        {"a file", [](const TempFolder& f) { f.MakeFile("tnImages", "notes"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder / "tnImages");
+        fs::remove_all(folder / "tLoom");
+        fs::remove(folder / "index.htm");
+        MakeSite();
+        c.make(folder);
+        const auto before = FileTree(folder.Path());
+
+        const RunResult run = Tessarine({"-b", "-q", "content"});
+
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        auto after = FileTree(folder.Path());
+        for (const std::string& page : PublishedPages)
+            EXPECT_EQ(after.erase(page), 1u) << page;
+        EXPECT_EQ(after, before);
+    }
 }
 
 TEST_F(UserFilesTest, AFolderThatCannotBeReadIsNamedAndEndsWithCodeTwo)

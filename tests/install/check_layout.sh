@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build of Tessarine into a scratch prefix and checks what a desktop
 # needs to find there: the program and the window program it starts, its help
-# book, the desktop entry, the MIME type of ".tne" files and the icons, and
-# that these agree with each other (check_installed.py).
+# book, the image set that published sites are given, the desktop entry, the
+# MIME type of ".tne" files and the icons, and that these agree with each
+# other (check_installed.py).
 #
 #   tests/install/check_layout.sh path/to/build
 #
@@ -39,6 +40,9 @@ expected=(
 )
 for page in "$resources"/help/*; do
     expected+=("share/tessarine/help/$(basename "$page")")
+done
+for picture in "$resources"/tnImages/*; do
+    expected+=("share/tessarine/tnImages/$(basename "$picture")")
 done
 for icon in "$resources"/icons/tessarine-*.png; do
     size="$(basename "$icon" .png)"

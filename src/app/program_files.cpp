@@ -1,0 +1,54 @@
+#include "app/program_files.h"
+
+#include "publish/image_set.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* ImageSetName = "tnImages";
+
+// Empty when the system does not tell.
+fs::path ProgramPath()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program;
+}
+
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+} // namespace
+
+std::string ProgramFolder()
+{
+    return ProgramPath().parent_path().string();
+}
+
+std::string ShippedImageSet()
+{
+    const fs::path program = ProgramPath();
+    if (program.empty())
+        return "";
+    const fs::path beside = program.parent_path() / ImageSetName;
+    if (IsFolder(beside))
+        return beside.string();
+    // The two programs lie in different folders of the prefix.
+    const char* dataFolder = program.filename() == WindowProgramName ? TESSARINE_DATA_FROM_WINDOW
+                                                                     : TESSARINE_DATA_FROM_BIN;
+    return (program.parent_path() / dataFolder / ImageSetName).lexically_normal().string();
+}
+
+std::string ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings)
+{
+    if (outcome != PublishOutcome::Published && outcome != PublishOutcome::PagesFailed)
+        return "";
+    return ProvideImageSet(settings, ShippedImageSet());
+}

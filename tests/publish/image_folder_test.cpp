@@ -1,0 +1,113 @@
+// The folder tnImages beside the content folder: created from the image set
+// the program ships where the site has none, and never touched where the
+// site has an entry of that name, whatever it is.
+#include "model/settings.h"
+#include "platform/ui.h"
+#include "publish/image_set.h"
+#include "support/file_tree.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ImageFolderTest : public ::testing::Test {
+protected:
+    ImageFolderTest()
+    {
+        settings.SetContentFolder(site / "content");
+        site.MakeFile("content/index.html");
+        shipped.MakeFile("set/node1.gif", "GIF89a node");
+        shipped.MakeFile("set/folder.gif", std::string("GIF89a\0folder", 13));
+        // Only the pictures are the set: a folder in it is not copied.
+        shipped.MakeFile("set/sources/node.svg", "<svg/>");
+    }
+
+    std::string Provide() { return ProvideImageSet(settings, shipped / "set"); }
+
+    std::string Told(const char* text, const std::string& reason = "") const
+    {
+        return WithValue(WithValue(text, "%1", site / "tnImages"), "%2", reason);
+    }
+
+    TempFolder site;
+    TempFolder shipped;
+    tnSettings settings;
+};
+
+TEST_F(ImageFolderTest, AMissingFolderIsCreatedWithEveryPictureOfTheSet)
+{
+    EXPECT_EQ(ImageFolder(settings), site / "tnImages");
+    EXPECT_EQ(Provide(), Told(ImageSetTexts::Created));
+    const std::map<std::string, std::string> expected = {
+        {"folder.gif", std::string("GIF89a\0folder", 13)}, {"node1.gif", "GIF89a node"}};
+    EXPECT_EQ(FileTree(site / "tnImages"), expected);
+    // Nothing else is created in the user's folders.
+    EXPECT_EQ(FileList(site.Path()),
+              (std::vector<std::string>{"content/", "content/index.html", "tnImages/",
+                                        "tnImages/folder.gif", "tnImages/node1.gif"}));
+
+    // A second run finds the folder there and has nothing to tell.
+    site.MakeFile("tnImages/node1.gif", "the user's own");
+    EXPECT_EQ(Provide(), "");
+    EXPECT_EQ(ReadBytes(site / "tnImages/node1.gif"), "the user's own");
+}
+
+TEST_F(ImageFolderTest, AnyEntryOfThatNameIsLeftExactlyAsItWas)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const TempFolder&)> make;
+    };
+    const Case cases[] = {
+        {"an empty folder", [](const TempFolder& f) { f.MakeFolder("tnImages"); }},
+        {"a folder of other pictures",
+         [](const TempFolder& f) { f.MakeFile("tnImages/mine.png", "png"); }},
+        {"a file", [](const TempFolder& f) { f.MakeFile("tnImages", "notes"); }},
+        {"a link to nowhere",
+         [](const TempFolder& f) { fs::create_symlink("gone", f / "tnImages"); }},
+        {"a link to a folder", [](const TempFolder& f) {
+             f.MakeFolder("elsewhere");
+             fs::create_directory_symlink("elsewhere", f / "tnImages");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder caseSite;
+        settings.SetContentFolder(caseSite / "content");
+        caseSite.MakeFile("content/index.html");
+        c.make(caseSite);
+        const auto before = FileTree(caseSite.Path());
+        EXPECT_EQ(ProvideImageSet(settings, shipped / "set"), "");
+        EXPECT_EQ(FileTree(caseSite.Path()), before);
+    }
+}
+
+TEST_F(ImageFolderTest, WithoutAShippedSetNothingIsCreatedAndTheLineSaysWhy)
+{
+    shipped.MakeFolder("empty");
+    for (const std::string& set : {shipped / "none", shipped / "empty", std::string()}) {
+        SCOPED_TRACE(set);
+        const std::string why = std::string(ImageSetTexts::NoShippedSet) + ", " + set;
+        EXPECT_EQ(ProvideImageSet(settings, set), Told(ImageSetTexts::NotCreated, why));
+        EXPECT_FALSE(Exists(site / "tnImages"));
+    }
+}
+
+TEST_F(ImageFolderTest, ACopyThatFailsHalfWayLeavesNothingBehind)
+{
+    // Listed after the two pictures copied first, one that cannot be read.
+    fs::create_symlink("gone.gif", shipped / "set/sitemap.gif");
+    const std::string missing = std::make_error_code(std::errc::no_such_file_or_directory).message();
+    EXPECT_EQ(Provide(), Told(ImageSetTexts::NotCreated, missing));
+    EXPECT_EQ(FileList(site.Path()), (std::vector<std::string>{"content/", "content/index.html"}));
+}
+
+} // namespace
