@@ -1,12 +1,14 @@
 #include "editor/app.h"
 
 #include "app/batch_run.h"
+#include "app/program_files.h"
 #include "editor/document.h"
 #include "editor/file_chooser.h"
 #include "editor/single_instance.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "editor/wx_ui.h"
+#include "platform/shown_names.h"
 #include "publish/publish.h"
 
 #include <gtk/gtk.h>
@@ -18,6 +20,7 @@
 #include <wx/stdpaths.h>
 
 #include <filesystem>
+#include <iostream>
 
 namespace fs = std::filesystem;
 
@@ -134,7 +137,12 @@ void CTessarineApp::ListenForHandOvers()
 
 void CTessarineApp::PublishAndQuit()
 {
-    exitCode = ExitCodeOf(Publish(document->Project(), false));
+    tnProject& project = document->Project();
+    const PublishOutcome outcome = Publish(project, false);
+    const std::string told = ProvideShippedImageSet(outcome, project.Settings);
+    if (!told.empty())
+        std::cerr << EscapedName(told) << "\n";
+    exitCode = ExitCodeOf(outcome);
     if (frame)
         frame->Destroy();
 }

@@ -1,5 +1,6 @@
 #include "editor/main_frame.h"
 
+#include "app/program_files.h"
 #include "editor/accessibility.h"
 #include "editor/commands.h"
 #include "editor/dialogs.h"
@@ -179,7 +180,10 @@ void CMainFrame::Execute(int command)
         CheckCompleteness(project);
         break;
     case Command::PublishWebSite:
-        Publish(project, true);
+        // Left in the bar when the final message has been read.
+        if (const std::string told = ProvideShippedImageSet(Publish(project, true), project.Settings);
+            !told.empty())
+            ::SetStatusText(told);
         break;
     case Command::LinkToTne:
         project.Settings.ToggleLinkToProductSite();

@@ -9,6 +9,8 @@
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "gtk_keys.h"
+#include "publish/image_set.h"
+#include "support/file_tree.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
@@ -193,6 +195,23 @@ TEST_F(FrameTest, PublishCommandsWorkOnTheOpenSite)
     EXPECT_TRUE(Exists(folder / "tLoom/toc1.htm"));
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().kind, BoxKind::Information);
+    // The site had no image set: it has the shipped one, and the bar says so.
+    EXPECT_EQ(FileTree(folder / "tnImages"),
+              FileTree(std::string(TESSARINE_SOURCE_DIR) + "/resources/tnImages"));
+    EXPECT_EQ(LastStatus(), WithValue(ImageSetTexts::Created, "%1", folder / "tnImages"));
+}
+
+TEST_F(FrameTest, AnImageSetOfTheUsersIsLeftAsItWasAndNothingIsSaid)
+{
+    const std::string content = CopyExampleContent();
+    folder.MakeFile("tnImages", "not a folder");
+    Start(content);
+
+    EXPECT_TRUE(frame->RunCommand(Command::PublishWebSite));
+
+    EXPECT_TRUE(Exists(folder / "tLoom/toc1.htm"));
+    EXPECT_EQ(ReadBytes(folder / "tnImages"), "not a folder");
+    EXPECT_EQ(LastStatus(), "Press F1 for help...");
 }
 
 // --- keys ---
