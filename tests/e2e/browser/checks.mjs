@@ -1,6 +1,9 @@
 // What the browser tests share: Debian's Chromium started headless, and the
 // record of their checks, printed one line each.
 import { chromium } from 'playwright-core';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const CHROMIUM = '/usr/bin/chromium';
 const CHROMIUM_ARGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
@@ -47,4 +50,65 @@ export async function walkInChromium(ended, walk) {
   } finally {
     await browser.close();
   }
+}
+
+// --- a published site, frameset by frameset ---
+
+// Whether a file: address, as the browser resolved it, names a file of the
+// workspace: nothing cut off into a query or fragment. Like the browser, only
+// a "%" before two hex digits is an escape ("50%.htm" keeps its "%").
+export function leadsToFile(href) {
+  let url;
+  try {
+    url = new URL(href);
+  } catch {
+    return false; // what a javascript: frame reports, for one
+  }
+  const bytes = url.pathname.replace(/%([0-9A-Fa-f]{2})/g,
+    (escape, hex) => String.fromCharCode(parseInt(hex, 16)));
+  return url.protocol === 'file:' && url.search === '' && url.hash === '' &&
+    existsSync(Buffer.from(bytes, 'latin1'));
+}
+
+// The home frameset and every frameset page of tLoom, relative to the
+// workspace that holds them.
+export function framesetPages(workspace, home = 'index.htm') {
+  const pages = [home];
+  const walk = (relative) => {
+    for (const entry of readdirSync(path.join(workspace, relative), { withFileTypes: true })) {
+      const child = path.join(relative, entry.name);
+      if (entry.isDirectory()) walk(child);
+      else if (readFileSync(path.join(workspace, child), 'latin1').includes('<FRAMESET')) {
+        pages.push(child);
+      }
+    }
+  };
+  walk('tLoom');
+  return pages;
+}
+
+// Every frame shows its file; every link and picture of the table of
+// contents leads to its file, and every picture is drawn.
+export async function checkFrameset(page, workspace, relative) {
+  checks.step = `opening ${relative}`;
+  await page.goto(pathToFileURL(path.join(workspace, relative)).href, { waitUntil: 'load' });
+  const frames = page.frames().filter((frame) => frame !== page.mainFrame());
+  const lost = frames.map((frame) => frame.url()).filter((url) => !leadsToFile(url));
+  check(frames.length >= 2 && lost.length === 0, `${relative}: every frame shows its file`,
+    `${frames.length} frames; not files: ${lost.join(', ')}`);
+  const toc = frameNamed(page, 'toc');
+  const { targets, undrawn, pictures } = await toc.evaluate(() => ({
+    targets: [
+      ...Array.from(document.links, (link) => link.href),
+      ...Array.from(document.images, (image) => image.src),
+    ],
+    undrawn: Array.from(document.images).filter((image) =>
+      !image.complete || image.naturalWidth === 0).map((image) => image.src),
+    pictures: document.images.length,
+  }));
+  const broken = targets.filter((href) => href.startsWith('file:') && !leadsToFile(href));
+  check(broken.length === 0, `${relative}: every link and picture of the toc leads to its file`,
+    broken.join('\n      '));
+  check(pictures > 0 && undrawn.length === 0,
+    `${relative}: all ${pictures} pictures of the toc are drawn`, undrawn.join('\n      '));
 }

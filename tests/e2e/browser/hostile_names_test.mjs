@@ -7,9 +7,11 @@
 //   node hostile_names_test.mjs PATH-TO-TESSARINE SCRATCH-FOLDER
 //
 // Prints one line per check and exits non-zero when any check fails.
-import { check, checks, reportChecks, walkInChromium } from './checks.mjs';
+import {
+  check, checkFrameset, checks, framesetPages, reportChecks, walkInChromium,
+} from './checks.mjs';
 import { spawnSync } from 'node:child_process';
-import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -39,24 +41,6 @@ const workspace = path.resolve(process.argv[3]);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const address = (relative) => pathToFileURL(path.join(workspace, relative)).href;
 
-// --- checks ---
-
-// Whether a file: address, as the browser resolved it, names a file of the
-// workspace: nothing cut off into a query or fragment. Like the browser, only
-// a "%" before two hex digits is an escape ("50%.htm" keeps its "%").
-function leadsToFile(href) {
-  let url;
-  try {
-    url = new URL(href);
-  } catch {
-    return false; // what a javascript: frame reports, for one
-  }
-  const bytes = url.pathname.replace(/%([0-9A-Fa-f]{2})/g,
-    (escape, hex) => String.fromCharCode(parseInt(hex, 16)));
-  return url.protocol === 'file:' && url.search === '' && url.hash === '' &&
-    existsSync(Buffer.from(bytes, 'latin1'));
-}
-
 // --- the site ---
 
 function publishSite() {
@@ -71,40 +55,6 @@ function publishSite() {
   const run = spawnSync(program, ['-b', path.join(workspace, CONTENT)], { input: 'y\n' });
   check(run.status === 0, 'the unattended publish succeeds',
     `exit code ${run.status}: ${String(run.stderr).slice(-500)}`);
-}
-
-function framesetPages() {
-  const pages = ['index.htm'];
-  const walk = (relative) => {
-    for (const entry of readdirSync(path.join(workspace, relative), { withFileTypes: true })) {
-      const child = path.join(relative, entry.name);
-      if (entry.isDirectory()) walk(child);
-      else if (readFileSync(path.join(workspace, child), 'latin1').includes('<FRAMESET')) {
-        pages.push(child);
-      }
-    }
-  };
-  walk('tLoom');
-  return pages;
-}
-
-// Every frame shows its file; every link and picture of the table of
-// contents leads to its file.
-async function checkFrameset(page, relative) {
-  checks.step = `opening ${relative}`;
-  await page.goto(address(relative), { waitUntil: 'load' });
-  const frames = page.frames().filter((frame) => frame !== page.mainFrame());
-  const lost = frames.map((frame) => frame.url()).filter((url) => !leadsToFile(url));
-  check(frames.length >= 2 && lost.length === 0, `${relative}: every frame shows its file`,
-    `${frames.length} frames; not files: ${lost.join(', ')}`);
-  const toc = page.frame({ name: 'toc' });
-  const targets = await toc.evaluate(() => [
-    ...Array.from(document.links, (link) => link.href),
-    ...Array.from(document.images, (image) => image.src),
-  ]);
-  const broken = targets.filter((href) => href.startsWith('file:') && !leadsToFile(href));
-  check(broken.length === 0, `${relative}: every link and picture of the toc leads to its file`,
-    broken.join('\n      '));
 }
 
 async function checkTitlesRead(page) {
@@ -139,7 +89,7 @@ async function main() {
       dialogs.push(`${dialog.type()} "${dialog.message()}"`);
       dialog.dismiss().catch(() => {});
     });
-    for (const relative of framesetPages()) await checkFrameset(page, relative);
+    for (const relative of framesetPages(workspace)) await checkFrameset(page, workspace, relative);
     await checkTitlesRead(page);
   });
   check(dialogs.length === 0, 'no script of a name ran', dialogs.join('\n      '));
