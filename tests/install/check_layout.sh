@@ -18,18 +18,12 @@ build="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
 resources="$here/../../resources"
 
-prefix="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-install.XXXXXX")"
+prefix="$("$here/scratch_install.sh" "$build")"
 failures=0
 fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-
-if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
-    cat "$prefix.log" >&2
-    fail "cmake --install $build --prefix $prefix"
-fi
-rm -f "$prefix.log"
 
 expected=(
     bin/tessarine

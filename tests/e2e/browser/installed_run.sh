@@ -23,14 +23,8 @@ if [ ! -d "$here/node_modules/playwright-core" ]; then
     exit 1
 fi
 
-prefix="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-prefix.XXXXXX")"
+prefix="$("$here/../../install/scratch_install.sh" "$build")"
 workspace="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-own-site.XXXXXX")"
-if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
-    cat "$prefix.log" >&2
-    echo "FAIL: cmake --install $build --prefix $prefix" >&2
-    exit 1
-fi
-rm -f "$prefix.log"
 
 status=0
 node "$here/installed_site_test.mjs" "$prefix/bin/tessarine" "$workspace" || status=$?
