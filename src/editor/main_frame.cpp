@@ -18,6 +18,7 @@
 
 #include <wx/display.h>
 #include <wx/dnd.h>
+#include <wx/eventfilter.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
@@ -49,6 +50,26 @@ private:
     CMainFrame& frame;
 };
 
+// While a window holds the mouse, wxGTK sends no key to any key hook, and
+// context help mode holds it: Esc is taken here, from whichever control has
+// the focus.
+class EscapeFilter : public wxEventFilter {
+public:
+    explicit EscapeFilter(CMainFrame& frame) : frame(frame) {}
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_KEY_DOWN
+            || static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE)
+            return Event_Skip;
+        frame.LeaveContextHelp();
+        return Event_Processed;
+    }
+
+private:
+    CMainFrame& frame;
+};
+
 wxRect FrameRectOnPrimaryDisplay()
 {
     const wxRect screen = wxDisplay().GetGeometry();
@@ -61,7 +82,7 @@ wxRect FrameRectOnPrimaryDisplay()
 CMainFrame::CMainFrame(CTessarineDoc& document)
     : wxFrame(nullptr, wxID_ANY, ToWx(document.Caption()), wxDefaultPosition, wxDefaultSize,
               frameStyle),
-      document(document)
+      document(document), escapeFilter(std::make_unique<EscapeFilter>(*this))
 {
     SetSize(FrameRectOnPrimaryDisplay());
     wxIcon icon;
@@ -86,6 +107,8 @@ CMainFrame::CMainFrame(CTessarineDoc& document)
 
 CMainFrame::~CMainFrame()
 {
+    if (contextHelp)
+        wxEvtHandler::RemoveFilter(escapeFilter.get());
     if (HasCapture())
         ReleaseMouse();
     document.StateChanged = nullptr;
@@ -234,10 +257,6 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 // design's table comes first, even in the form's text fields.
 void CMainFrame::OnCharHook(wxKeyEvent& event)
 {
-    if (contextHelp && event.GetKeyCode() == WXK_ESCAPE) {
-        LeaveContextHelp();
-        return;
-    }
     const int command = AcceleratorCommand(event.GetModifiers(), event.GetKeyCode());
     if (command == Command::None)
         event.Skip();
@@ -307,12 +326,16 @@ void CMainFrame::EnterContextHelp()
     contextHelp = true;
     SetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
     CaptureMouse();
+    wxEvtHandler::AddFilter(escapeFilter.get());
     ::SetStatusText(Texts::ContextHelpStatus);
 }
 
 void CMainFrame::LeaveContextHelp()
 {
+    if (!contextHelp)
+        return;
     contextHelp = false;
+    wxEvtHandler::RemoveFilter(escapeFilter.get());
     if (HasCapture())
         ReleaseMouse();
     SetCursor(wxNullCursor);

@@ -5,6 +5,7 @@
 
 #include <wx/frame.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 class CFileTreeView;
 class CTessarineDoc;
 class CTessarineView;
+class wxEventFilter;
 
 class CMainFrame : public wxFrame {
 public:
@@ -32,6 +34,8 @@ public:
     void OpenFilesLater(std::vector<std::string> paths);
     void ShowIdleText();
     bool InContextHelp() const { return contextHelp; }
+    // Ends context help mode without help, as Esc does.
+    void LeaveContextHelp();
 
     // Menu prompts while an item is highlighted; the idle text once the
     // menu closes.
@@ -52,7 +56,6 @@ private:
     void FocusOtherPane();
     void ShowHelpContents();
     void EnterContextHelp();
-    void LeaveContextHelp();
 
     void OnMenu(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
@@ -65,4 +68,6 @@ private:
     CFileTreeView* treeView = nullptr;
     CTessarineView* formView = nullptr;
     bool contextHelp = false;
+    // Takes Esc while in context help mode, before any window sees it.
+    std::unique_ptr<wxEventFilter> escapeFilter;
 };

@@ -329,12 +329,18 @@ TEST_F(HelpTest, EveryHelpRequestOpensTheContentsPage)
 
 TEST_F(HelpTest, ContextHelpModeWaitsForAClickAndEscCancelsIt)
 {
-    EXPECT_TRUE(HookTakesKey(*frame, wxMOD_SHIFT, WXK_F1));
+    auto* field = new wxTextCtrl(&frame->FormView(), wxID_ANY, "");
+    field->SetFocus();
+    RunDeferred();
+    PressKey(*field, GDK_KEY_F1, GDK_SHIFT_MASK);
     EXPECT_TRUE(frame->InContextHelp());
     EXPECT_TRUE(frame->HasCapture());
     EXPECT_EQ(LastStatus(), Texts::ContextHelpStatus);
 
-    EXPECT_TRUE(HookTakesKey(*frame, wxMOD_NONE, WXK_ESCAPE));
+    // Typed, as the user does: while the frame holds the mouse, wxGTK hands
+    // no key to the frame's key hook.
+    PressKey(*field, GDK_KEY_Escape);
+    EXPECT_EQ(field->GetValue(), "");
 
     EXPECT_FALSE(frame->InContextHelp());
     EXPECT_FALSE(frame->HasCapture());
