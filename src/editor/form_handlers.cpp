@@ -81,8 +81,10 @@ void CTessarineView::BindHandlers()
             ->ChangeValue(ToWx(std::to_string(value)));
         OnOrderingChars();
     };
-    Control(FormId::OrderingChars)
-        ->Bind(wxEVT_SET_FOCUS, &CTessarineView::OnOrderingCharsFocus, this);
+    wxWindow* orderingChars = Control(FormId::OrderingChars);
+    orderingChars->Bind(wxEVT_SET_FOCUS, &CTessarineView::OnOrderingCharsFocus, this);
+    // Backwards from the spin, the field would hand the focus straight back.
+    spin->ShiftTabbed = [orderingChars] { FocusControlBefore(*orderingChars); };
 
     BindClick(FormId::OverrideTitle, &CTessarineView::OnOverrideTitle);
     BindClick(FormId::OverrideHeader, &CTessarineView::OnOverrideHeader);
@@ -171,17 +173,12 @@ void CTessarineView::OnOrderingChars()
     project.Refresh(namesChanged, false);
 }
 
-// The number is set with the up-down control only. Shift+Tab from that
-// control lands here first and goes on backwards instead of being handed
-// straight back.
+// The number is set with the up-down control only, however the field got
+// the focus: a click, Tab, or a click while the spin had it.
 void CTessarineView::OnOrderingCharsFocus(wxFocusEvent& event)
 {
     event.Skip();
-    wxWindow* field = Control(FormId::OrderingChars);
-    if (event.GetWindow() == spin)
-        CallAfter([field] { FocusControlBefore(*field); });
-    else
-        CallAfter([this] { spin->SetFocus(); });
+    CallAfter([this] { spin->SetFocus(); });
 }
 
 // --- selection panel ---

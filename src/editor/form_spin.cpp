@@ -95,6 +95,13 @@ void OrderSpin::OnKeyDown(wxKeyEvent& event)
     case WXK_NUMPAD_DOWN:
         Step(-1);
         break;
+    case WXK_TAB:
+        if (event.GetModifiers() != wxMOD_SHIFT || !ShiftTabbed) {
+            event.Skip();
+            return;
+        }
+        ShiftTabbed();
+        return;
     default:
         event.Skip();
         return;

@@ -21,6 +21,9 @@ public:
 
     // Run with the new value after the user moved it.
     std::function<void(int)> Changed;
+    // Run on Shift+Tab in place of the toolkit's move to the previous
+    // control, when set.
+    std::function<void()> ShiftTabbed;
 
     bool AcceptsFocus() const override { return true; }
 

@@ -11,10 +11,12 @@
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/rules.h"
+#include "gtk_keys.h"
 #include "support/node_lookup.h"
 #include "tree_rows.h"
 #include "window_test.h"
 
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -431,30 +433,39 @@ TEST_F(HandlersTest, EveryRefreshEndsWithTheIdleStatus)
 
 // --- focus of the ordering chars ---
 
-TEST_F(HandlersTest, OrderingCharsFieldPassesTheFocusOnAndShiftTabGoesBack)
+TEST_F(HandlersTest, OrderingCharsFieldPassesTheFocusOnAndOnlyShiftTabGoesBack)
 {
     wxWindow& field = *Form().Control(FormId::OrderingChars);
     wxWindow& spin = *Form().Control(FormId::OrderingSpin);
-    struct Case {
-        wxWindow* from;
-        wxWindow* expected;
+    wxWindow& spaceProxy = *Form().Control(FormId::SpaceProxy);
+    const auto focusId = [] {
+        return wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : -1;
     };
-    const Case cases[] = {
-        {Form().Control(FormId::SpaceProxy), &spin},
-        {&spin, Form().Control(FormId::SpaceProxy)},
-    };
-    for (const Case& c : cases) {
-        c.from->SetFocus();
-        RunDeferred();
-        wxFocusEvent gotFocus(wxEVT_SET_FOCUS, field.GetId());
-        gotFocus.SetEventObject(&field);
-        gotFocus.SetWindow(c.from);
-        field.ProcessWindowEvent(gotFocus);
-        RunDeferred();
-        EXPECT_EQ(wxWindow::FindFocus(), c.expected)
-            << (c.from == &spin ? "from the spin" : "from the space proxy") << " at "
-            << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : -1);
+    // The focus events come only to a window that has the keyboard focus.
+    gdk_window_focus(gtk_widget_get_window(frame->GetHandle()), GDK_CURRENT_TIME);
+    for (int round = 0; round < 50 && !frame->IsActive(); ++round) {
+        wxMilliSleep(10);
+        while (gtk_events_pending())
+            gtk_main_iteration();
     }
+    ASSERT_TRUE(frame->IsActive());
+    // A click on the field, or Tab into it: GTK gives it the focus, from
+    // wherever the focus was.
+    for (wxWindow* from : {&spaceProxy, &spin}) {
+        from->SetFocus();
+        RunDeferred();
+        ASSERT_EQ(wxWindow::FindFocus(), from) << "the window did not get the focus";
+        field.SetFocus();
+        RunDeferred();
+        EXPECT_EQ(wxWindow::FindFocus(), &spin) << "from " << from->GetId() << " to " << focusId();
+    }
+
+    PressKey(spin, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
+    RunDeferred();
+    EXPECT_EQ(wxWindow::FindFocus(), &spaceProxy) << "at " << focusId();
+    PressKey(spin, GDK_KEY_Tab);
+    RunDeferred();
+    EXPECT_EQ(wxWindow::FindFocus(), &spin) << "at " << focusId();
 }
 
 // --- selection panel ---
