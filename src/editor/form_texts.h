@@ -151,6 +151,7 @@ inline constexpr IdText ToolTips[] = {
     {1106, "Set default extension for generated pages."},
     {1107, "Set default extension for generated pages."},
     {1112, "Choose the selected file or folder as the home page."},
+    {1113, "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
     {1115, "Override the header for this frame."},
     {1116, "Revert to the default header for this frame."},
     {1117, "Header info for the selected folder."},

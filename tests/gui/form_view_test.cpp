@@ -122,6 +122,19 @@ TEST_F(FormTest, EveryControlLiesOnItsPageWithItsIdTextAndToolTip)
     EXPECT_EQ(Form().Tabs().GetPageText(1), FormTexts::AdvancedTab);
 }
 
+TEST_F(FormTest, ColourFieldsTellTheFormatTheyTake)
+{
+    const std::pair<int, const char*> tips[] = {
+        {1078, "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
+        {1081, "Use '#RGB' format. E.g. White='#FFFFFF', Black='#000000', Gray='#808080'"},
+        {1113, "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
+    };
+    for (const auto& [id, tip] : tips) {
+        const wxToolTip* shown = Form().Control(id)->GetToolTip();
+        EXPECT_EQ(shown ? FromWx(shown->GetTip()) : "(none)", tip) << id;
+    }
+}
+
 TEST_F(FormTest, ControlsSitAtTheirDialogUnitRectanglesOnBothTabs)
 {
     // Dialog units across times 1.5, down times 1.625, each edge rounded.
