@@ -258,6 +258,26 @@ TEST_F(HandlersTest, FolderChooserIndexesTheChosenFolderAndRefusesADrive)
     EXPECT_TRUE(Contains(ShownChildren(""), "Minutes"));
 }
 
+// Only a project made here takes the chosen folder's index page as home; the
+// opened one keeps the default of its first page or folder.
+TEST_F(HandlersTest, ANewProjectTakesTheIndexPageOfTheChosenFolderAsHome)
+{
+    const std::string other = folder / "other";
+    fs::create_directories(other + "/Minutes");
+    std::ofstream(other + "/index.html") << "<p>hi</p>";
+
+    dialogs->folders.push_back(other);
+    Click(FormId::ChooseFolder);
+    EXPECT_EQ(Project().Settings.HomePage, "other\\Minutes");
+
+    ui.Answer(BoxAnswer::No);
+    document.New();
+    dialogs->folders.push_back(other);
+    Click(FormId::ChooseFolder);
+    EXPECT_EQ(Project().Settings.HomePage, "other\\index.html");
+    EXPECT_EQ(ItemText("index.html").rfind("<HOME> ", 0), 0u) << ItemText("index.html");
+}
+
 TEST_F(HandlersTest, HideCheckBoxesLeaveTheirKindsOutOfTheTree)
 {
     struct Case {
