@@ -172,6 +172,8 @@ TEST(BatchWithWindowTest, EndsWithTheExitCodesOfTheRunWithoutWindows)
         if (c.exitCode == 0) {
             EXPECT_TRUE(Exists(site / "index.htm"));
         }
+        // Only a run that went ahead gives the site its image set.
+        EXPECT_EQ(Exists(site / "tnImages"), c.exitCode == 0 || c.exitCode == 2);
     }
 }
 
