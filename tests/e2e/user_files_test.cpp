@@ -2,6 +2,7 @@
 // pages elsewhere, folders it cannot read, and a second run at the same time.
 #include "e2e/batch_fixture.h"
 #include "platform/files.h"
+#include "support/user_image_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <future>
 #include <optional>
 #include <thread>
@@ -56,23 +56,14 @@ TEST_F(UserFilesTest, ASiteWithoutImagesGetsTheShippedSetByteForByte)
 
 TEST_F(UserFilesTest, AnImageFolderOfTheUsersIsLeftAsItWasAndTheRunPublishes)
 {
-    struct Case {
-        const char* what;
-        std::function<void(const TempFolder&)> make;
-    };
-    const Case cases[] = {
-        {"an empty folder", [](const TempFolder& f) { f.MakeFolder("tnImages"); }},
-        {"a folder of other pictures",
-         [](const TempFolder& f) { f.MakeFile("tnImages/node1.gif", "mine"); }},
-        {"a file", [](const TempFolder& f) { f.MakeFile("tnImages", "notes"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const UserImageSet& set : UserImageSets()) {
+        SCOPED_TRACE(set.what);
         fs::remove_all(folder / "tnImages");
+        fs::remove_all(folder / "elsewhere");
         fs::remove_all(folder / "tLoom");
         fs::remove(folder / "index.htm");
         MakeSite();
-        c.make(folder);
+        set.make(folder);
         const auto before = FileTree(folder.Path());
 
         const RunResult run = Tessarine({"-b", "-q", "content"});

@@ -6,11 +6,11 @@
 #include "publish/image_set.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
+#include "support/user_image_sets.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -62,28 +62,12 @@ TEST_F(ImageFolderTest, AMissingFolderIsCreatedWithEveryPictureOfTheSet)
 
 TEST_F(ImageFolderTest, AnyEntryOfThatNameIsLeftExactlyAsItWas)
 {
-    struct Case {
-        const char* what;
-        std::function<void(const TempFolder&)> make;
-    };
-    const Case cases[] = {
-        {"an empty folder", [](const TempFolder& f) { f.MakeFolder("tnImages"); }},
-        {"a folder of other pictures",
-         [](const TempFolder& f) { f.MakeFile("tnImages/mine.png", "png"); }},
-        {"a file", [](const TempFolder& f) { f.MakeFile("tnImages", "notes"); }},
-        {"a link to nowhere",
-         [](const TempFolder& f) { fs::create_symlink("gone", f / "tnImages"); }},
-        {"a link to a folder", [](const TempFolder& f) {
-             f.MakeFolder("elsewhere");
-             fs::create_directory_symlink("elsewhere", f / "tnImages");
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const UserImageSet& set : UserImageSets()) {
+        SCOPED_TRACE(set.what);
         TempFolder caseSite;
         settings.SetContentFolder(caseSite / "content");
         caseSite.MakeFile("content/index.html");
-        c.make(caseSite);
+        set.make(caseSite);
         const auto before = FileTree(caseSite.Path());
         EXPECT_EQ(ProvideImageSet(settings, shipped / "set"), "");
         EXPECT_EQ(FileTree(caseSite.Path()), before);

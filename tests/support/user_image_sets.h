@@ -1,0 +1,16 @@
+// What a user may keep under the name tnImages beside a content folder: a
+// publish must leave each exactly as it is.
+#pragma once
+
+#include "support/temp_folder.h"
+
+#include <functional>
+#include <vector>
+
+struct UserImageSet {
+    const char* what;
+    // Makes it in the folder that holds the content folder.
+    std::function<void(const TempFolder&)> make;
+};
+
+const std::vector<UserImageSet>& UserImageSets();
