@@ -20,7 +20,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
     exit 0
 fi
 
-fuzzers=(fuzz_project_file fuzz_publish)
+fuzzers=(fuzz_project_file fuzz_publish fuzz_hand_over)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTESSARINE_FUZZ=ON >/dev/null
 # The seed maker too, so that it keeps up with the code it saves projects with.

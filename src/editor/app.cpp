@@ -19,6 +19,7 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -43,6 +44,19 @@ std::unique_ptr<wxConfigBase> OpenUserConfig()
                                           wxCONFIG_USE_LOCAL_FILE);
 #endif
 }
+
+#ifdef NDEBUG
+// A box of wx's own would stop a -b run, and its Stop button would end the
+// window with the user's unsaved work: a released program reports a failed
+// check of wx's on standard error and goes on.
+void ReportAssertion(const wxString& file, int line, const wxString& function,
+                     const wxString& condition, const wxString& message)
+{
+    std::fprintf(stderr, "Tessarine: wx check failed in %s (%s:%d): %s %s\n",
+                 function.utf8_string().c_str(), file.utf8_string().c_str(), line,
+                 condition.utf8_string().c_str(), message.utf8_string().c_str());
+}
+#endif
 
 } // namespace
 
@@ -152,6 +166,9 @@ std::optional<int> RunWindow(int argc, char** argv, const CTessarineCommandLineI
     // The window docks to the right edge of the screen, which a program may
     // do on X11 (XWayland included) but not on Wayland itself.
     gdk_set_allowed_backends("x11,*");
+#ifdef NDEBUG
+    wxSetAssertHandler(ReportAssertion);
+#endif
     wxApp::SetInstance(new CTessarineApp(commandLine));
     {
         // A display that cannot be opened sends a -b start to the run

@@ -1,54 +1,24 @@
 #include "editor/single_instance.h"
 
+#include "app/hand_over.h"
 #include "editor/wx_strings.h"
 
-#include <wx/ipc.h>
+#include <glib-unix.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr char lockName[] = "tessarine.lock";
 constexpr char socketName[] = "/tessarine.socket";
-constexpr char topic[] = "open";
-
-class HandOverConnection : public wxConnection {
-public:
-    explicit HandOverConnection(std::function<void(const std::string&)> open)
-        : open(std::move(open))
-    {
-    }
-
-    bool OnExecute(const wxString&, const void* data, size_t size, wxIPCFormat) override
-    {
-        open(std::string(static_cast<const char*>(data), size));
-        return true;
-    }
-
-private:
-    std::function<void(const std::string&)> open;
-};
-
-class HandOverServer : public wxServer {
-public:
-    explicit HandOverServer(std::function<void(const std::string&)> open)
-        : open(std::move(open))
-    {
-    }
-
-    wxConnectionBase* OnAcceptConnection(const wxString& requested) override
-    {
-        if (requested != topic)
-            return nullptr;
-        return new HandOverConnection(open);
-    }
-
-private:
-    std::function<void(const std::string&)> open;
-};
+// More clients at once than any user starts: the rest are turned away, so
+// that clients that never finish cannot take all the window's files.
+constexpr std::size_t MaxClients = 16;
 
 bool IsPrivateFolder(const std::string& folder)
 {
@@ -59,12 +29,44 @@ bool IsPrivateFolder(const std::string& folder)
 
 } // namespace
 
+struct SingleInstance::Client {
+    SingleInstance* owner;
+    int socket;
+    unsigned watch;
+    HandOverReceiver receiver;
+};
+
+// The event loop's calls, in the types it calls with.
+struct SocketEvents {
+    static gboolean OnConnection(gint, GIOCondition, gpointer instance)
+    {
+        static_cast<SingleInstance*>(instance)->Accept();
+        return G_SOURCE_CONTINUE;
+    }
+    static gboolean OnClientData(gint, GIOCondition, gpointer client)
+    {
+        auto& held = *static_cast<SingleInstance::Client*>(client);
+        return held.owner->Read(held) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+    }
+};
+
 SingleInstance::SingleInstance(const std::string& folder) : socketPath(folder + socketName)
 {
     checker.Create(lockName, ToWx(folder));
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    for (const auto& client : clients) {
+        g_source_remove(client->watch);
+        close(client->socket);
+    }
+    if (listening >= 0) {
+        g_source_remove(listeningWatch);
+        close(listening);
+        unlink(socketPath.c_str());
+    }
+}
 
 bool SingleInstance::AnotherIsRunning() const
 {
@@ -73,21 +75,46 @@ bool SingleInstance::AnotherIsRunning() const
 
 bool SingleInstance::HandOver(const std::string& file) const
 {
-    wxClient client;
-    std::unique_ptr<wxConnectionBase> connection(
-        client.MakeConnection("localhost", ToWx(socketPath), topic));
-    if (!connection)
-        return false;
-    const bool sent = connection->Execute(file.data(), file.size(), wxIPC_PRIVATE);
-    connection->Disconnect();
-    return sent;
+    return SendHandOver(socketPath, file);
 }
 
-void SingleInstance::Listen(std::function<void(const std::string&)> open)
+void SingleInstance::Listen(std::function<void(const std::string&)> receive)
 {
-    auto listening = std::make_unique<HandOverServer>(std::move(open));
-    if (listening->Create(ToWx(socketPath)))
-        server = std::move(listening);
+    open = std::move(receive);
+    listening = ListenForHandOver(socketPath);
+    if (listening >= 0)
+        listeningWatch = g_unix_fd_add(listening, G_IO_IN, SocketEvents::OnConnection, this);
+}
+
+void SingleInstance::Accept()
+{
+    for (;;) {
+        const int accepted = accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (accepted < 0)
+            return;
+        if (clients.size() >= MaxClients) {
+            close(accepted);
+            continue;
+        }
+        auto client = std::make_unique<Client>(Client{this, accepted, 0, {}});
+        client->watch = g_unix_fd_add(accepted, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR),
+                                      SocketEvents::OnClientData, client.get());
+        clients.push_back(std::move(client));
+    }
+}
+
+bool SingleInstance::Read(Client& client)
+{
+    if (client.receiver.ReadFrom(client.socket))
+        return true;
+    const std::optional<std::string> path = client.receiver.Path();
+    // Its watch ends as the event loop's call returns.
+    close(client.socket);
+    clients.erase(std::find_if(clients.begin(), clients.end(),
+                               [&client](const auto& held) { return held.get() == &client; }));
+    if (path)
+        open(*path);
+    return false;
 }
 
 std::optional<std::string> PrivateRuntimeFolder()

@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -240,6 +243,57 @@ TEST(HandOverTest, SecondStartWithAProjectFileHandsItToTheRunningWindow)
     struct stat folder {};
     ASSERT_EQ(stat((runtime / "tessarine").c_str(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
+
+    kill(window, SIGTERM);
+    waitpid(window, nullptr, 0);
+}
+
+// Bytes sent straight to the running window's socket, as a second start
+// stopped half-way or any other broken client sends them, then the end of
+// the connection.
+void SendRaw(const std::string& socketPath, const std::string& bytes)
+{
+    const int client = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // The window may hang up on a flood before it is all sent.
+    send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    close(client);
+}
+
+TEST(HandOverTest, BrokenClientsNeverStopOrEndTheRunningWindow)
+{
+    TempFolder site;
+    TempFolder runtime;
+    fs::permissions(runtime.Path(), fs::perms::owner_all);
+    const Environment environment = {{"XDG_RUNTIME_DIR", runtime.Path()}};
+    MakeCompleteSite(site);
+    const std::string first = ProjectFile(site, "first.tne");
+    const std::string second = ProjectFile(site, "second.tne");
+    const pid_t window = StartProgram({first}, site.Path(), environment);
+    ASSERT_TRUE(WaitForWindow("^first.tne - Tessarine$"));
+    const std::vector<std::string> windowsBefore = Windows(".");
+
+    // A request to talk, as an IPC client opens (a code byte and a
+    // length-prefixed topic), then a lone byte; a request, then a claim of
+    // 0xFFFFFFF0 bytes with 3 sent; a message cut short; a flood.
+    const std::string talk = std::string("\x0a\x04\0\0\0open", 9);
+    const std::vector<std::string> broken = {
+        talk + "\x01", talk + std::string("\x01\x00\xf0\xff\xff\xff" "abc", 9),
+        "tessarine open 4000\n/home", std::string(200000, 'x')};
+    for (const std::string& bytes : broken)
+        SendRaw(runtime / "tessarine/tessarine.socket", bytes);
+    usleep(500 * 1000);
+
+    // Still running, with no box of any kind, and still taking hand-overs.
+    EXPECT_EQ(waitpid(window, nullptr, WNOHANG), 0);
+    EXPECT_EQ(Windows("."), windowsBefore);
+    const Ended handedOver =
+        AnswerBoxesUntilExit(StartProgram({second}, site.Path(), environment), "Escape");
+    EXPECT_EQ(handedOver.exitCode, 0);
+    EXPECT_TRUE(WaitForWindow("^second.tne - Tessarine$"));
 
     kill(window, SIGTERM);
     waitpid(window, nullptr, 0);
