@@ -75,6 +75,8 @@ struct UrlBytes {
             mayNeedEncoding[c] = true;
         for (int c = 0; c < 0x20; ++c)
             mayNeedEncoding[c] = true;
+        for (int c = 0x80; c < 0x100; ++c)
+            mayNeedEncoding[c] = true;
     }
 };
 constexpr UrlBytes Url;
@@ -95,7 +97,11 @@ bool NeedsPercentEncoding(std::string_view path, std::size_t at)
     case '&':
         return StartsCharacterReference(path, at);
     default:
-        return c < 0x20 || c == 0x7F;
+        // Every byte from 0x80 too: a page holding one name that is not
+        // UTF-8 is read in a legacy encoding, which would turn the UTF-8
+        // names of its other addresses into other files' names. Encoded,
+        // an address leads to the file's bytes whatever the page's encoding.
+        return c < 0x20 || c >= 0x7F;
     }
 }
 

@@ -2,7 +2,8 @@
 // byte but "/" and NUL, so it cannot be written as it stands: as text it could
 // open a tag, as an address it could end the attribute, cut the address short
 // or turn into a scheme. Only the bytes that would do so change, so ordinary
-// names ("Q&A", "50%", "my page", UTF-8) are written exactly as before.
+// names ("Q&A", "50%", "my page") are written exactly as before; in
+// addresses every byte from 0x80 is percent-encoded, in text it stays.
 #pragma once
 
 #include <string>
@@ -18,8 +19,8 @@ void AppendHtmlText(std::string_view name, std::string& out);
 // Appends the address of base + path, a relative path built from names with
 // "/" between them, fit for an HREF or SRC value that decodes back to exactly
 // those names. Percent-encodes '"', "<", ">", "#", "?", "\\", control
-// characters, a "%" that two hex digits follow and an "&" that would start a
-// character reference. An address whose first segment holds a ":" would read
+// characters, every byte from 0x80 (UTF-8 or not), a "%" that two hex digits
+// follow and an "&" that would start a character reference. An address whose first segment holds a ":" would read
 // as a scheme and gets "./" in front. The address comes in two parts so that
 // a page puts its prefix before a node's path without joining them first.
 void AppendUrlPath(std::string_view base, std::string_view path, std::string& out);

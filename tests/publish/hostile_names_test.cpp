@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -43,6 +44,10 @@ const std::vector<std::string> ContentPages = {
     "Q&A.htm",
     "50%.htm",
     "my page.htm",
+    // A Latin-1 name beside UTF-8 ones: the page that lists them is no valid
+    // UTF-8, and a browser may read it in a legacy encoding.
+    "caf\xE9.htm",
+    "\xC3\xA9t\xC3\xA9.htm",
 };
 
 // --- reading pages as a browser does ---
@@ -320,8 +325,11 @@ TEST_F(HostileNamesTest, EveryAddressLeadsToItsFile)
                 if ((attribute != "href" && attribute != "src") || IsFixedWebAddress(value))
                     continue;
                 SCOPED_TRACE(path + ": " + value);
-                // A relative address must not read as a scheme.
+                // A relative address must not read as a scheme, and must
+                // read the same in any encoding a browser may guess.
                 EXPECT_EQ(value.substr(0, value.find('/')).find(':'), std::string::npos);
+                EXPECT_TRUE(std::all_of(value.begin(), value.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
                 const fs::path target = pageFolder / ResolvedPath(value);
                 EXPECT_TRUE(fs::is_regular_file(target));
                 reached.insert(fs::weakly_canonical(target));

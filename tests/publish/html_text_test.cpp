@@ -18,14 +18,18 @@ struct Case {
 
 // Names that hold nothing a browser would misread: their bytes go into
 // pages exactly as they are, as text and as addresses alike.
-const std::vector<std::string> OrdinaryNames = {
+// Names that stay as they are in text and in addresses.
+const std::vector<std::string> OrdinaryAsciiNames = {
     "Q&A.htm", "Terms & Conditions.htm", "50%.htm", "my page.htm", "AT&T", "R&D & more",
-    "100%",    "5%z.htm",                "%4",      "Café – Zürich", "a:b.htm", "",
+    "100%",    "5%z.htm",                "%4",      "a:b.htm",     "",
 };
 
 TEST(HtmlTextTest, OrdinaryNamesStayAsTheyAre)
 {
-    for (const std::string& name : OrdinaryNames) {
+    std::vector<std::string> names = OrdinaryAsciiNames;
+    names.push_back("Café – Zürich");
+    names.push_back("caf\xE9");
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_EQ(HtmlText(name), name);
     }
@@ -73,7 +77,7 @@ std::string UrlPath(const std::string& address)
 
 TEST(UrlPathTest, OrdinaryAddressesStayAsTheyAre)
 {
-    for (const std::string& name : OrdinaryNames) {
+    for (const std::string& name : OrdinaryAsciiNames) {
         for (const char* prefix : {"content/", "../../content/news/", "tLoom/"}) {
             SCOPED_TRACE(prefix + name);
             EXPECT_EQ(UrlPath(prefix + name), prefix + name);
@@ -97,8 +101,11 @@ TEST(UrlPathTest, EncodesWhatWouldEndOrCutTheAddress)
         {"content/&copy.htm", "content/%26copy.htm"},
         {"content/&#38;.htm", "content/%26%2338;.htm"},
         {std::string("content/tab\there\x1F\x7F.htm"), "content/tab%09here%1F%7F.htm"},
-        // Bytes of UTF-8 names and the blank are taken by browsers as they are.
-        {"content/\xC3\xA9t\xC3\xA9 page.htm", "content/\xC3\xA9t\xC3\xA9 page.htm"},
+        // The blank is taken by browsers as it is. Every byte from 0x80 is
+        // encoded, UTF-8 or not, so that the address does not depend on the
+        // encoding a browser guesses for the page.
+        {"content/\xC3\xA9t\xC3\xA9 page.htm", "content/%C3%A9t%C3%A9 page.htm"},
+        {"content/caf\xE9/\x80\xFF.htm", "content/caf%E9/%80%FF.htm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
