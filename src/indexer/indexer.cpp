@@ -101,6 +101,12 @@ void IndexFolder(tnNode& folder, FolderTrail& trail);
 // order of them, (N-1)! copies.
 void IndexSubfolder(tnNode& subfolder, const FolderEntry& entry, FolderTrail& trail)
 {
+    // The trail holds the content folder and every folder below it down to
+    // the subfolder's parent: as many as the subfolder lies levels deep.
+    if (trail.path.size() > MaxFolderDepth) {
+        subfolder.ListError = TooDeepError();
+        return;
+    }
     const std::string canonical = entry.isLink
         ? Canonical(subfolder.GetDiskPath())
         : (fs::path(trail.path.back()) / entry.name).string();
@@ -267,7 +273,23 @@ void ProfileTree(tnNode& node, const MeetNode& meet)
     ProfileNode(node, node.GetKind(), status, meet);
 }
 
+class IndexerCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "tessarine indexer"; }
+    std::string message(int) const override
+    {
+        return "more than " + std::to_string(MaxFolderDepth) +
+               " levels below the content folder";
+    }
+};
+
 } // namespace
+
+std::error_code TooDeepError()
+{
+    static const IndexerCategory category;
+    return std::error_code(1, category);
+}
 
 void Index(tnNode& folder)
 {

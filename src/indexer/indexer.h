@@ -1,9 +1,19 @@
 // The indexer: the content folder on disk becomes the sorted site tree.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <system_error>
 
 class tnNode;
+
+// Folders more than this many levels below the content folder are not
+// entered: each table of contents repeats a picture and a "../" per level
+// in every row, so a site grows with the fourth power of its depth. Such a
+// folder stays in the tree without children, its ListError TooDeepError(),
+// and is reported as a folder that cannot be read.
+constexpr std::size_t MaxFolderDepth = 64;
+std::error_code TooDeepError();
 
 // Rebuilds the whole tree under root from the content folder.
 void Reindex(tnNode& root);

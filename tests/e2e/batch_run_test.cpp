@@ -226,6 +226,38 @@ TEST_F(BatchRunTest, DisplayPageQuestionIsAnsweredOnStandardInput)
     }
 }
 
+// A chain of 70 folders one inside the next, each with its display page
+// and a page: the 64 levels below the content folder are published, the
+// folder below them is reported once, and nothing below it is read.
+TEST_F(BatchRunTest, FoldersTooDeepAreReportedAndTheRestPublished)
+{
+    std::string chain = "content/";
+    for (int level = 1; level <= 70; ++level) {
+        chain += "d/";
+        folder.MakeFile(chain + "tnFolder.htm");
+        folder.MakeFile(chain + "p" + std::to_string(level) + ".htm");
+    }
+    folder.MakeFile("content/home.htm");
+
+    const RunResult run = Tessarine({"-b", "content"});
+
+    EXPECT_EQ(run.exitCode, ExitPagesFailed) << run.errors;
+    std::string tooDeep = folder / "content";
+    for (int level = 1; level <= 65; ++level)
+        tooDeep += "/d";
+    const std::string report =
+        "These folders cannot be read, so the web site leaves out what they hold:\n\n" +
+        tooDeep + " (more than 64 levels below the content folder)\n\n";
+    EXPECT_EQ(run.errors.substr(0, report.size()), report);
+    EXPECT_EQ(run.errors.find(" levels below", report.size()), std::string::npos);
+    std::string mirror = "tLoom";
+    for (int level = 1; level <= 64; ++level)
+        mirror += "/d";
+    EXPECT_TRUE(Exists(folder / (mirror + "/p64_htm.htm")));
+    EXPECT_FALSE(Exists(folder / (mirror + "/d/p65_htm.htm")));
+    EXPECT_TRUE(Exists(folder / "index.htm"));
+}
+
 // --- pages that fail ---
 
 TEST_F(BatchRunTest, PageThatCannotBeWrittenEndsWithCodeTwo)

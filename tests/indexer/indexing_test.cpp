@@ -411,6 +411,39 @@ TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
     EXPECT_EQ(*text, expected);
 }
 
+// A chain of folders "d" one inside the next, levels deep below the
+// content folder, with a page in each: the relative path of the deepest.
+std::string MakeFolderChain(const TempFolder& folder, std::size_t levels)
+{
+    std::string chain;
+    for (std::size_t level = 1; level <= levels; ++level) {
+        chain += "d/";
+        folder.MakeFile("content/" + chain + "p" + std::to_string(level) + ".htm");
+    }
+    return chain;
+}
+
+TEST_F(IndexingTest, FoldersTooDeepAreNotEnteredAndTellWhy)
+{
+    MakeFolderChain(folder, 70);
+    folder.MakeFile("content/zz.htm");
+    Reindex(root);
+
+    std::string key = "content";
+    for (std::size_t level = 1; level <= MaxFolderDepth; ++level)
+        key += "\\d";
+    const tnNode& deepestRead = NodeByKey(key);
+    const tnNode& tooDeep = NodeByKey(key + "\\d");
+    EXPECT_FALSE(deepestRead.ListError);
+    EXPECT_EQ(ChildNames(deepestRead), (Items{"d", "p64.htm"}));
+    EXPECT_EQ(tooDeep.ListError, TooDeepError());
+    EXPECT_TRUE(tooDeep.Children.empty());
+    EXPECT_EQ(tooDeep.Present, 1);
+    EXPECT_EQ(TooDeepError().message(), "more than 64 levels below the content folder");
+    // Nothing else is left out.
+    EXPECT_EQ(root.Children.back()->Name, "zz");
+}
+
 // --- the model's share of a refresh ---
 
 TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
