@@ -101,8 +101,7 @@ void ListMissingFolderPages(const tnNode& node, std::string& list)
 {
     if (!IsExposedFolder(node))
         return;
-    // What a folder that could not be listed holds is unknown, not missing.
-    if (node.Parent && node.DisplayPageName.empty() && !node.ListError)
+    if (node.Parent && IsMissing(node, node.DisplayPageName))
         AppendLine(node, "\\tnFolder" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingFolderPages(*child, list);
@@ -112,7 +111,7 @@ void ListMissingBanners(const tnNode& node, std::string& list)
 {
     if (!IsExposedFolder(node))
         return;
-    if (node.BannerName.empty() && !node.ListError)
+    if (IsMissing(node, node.BannerName))
         AppendLine(node, "\\tnBanner" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingBanners(*child, list);

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "publish/html_text.h"
 #include "publish/page_file.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -39,12 +40,14 @@ bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*fie
     // Never over a file: the check works from the tree as last indexed, and a
     // page made since, or hidden in a folder that could not be read, is the
     // user's. Whatever stands there is what the next re-index finds.
-    const WriteOutcome outcome = PageWriter().Create(target, "default", [&](std::string& out) {
+    const WriteOutcome outcome = PageWriter().Create(target, [&](std::string& out) {
         const std::string hint = HtmlText("..\\" + folder.GetKey() + "\\" + fileName);
         out += body(folder.GetName(TitleMap), hint, folder);
     });
-    if (outcome == WriteOutcome::Failed)
+    if (outcome == WriteOutcome::Failed) {
+        MessageBox(PageFailureText(target, "default"), BoxKind::Plain);
         return false;
+    }
     folder.*field = fileName;
     return true;
 }
@@ -58,7 +61,7 @@ bool GenerateMissing(tnNode& node, bool includeRoot, std::string tnNode::*field,
     if (!node.IsFolder || !node.IsExposed())
         return true;
     bool allWritten = true;
-    if ((node.Parent || includeRoot) && (node.*field).empty())
+    if ((node.Parent || includeRoot) && IsMissing(node, node.*field))
         allWritten = write(node);
     for (auto& child : node.Children)
         allWritten = GenerateMissing(*child, includeRoot, field, write) && allWritten;
@@ -66,6 +69,11 @@ bool GenerateMissing(tnNode& node, bool includeRoot, std::string tnNode::*field,
 }
 
 } // namespace
+
+bool IsMissing(const tnNode& folder, const std::string& pageName)
+{
+    return pageName.empty() && !folder.ListError;
+}
 
 bool WriteDefaultFolderPage(tnNode& folder)
 {

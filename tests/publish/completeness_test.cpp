@@ -293,4 +293,26 @@ TEST_F(CompletenessTest, PublishCheckReportsAPlaceholderThatCouldNotBeWritten)
                                        "\r\nhas failed.");
 }
 
+TEST_F(CompletenessTest, PlaceholdersGoOnlyWhereTheQuestionListedThem)
+{
+    // A folder that could not be listed may hold its pages: it is neither
+    // listed nor written into, whichever question is answered.
+    folder.MakeFile("content/open/p.htm");
+    folder.MakeFile("content/locked/p.htm");
+    Open(folder);
+    Find("content\\locked")->ListError = std::make_error_code(std::errc::permission_denied);
+    ui.Answer(BoxAnswer::Ok);
+    bool allWritten = true;
+    EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), DisplayPageCheck::PagesCreated);
+    ui.Answer(BoxAnswer::Yes);
+    CheckCompleteness(project);
+
+    ASSERT_GE(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, PublishQuestion("..\\content\\open\\tnFolder.htm\n"));
+    EXPECT_TRUE(Exists(folder / "content/open/tnFolder.htm"));
+    EXPECT_TRUE(Exists(folder / "content/open/tnBanner.htm"));
+    EXPECT_FALSE(Exists(folder / "content/locked/tnFolder.htm"));
+    EXPECT_FALSE(Exists(folder / "content/locked/tnBanner.htm"));
+}
+
 } // namespace
