@@ -1,7 +1,10 @@
 // Times `tessarine -b` on a large synthetic site against the floor: writing
 // the files it publishes from memory into an empty folder. A first publish
-// (no output yet) and a re-publish (the previous run's output in place) are
-// timed in the same run, each with its ratio to the floor.
+// (no output yet), a re-publish of the unchanged site, and a re-publish
+// after one page's title changed are timed in the same run, each with its
+// ratio to the floor; the unchanged re-publish also counts the published
+// files it touched. With --large the site has 100,000 pages in 2,000
+// folders instead of 10,000 in 200.
 #include "synthetic_site.h"
 
 #include <sys/resource.h>
@@ -17,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -134,12 +138,45 @@ long CountNodes(const fs::path& content)
     return nodes;
 }
 
-int RunBench(const std::string& tessarine)
+// Every published file with its modification time.
+std::map<fs::path, fs::file_time_type> Stamps(const fs::path& site)
+{
+    std::map<fs::path, fs::file_time_type> stamps;
+    stamps[site / "index.htm"] = fs::last_write_time(site / "index.htm");
+    for (const auto& entry : fs::recursive_directory_iterator(site / "tLoom"))
+        if (entry.is_regular_file())
+            stamps[entry.path()] = entry.last_write_time();
+    return stamps;
+}
+
+// Files written, made or removed between two stamps.
+long Touched(const std::map<fs::path, fs::file_time_type>& before,
+             const std::map<fs::path, fs::file_time_type>& after)
+{
+    long touched = 0;
+    for (const auto& [path, time] : after) {
+        const auto old = before.find(path);
+        touched += old == before.end() || old->second != time;
+    }
+    for (const auto& entry : before)
+        touched += !after.count(entry.first);
+    return touched;
+}
+
+// One page's title changes: the page is renamed back and forth.
+void ChangeOneTitle(const fs::path& content, int round)
+{
+    const fs::path folder = content / "section_0/part_0/topic_0";
+    const fs::path names[] = {folder / "00_page_00.htm", folder / "00_page_00_renamed.htm"};
+    fs::rename(names[round % 2], names[(round + 1) % 2]);
+}
+
+int RunBench(const std::string& tessarine, int topFolders)
 {
     synthetic::ScratchFolder temp;
     const fs::path content = temp.path / "site/content";
     const Clock::time_point start = Clock::now();
-    const Site site = MakeSite(content);
+    const Site site = MakeSite(content, topFolders);
     std::cout << "Generated " << site.pages << " pages in " << site.folders << " folders in "
               << SecondsSince(start) << " s\n";
 
@@ -148,7 +185,7 @@ int RunBench(const std::string& tessarine)
     fs::create_directories(tiny);
     std::ofstream(tiny / "home.htm") << "<HTML></HTML>\n";
     const Measure baseline = Publish(tessarine, tiny);
-    // Rounds of the three, each timed from a clean start: the output removed
+    // Rounds of the four, each timed from a clean start: the output removed
     // where the run starts without it, and every write of the step before
     // on disk (sync), so that no step pays for the last one's write-back.
     // The fastest round of each counts: other work on the machine only ever
@@ -156,7 +193,9 @@ int RunBench(const std::string& tessarine)
     const fs::path published = temp.path / "site";
     const fs::path floorFolder = temp.path / "floor";
     Measure first;
-    Measure again;
+    Measure unchanged;
+    Measure oneTitle;
+    long touched = 0;
     double floor = 1e9;
     Output output;
     for (int round = 0; round < Rounds; ++round) {
@@ -165,17 +204,24 @@ int RunBench(const std::string& tessarine)
         sync();
         const Measure firstRun = Publish(tessarine, content);
         sync();
-        const Measure againRun = Publish(tessarine, content);
-        if (firstRun.exitCode != 0 || againRun.exitCode != 0) {
-            std::cerr << "tessarine -b ended with exit code " << firstRun.exitCode << ", "
-                      << againRun.exitCode << "\n";
-            return 1;
+        const auto before = Stamps(published);
+        const Measure unchangedRun = Publish(tessarine, content);
+        touched = std::max(touched, Touched(before, Stamps(published)));
+        ChangeOneTitle(content, round);
+        sync();
+        const Measure oneTitleRun = Publish(tessarine, content);
+        for (const Measure& run : {firstRun, unchangedRun, oneTitleRun}) {
+            if (run.exitCode != 0) {
+                std::cerr << "tessarine -b ended with exit code " << run.exitCode << "\n";
+                return 1;
+            }
         }
         // Peak memory from the first round only, before this process holds
         // any output: a child counts its parent's memory until it starts
         // the program.
         first = round == 0 ? firstRun : Faster(first, firstRun);
-        again = round == 0 ? againRun : Faster(again, againRun);
+        unchanged = round == 0 ? unchangedRun : Faster(unchanged, unchangedRun);
+        oneTitle = round == 0 ? oneTitleRun : Faster(oneTitle, oneTitleRun);
         // Read once the first round is measured: the same every round.
         if (round == 0)
             output = ReadOutput(published);
@@ -187,16 +233,18 @@ int RunBench(const std::string& tessarine)
 
     std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", output.files.size(),
                 output.bytes / 1048576.0, nodes);
-    std::printf("%-30s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
+    std::printf("%-40s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
                 "per node, above a one-page site");
     const auto row = [&](const char* what, const Measure& run) {
-        std::printf("%-30s %8.3f s %7.2f x %10.1f MiB %9.0f B\n", what, run.seconds,
+        std::printf("%-40s %8.3f s %7.2f x %10.1f MiB %9.0f B\n", what, run.seconds,
                     run.seconds / floor, run.peakKilobytes / 1024.0,
                     (run.peakKilobytes - baseline.peakKilobytes) * 1024.0 / nodes);
     };
     row("tessarine -b, first publish", first);
-    row("tessarine -b, re-publish", again);
-    std::printf("%-30s %8.3f s\n", "writing the output (floor)", floor);
+    row("tessarine -b, re-publish, one title changed", oneTitle);
+    row("tessarine -b, re-publish, nothing changed", unchanged);
+    std::printf("%-40s %8.3f s\n", "writing the output (floor)", floor);
+    std::printf("\nFiles touched by the re-publish of the unchanged site: %ld\n", touched);
     return 0;
 }
 
@@ -204,9 +252,16 @@ int RunBench(const std::string& tessarine)
 
 int main(int argc, char* argv[])
 {
-    const std::string tessarine = argc > 1 ? argv[1] : TESSARINE_BINARY;
+    std::string tessarine = TESSARINE_BINARY;
+    int topFolders = synthetic::TopFolders;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--large")
+            topFolders = 10 * synthetic::TopFolders;
+        else
+            tessarine = argv[i];
+    }
     try {
-        return RunBench(tessarine);
+        return RunBench(tessarine, topFolders);
     } catch (const std::exception& error) {
         std::cerr << "publish_bench: " << error.what() << "\n";
         return 1;

@@ -78,14 +78,15 @@ struct Site {
     int pages = 0;
 };
 
-inline Site MakeSite(const fs::path& content)
+// topFolders: 8 for the usual 10,000 pages, 80 for 100,000 in 2,000 folders.
+inline Site MakeSite(const fs::path& content, int topFolders = TopFolders)
 {
     Site site;
     fs::create_directories(content / "images");
     WriteFile(content / "images/logo.gif", "GIF89a");
     WriteFile(content / "home.htm", Page("Home"));
     WriteFile(content / "tnBanner.htm", Page("Site banner"));
-    for (int a = 0; a < TopFolders; ++a) {
+    for (int a = 0; a < topFolders; ++a) {
         const fs::path top = content / ("section_" + std::to_string(a));
         site.pages += MakeFolder(top, "Section " + std::to_string(a));
         ++site.folders;
