@@ -2,6 +2,8 @@
 # Builds the unit and whole-program tests with AddressSanitizer and UBSan into
 # build-asan/ and runs them once: the first invalid access, leak or undefined
 # behaviour fails the run. The window's tests are left to the normal build.
+# Then builds the publish tests with ThreadSanitizer into build-tsan/ and runs
+# those of the page writer and the publish run, which store on two threads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,3 +21,10 @@ for suite in "${suites[@]}"; do
     echo "== ${suite}_tests (sanitized)"
     build-asan/tests/"${suite}"_tests --gtest_brief=1
 done
+
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DTESSARINE_TSAN=ON >/dev/null
+cmake --build build-tsan -j"$(nproc)" --target publish_tests
+echo "== publish_tests, the page writer and the publish run (ThreadSanitizer)"
+TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/publish_tests --gtest_brief=1 \
+    --gtest_filter='PageWriterTest.*:PublishRunTest.*:PublishDriverTest.EveryRun*'
