@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -74,13 +75,11 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     // publishes that index and need not read the folder a second time.
     const FolderLock siteLock(project.Settings.ContentFolderParent);
     project.InitialUpdate();
-    const PublishOutcome outcome = PublishIndexed(project, false, siteLock);
-    const std::string imageSetLine = ProvideShippedImageSet(outcome, project.Settings);
-    if (report) {
-        const tnPublishState& run = project.PublishRun;
-        report->homeFrameset = run.HomeFramesetPath;
-        report->pagesWritten = run.WrittenPages.size() + (run.HomeFramesetPath.empty() ? 0 : 1);
-        report->imageSetLine = imageSetLine;
-    }
-    return ExitCodeOf(outcome);
+    BatchReport done;
+    done.published = PublishIndexed(project, false, siteLock);
+    done.imageSetLine = ProvideShippedImageSet(done.published.outcome, project.Settings);
+    const int exitCode = ExitCodeOf(done.published.outcome);
+    if (report)
+        *report = std::move(done);
+    return exitCode;
 }

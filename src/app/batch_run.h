@@ -26,11 +26,9 @@ bool OpenStartProject(tnProject& project, const std::string& fileName);
 // Whether a start's fileName names a project file: neither "" nor a folder.
 bool IsProjectFile(const std::string& fileName);
 
-// What a batch run leaves to tell in its closing line.
+// What a batch run leaves to tell after it.
 struct BatchReport {
-    std::size_t pagesWritten = 0;
-    // The page to open, "" when no home frameset was written.
-    std::string homeFrameset;
+    PublishReport published;
     // What became of the site's image set, "" when there is nothing to tell.
     std::string imageSetLine;
 };

@@ -32,12 +32,11 @@ ConsoleOptions OptionsFor(const CTessarineCommandLineInfo& info)
     return options;
 }
 
-std::string ClosingLine(const BatchReport& report, double seconds)
+std::string ClosingLine(const PublishReport& report, double seconds)
 {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", seconds);
-    std::string line = "Published " + std::to_string(report.pagesWritten) +
-                       (report.pagesWritten == 1 ? " page" : " pages") + " in " + time + " s.";
+    std::string line = PublishedPagesText(report) + " in " + time + " s.";
     if (!report.homeFrameset.empty()) {
         // A project may name its content folder relative to where it is run:
         // the page to open is named in full, to be copied or clicked.
@@ -63,7 +62,7 @@ int RunFromConsole(const CTessarineCommandLineInfo& info)
         std::cerr << EscapedName(report.imageSetLine) << "\n";
     if (exitCode == ExitPublished && !info.Quiet) {
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        std::cerr << ClosingLine(report, taken.count()) << std::flush;
+        std::cerr << ClosingLine(report.published, taken.count()) << std::flush;
     }
     return exitCode;
 }

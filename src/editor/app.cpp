@@ -152,7 +152,7 @@ void CTessarineApp::ListenForHandOvers()
 void CTessarineApp::PublishAndQuit()
 {
     tnProject& project = document->Project();
-    const PublishOutcome outcome = Publish(project, false);
+    const PublishOutcome outcome = Publish(project, false).outcome;
     const std::string told = ProvideShippedImageSet(outcome, project.Settings);
     if (!told.empty())
         std::cerr << EscapedName(told) << "\n";

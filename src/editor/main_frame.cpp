@@ -203,10 +203,7 @@ void CMainFrame::Execute(int command)
         CheckCompleteness(project);
         break;
     case Command::PublishWebSite:
-        // Left in the bar when the final message has been read.
-        if (const std::string told = ProvideShippedImageSet(Publish(project, true), project.Settings);
-            !told.empty())
-            ::SetStatusText(told);
+        ShowPublished(Publish(project, true));
         break;
     case Command::LinkToTne:
         project.Settings.ToggleLinkToProductSite();
@@ -229,6 +226,21 @@ void CMainFrame::Execute(int command)
         // Undo, cut, copy and paste have no handler: their keys do nothing.
         break;
     }
+}
+
+// The final message keeps its words; how many pages the run wrote and
+// changed, and what became of the image set, are left in the status bar
+// once it has been read.
+void CMainFrame::ShowPublished(const PublishReport& report)
+{
+    if (report.outcome != PublishOutcome::Published &&
+        report.outcome != PublishOutcome::PagesFailed)
+        return;
+    std::string told = PublishedPagesText(report) + ".";
+    const std::string imageSet = ProvideShippedImageSet(report.outcome, document.Project().Settings);
+    if (!imageSet.empty())
+        told += " " + imageSet;
+    ::SetStatusText(told);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event)

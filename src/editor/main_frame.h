@@ -11,6 +11,7 @@
 #include <vector>
 
 class CFileTreeView;
+struct PublishReport;
 class CTessarineDoc;
 class CTessarineView;
 class wxEventFilter;
@@ -57,6 +58,7 @@ private:
     void ShowHelpContents();
     void EnterContextHelp();
 
+    void ShowPublished(const PublishReport& report);
     void OnMenu(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnCharHook(wxKeyEvent& event);

@@ -57,8 +57,6 @@ public:
     // Why the folder could not be listed at the last indexing; its children
     // are then unknown, not absent.
     std::error_code ListError;
-    int OnPublishPath = 0;
-    int OnTocPath = 0;
     std::vector<std::unique_ptr<tnNode>> Children;
 
     void SetName(std::string name) { Name = std::move(name); }

@@ -1,11 +1,9 @@
-// One open project: its settings, rule tables, site tree and the state of a
-// publish run, the views that show it, the modified flag, and saving and
-// opening its ".tne" file. Nothing of a project lives outside this object.
+// One open project: its settings, rule tables and site tree, the views that
+// show it, the modified flag, and saving and opening its ".tne" file. Nothing of a project lives outside this object.
 #pragma once
 
 #include "model/node.h"
 #include "model/site.h"
-#include "publish/publish_state.h"
 
 #include <string>
 #include <system_error>
@@ -52,7 +50,6 @@ public:
     // The last file read was of another version and left the defaults: it
     // is not to be overwritten without asking where to save.
     bool ReadOtherVersion = false;
-    tnPublishState PublishRun;
 
     // The views, once their first initial update has run.
     void AddView(tnView& view);

@@ -255,7 +255,7 @@ namespace {
 // size tells how long the file is.
 int OpenOwnFile(const std::string& path, off_t& size)
 {
-    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     struct stat status {};
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
         size = status.st_size;
@@ -269,6 +269,39 @@ int OpenOwnFile(const std::string& path, off_t& size)
     unlink(path.c_str());
     return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
+
+// Whether the open file, size bytes long, holds exactly bytes.
+bool HoldsExactly(int file, off_t size, std::string_view bytes)
+{
+    if (size != static_cast<off_t>(bytes.size()))
+        return false;
+    char chunk[32 * 1024];
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t want = std::min(sizeof chunk, bytes.size() - done);
+        const ssize_t got = pread(file, chunk, want, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || std::memcmp(chunk, bytes.data() + done, static_cast<std::size_t>(got)) != 0)
+            return false;
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// Whether path is a regular file of its own (no link to it, symbolic or
+// hard) that holds exactly bytes.
+bool FileHoldsExactly(const std::string& path, std::string_view bytes)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return false;
+    struct stat status {};
+    const bool same = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                      status.st_nlink == 1 && HoldsExactly(file, status.st_size, bytes);
+    close(file);
+    return same;
+}
 #endif
 
 // One call for the whole file where the system takes it: a site writes
@@ -277,24 +310,29 @@ int OpenOwnFile(const std::string& path, off_t& size)
 // flush a file emptied and rewritten at once when it is closed, which costs
 // more than all the rest of the write. A file that could not be written
 // completely is removed, as it would be missing had it been created anew.
-bool WriteBytes(const std::string& path, std::string_view bytes)
+WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
 {
 #ifndef _WIN32
     off_t oldSize = 0;
     const int file = OpenOwnFile(path, oldSize);
     if (file < 0)
-        return false;
+        return WriteOutcome::Failed;
+    // An empty text is never compared: the open may have just made the file.
+    if (!bytes.empty() && HoldsExactly(file, oldSize, bytes)) {
+        close(file);
+        return WriteOutcome::Unchanged;
+    }
     const off_t size = static_cast<off_t>(bytes.size());
     const bool complete = WriteAll(file, bytes) && (oldSize <= size || ftruncate(file, size) == 0);
     if (close(file) == 0 && complete)
-        return true;
+        return WriteOutcome::Written;
     unlink(path.c_str());
-    return false;
+    return WriteOutcome::Failed;
 #else
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    return static_cast<bool>(out);
+    return out ? WriteOutcome::Written : WriteOutcome::Failed;
 #endif
 }
 
@@ -342,11 +380,15 @@ const char* NextLineFeed(const char* at, const char* end)
 WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
 {
     if (mode == WriteMode::Truncate)
-        return WriteBytes(path, bytes) ? WriteOutcome::Written : WriteOutcome::Failed;
+        return WriteBytes(path, bytes);
+#ifndef _WIN32
+    if (mode == WriteMode::Replace && FileHoldsExactly(path, bytes))
+        return WriteOutcome::Unchanged;
+#endif
     const std::string temporary = TemporaryBeside(path);
     WriteOutcome outcome = WriteOutcome::Failed;
     std::error_code error;
-    if (WriteBytes(temporary, bytes)) {
+    if (WriteBytes(temporary, bytes) != WriteOutcome::Failed) {
         if (mode == WriteMode::Create) {
             outcome = MoveIntoPlace(temporary, path);
         } else {

@@ -60,8 +60,12 @@ enum class WriteMode {
     Create,   // written beside it, then moved into place only where nothing is
 };
 
-// AlreadyThere: Create found a file at the path (a folder there fails).
-enum class WriteOutcome { Written, AlreadyThere, Failed };
+// Unchanged: Truncate or Replace found a file of its own at the path holding
+// exactly the bytes to write, and left it untouched, its modification time
+// too, so that tools that copy a site by size and time copy only what
+// changed. AlreadyThere: Create found a file at the path (a folder there
+// fails).
+enum class WriteOutcome { Written, Unchanged, AlreadyThere, Failed };
 
 // Writes text files with every "\n" stored as "\r\n", the same bytes on
 // every platform. With Replace and Create a failed or interrupted write never

@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "publish/html_text.h"
 #include "publish/page_file.h"
-#include "publish/publish_state.h"
+#include "publish/publish_run.h"
 
 #include <cassert>
 
@@ -25,14 +25,14 @@ struct FrameAddresses {
     std::string content;
 };
 
-FrameAddresses AddressesOf(const tnPublishState& state, const tnNode& node,
+FrameAddresses AddressesOf(const PublishRun& run, const tnNode& node,
                            const std::string& tocAddress, bool asHome)
 {
     const tnNode& listing = *node.Parent;
     const std::string& ext = node.Site->Settings.DefaultExtension;
-    const std::string nodeAddress = state.RelativePrefix + node.GetRelativePath("/");
+    const std::string nodeAddress = run.RelativePrefix + node.GetRelativePath("/");
     FrameAddresses addresses;
-    addresses.banner = state.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
+    addresses.banner = run.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
     if (node.IsFolder) {
         addresses.toc = "toc1" + ext;
         addresses.content = nodeAddress + "/" + node.DisplayPageName;
@@ -80,34 +80,27 @@ std::string HomeFramesetFile(const tnSettings& settings, const std::string& exte
     return settings.ContentFolderParent + PathSeparator + "index" + extension;
 }
 
-bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
+void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
                     const std::string& tocAddress)
 {
     if (!node.Parent)
-        return true;
+        return;
     const auto compose = [&](std::string& out) {
-        WriteFrameset(state, node, out, tocAddress, asHome);
+        WriteFrameset(run, node, out, tocAddress, asHome);
     };
-    if (!asHome)
-        return state.WriteOutputPage(FramePagePath(node), "frame", compose);
-    const std::string target =
-        HomeFramesetFile(node.Site->Settings, node.Site->Settings.DefaultExtension);
-    // The home frameset lies among the user's files, where a half-written
-    // one would pass for the user's own at the next run.
-    const bool written = state.Pages.Write(target, "frame", compose, WriteMode::Replace);
-    // The run's final message offers this file as the site's entry page, so
-    // it may only name one that exists.
-    if (written)
-        state.HomeFramesetPath = target;
-    return written;
+    if (asHome)
+        run.WriteHomeFrameset(
+            HomeFramesetFile(node.Site->Settings, node.Site->Settings.DefaultExtension), compose);
+    else
+        run.WriteOutputPage(FramePagePath(node), "frame", compose);
 }
 
-void WriteFrameset(const tnPublishState& state, const tnNode& node, std::string& out,
+void WriteFrameset(const PublishRun& run, const tnNode& node, std::string& out,
                    const std::string& tocAddress, bool asHome)
 {
     assert(node.Parent && "the root has no frame page");
     const tnSettings& settings = node.Site->Settings;
-    const FrameAddresses addresses = AddressesOf(state, node, tocAddress, asHome);
+    const FrameAddresses addresses = AddressesOf(run, node, tocAddress, asHome);
     const bool banner = !node.Parent->BannerName.empty();
 
     out += "<HTML>\n";

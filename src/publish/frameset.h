@@ -6,7 +6,7 @@
 
 class tnNode;
 class tnSettings;
-struct tnPublishState;
+class PublishRun;
 
 // Where the home frameset with that extension lies: beside the content
 // folder, named "index".
@@ -14,12 +14,11 @@ std::string HomeFramesetFile(const tnSettings& settings, const std::string& exte
 
 // Writes the frame page of node, or with asHome the home frameset
 // ContentFolderParent + "/index" + ext framing tocAddress (and, once it is
-// written, records its path in HomeFramesetPath). Does nothing for the root,
-// which has no frame page, and answers true. False when the page was not
-// written.
-bool WriteFramePage(tnPublishState& state, const tnNode& node, bool asHome,
+// written, the run reports it). Does nothing for the root, which has no
+// frame page.
+void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
                     const std::string& tocAddress);
 
 // Appends the page text of node's frameset; node is never the root.
-void WriteFrameset(const tnPublishState& state, const tnNode& node, std::string& out,
+void WriteFrameset(const PublishRun& run, const tnNode& node, std::string& out,
                    const std::string& tocAddress, bool asHome);

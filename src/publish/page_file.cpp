@@ -1,7 +1,5 @@
 #include "publish/page_file.h"
 
-#include "platform/ui.h"
-
 #include <algorithm>
 #include <system_error>
 #include <utility>
@@ -14,52 +12,77 @@ namespace {
 constexpr std::size_t PagesPerBatch = 32;
 constexpr std::size_t BytesPerBatch = 1 << 20;
 
-void ReportFailure(const std::string& path, const std::string& what)
+} // namespace
+
+std::string PageFailureText(const std::string& path, const std::string& what)
 {
-    MessageBox("Generation of " + what + " content for \r\n" + path + "\r\nhas failed.",
-               BoxKind::Plain);
+    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
 }
 
-} // namespace
+WriteOutcome PageStore::Store(TextFileWriter& file, const std::string& path,
+                              const std::string& text, WriteMode mode)
+{
+    return file.Write(path, text, mode);
+}
+
+PageWriter::PageWriter(PageStore* store) : store(store ? *store : diskStore) {}
 
 PageWriter::~PageWriter()
 {
+    try {
+        Flush();
+    } catch (...) {
+        // Whatever could not be handed over is lost with the run.
+    }
     StopWorker();
 }
 
-WriteOutcome PageWriter::ComposeAndWrite(const std::string& path, const std::string& what,
-                                         const Compose& compose, WriteMode mode)
+void PageWriter::CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
+                              const std::string& what)
 {
-    WriteOutcome outcome = WriteOutcome::Failed;
+    if (outcome == WriteOutcome::Failed)
+        failures.push_back({number, path, what});
+    else if (outcome == WriteOutcome::Unchanged)
+        ++unchanged;
+}
+
+std::size_t PageWriter::Write(const std::string& path, const std::string& what,
+                              const Compose& compose, WriteMode mode)
+{
+    const std::size_t number = pagesWritten++;
     try {
         if (mode == WriteMode::Truncate && worker.joinable()) {
-            QueuedPage page{queuedPages++, path, what, TakeSpareBuffer()};
+            QueuedPage page{number, path, what, TakeSpareBuffer()};
             compose(page.text);
             Queue(std::move(page));
-            return WriteOutcome::Written;
+            return number;
         }
         text.clear();
         compose(text);
-        outcome = file.Write(path, text, mode);
+        CountOutcome(store.Store(file, path, text, mode), number, path, what);
     } catch (...) {
         // Whatever went wrong, this page is lost and the run goes on with the
         // next one; the user learns which page it was.
+        failures.push_back({number, path, what});
     }
-    if (outcome == WriteOutcome::Failed)
-        ReportFailure(path, what);
-    return outcome;
+    return number;
 }
 
-bool PageWriter::Write(const std::string& path, const std::string& what, const Compose& compose,
-                       WriteMode mode)
+std::size_t PageWriter::Fail(const std::string& path, const std::string& what)
 {
-    return ComposeAndWrite(path, what, compose, mode) == WriteOutcome::Written;
+    failures.push_back({pagesWritten, path, what});
+    return pagesWritten++;
 }
 
-WriteOutcome PageWriter::Create(const std::string& path, const std::string& what,
-                                const Compose& compose)
+WriteOutcome PageWriter::Create(const std::string& path, const Compose& compose)
 {
-    return ComposeAndWrite(path, what, compose, WriteMode::Create);
+    try {
+        text.clear();
+        compose(text);
+        return store.Store(file, path, text, WriteMode::Create);
+    } catch (...) {
+        return WriteOutcome::Failed;
+    }
 }
 
 void PageWriter::WriteInBackground()
@@ -79,18 +102,38 @@ void PageWriter::Flush()
         return;
     if (!filling.empty())
         HandOver();
+    store.BeforeWaiting();
     std::unique_lock<std::mutex> guard(lock);
-    changed.wait(guard, [this] { return handed.empty() && !storing; });
+    for (;;) {
+        if (!done.empty()) {
+            Batch stored;
+            stored.swap(done);
+            changed.notify_all();
+            guard.unlock();
+            TakeBack(stored);
+            guard.lock();
+        } else if (workerGone) {
+            guard.unlock();
+            TakeOverFromWorker();
+            return;
+        } else if (handed.empty() && !storing) {
+            return;
+        } else {
+            changed.wait(guard);
+        }
+    }
 }
 
-std::vector<std::string> PageWriter::Finish()
+std::vector<PageFailure> PageWriter::Finish()
 {
     Flush();
     StopWorker();
-    return ReportFailures();
+    std::sort(failures.begin(), failures.end(),
+              [](const PageFailure& a, const PageFailure& b) { return a.number < b.number; });
+    return std::exchange(failures, {});
 }
 
-// Lets the background thread store what it was handed and end.
+// Lets the background thread end.
 void PageWriter::StopWorker()
 {
     if (!worker.joinable())
@@ -124,108 +167,100 @@ void PageWriter::Queue(QueuedPage page)
 
 // Hands the batch being filled to the background thread while it has none
 // waiting; otherwise it has fallen behind, and the batch is stored here.
-// Takes back the buffers the background thread has finished with.
+// Takes back the batch the background thread has finished with.
 void PageWriter::HandOver()
 {
+    Batch stored;
     bool handedOver = false;
+    bool gone = false;
     {
         std::lock_guard<std::mutex> guard(lock);
-        if (handed.empty()) {
+        stored.swap(done);
+        gone = workerGone;
+        if (!gone && handed.empty()) {
             handed.swap(filling);
             handedOver = true;
         }
-        for (std::string& buffer : returnedBuffers)
-            spareBuffers.push_back(std::move(buffer));
-        returnedBuffers.clear();
     }
-    if (handedOver)
-        changed.notify_all();
-    else
-        StoreHere(filling);
+    changed.notify_all();
+    TakeBack(stored);
+    if (gone) {
+        TakeOverFromWorker();
+    } else if (!handedOver) {
+        StoreBatch(filling, file);
+        TakeBack(filling);
+    }
     fillingBytes = 0;
 }
 
-namespace {
-
-bool Store(TextFileWriter& writer, const std::string& path, const std::string& text) noexcept
+// Never throws: a page whose store fails in any way is lost, not the run.
+void PageWriter::StoreBatch(Batch& pages, TextFileWriter& writer) noexcept
 {
-    try {
-        return writer.Write(path, text) == WriteOutcome::Written;
-    } catch (...) {
-        // Out of memory for the line ends, say: the page is lost, not the run.
-        return false;
+    for (QueuedPage& page : pages) {
+        if (page.state != PageState::Queued)
+            continue;
+        WriteOutcome outcome = WriteOutcome::Failed;
+        try {
+            outcome = store.Store(writer, page.path, page.text, WriteMode::Truncate);
+        } catch (...) {
+        }
+        page.state = outcome == WriteOutcome::Failed      ? PageState::Failed
+                     : outcome == WriteOutcome::Unchanged ? PageState::Unchanged
+                                                          : PageState::Stored;
     }
 }
 
-} // namespace
-
-// Stores the pages, clearing the batch: the buffers of those stored go to
-// buffers, those that could not be stored are returned.
-PageWriter::Batch PageWriter::StoreBatch(Batch& pages, TextFileWriter& writer,
-                                         std::vector<std::string>& buffers)
+// On the caller's thread: the outcome of every page of a stored batch, and
+// its buffers for the pages to come.
+void PageWriter::TakeBack(Batch& pages)
 {
-    Batch lost;
     for (QueuedPage& page : pages) {
-        if (Store(writer, page.path, page.text))
-            buffers.push_back(std::move(page.text));
-        else
-            lost.push_back(std::move(page));
+        if (page.state == PageState::Failed)
+            failures.push_back({page.number, std::move(page.path), std::move(page.what)});
+        else if (page.state == PageState::Unchanged)
+            ++unchanged;
+        spareBuffers.push_back(std::move(page.text));
     }
     pages.clear();
-    return lost;
 }
 
-// Under lock.
-void PageWriter::KeepFailed(Batch lost)
+// The background thread stopped on an error: what it was handed, and what
+// it had not stored yet, is stored here, in the order written.
+void PageWriter::TakeOverFromWorker()
 {
-    for (QueuedPage& page : lost)
-        failed.push_back(std::move(page));
-}
-
-void PageWriter::StoreHere(Batch& pages)
-{
-    Batch lost = StoreBatch(pages, file, spareBuffers);
-    if (lost.empty())
-        return;
-    std::lock_guard<std::mutex> guard(lock);
-    KeepFailed(std::move(lost));
+    if (worker.joinable())
+        worker.join();
+    for (Batch* pages : {&done, &writing, &handed, &filling}) {
+        StoreBatch(*pages, file);
+        TakeBack(*pages);
+    }
+    workerGone = false;
 }
 
 // The background thread: stores the batches handed to it until Finish.
-void PageWriter::StoreHandedPages()
+void PageWriter::StoreHandedPages() noexcept
 {
-    Batch writing;
-    std::vector<std::string> buffers;
-    std::unique_lock<std::mutex> guard(lock);
-    for (;;) {
-        changed.wait(guard, [this] { return !handed.empty() || finishing; });
-        if (handed.empty())
-            return;
-        writing.swap(handed);
-        storing = true;
-        guard.unlock();
-        Batch lost = StoreBatch(writing, workerFile, buffers);
-        guard.lock();
-        for (std::string& buffer : buffers)
-            returnedBuffers.push_back(std::move(buffer));
-        buffers.clear();
-        KeepFailed(std::move(lost));
+    try {
+        std::unique_lock<std::mutex> guard(lock);
+        for (;;) {
+            changed.wait(guard, [this] { return !handed.empty() || finishing; });
+            if (finishing)
+                return;
+            writing.swap(handed);
+            storing = true;
+            guard.unlock();
+            StoreBatch(writing, workerFile);
+            guard.lock();
+            // The caller takes back one batch at a time.
+            changed.wait(guard, [this] { return done.empty() || finishing; });
+            done.swap(writing);
+            storing = false;
+            changed.notify_all();
+        }
+    } catch (...) {
+        std::lock_guard<std::mutex> guard(lock);
+        workerGone = true;
         storing = false;
         changed.notify_all();
     }
-}
-
-// On the main thread, where messages may be shown: the pages of both
-// threads in the order they were written. Returns their paths.
-std::vector<std::string> PageWriter::ReportFailures()
-{
-    std::sort(failed.begin(), failed.end(),
-              [](const QueuedPage& a, const QueuedPage& b) { return a.number < b.number; });
-    std::vector<std::string> paths;
-    for (QueuedPage& page : failed) {
-        ReportFailure(page.path, page.what);
-        paths.push_back(std::move(page.path));
-    }
-    failed.clear();
-    return paths;
 }

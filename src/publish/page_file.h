@@ -1,72 +1,108 @@
 // Every generated page goes through a PageWriter: the text is composed in
 // memory, then stored with "\n" as "\r\n". A page that cannot be composed or
-// written is reported with its path, and the run goes on.
+// stored is kept as a failure, and the writer goes on with the next one; its
+// owner reports the failures when the run ends, in the order the pages were
+// written.
 #pragma once
 
 #include "platform/files.h"
 
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-// what names the page in the failure message: "frame", "TOC" or "default",
-// as in "Generation of frame content for \r\n" + path + "\r\nhas failed.".
+// A page that could not be composed or stored. what names the page in the
+// failure message: "frame", "TOC" or "default".
+struct PageFailure {
+    std::size_t number; // of the page in the run: the order of the reports
+    std::string path;
+    std::string what;
+};
+
+// "Generation of " + what + " content for \r\n" + path + "\r\nhas failed."
+std::string PageFailureText(const std::string& path, const std::string& what);
+
+// How a page reaches the disk, on whichever thread stores it. Tests put a
+// store of their own in its place to force any order of the two threads.
+class PageStore {
+public:
+    virtual ~PageStore() = default;
+    virtual WriteOutcome Store(TextFileWriter& file, const std::string& path,
+                               const std::string& text, WriteMode mode);
+    // Called on the caller's thread before it waits for the background
+    // thread to store what it was handed.
+    virtual void BeforeWaiting() {}
+};
+
 // A writer keeps its buffers from page to page: one serves a whole run.
 class PageWriter {
 public:
     using Compose = std::function<void(std::string&)>;
 
-    PageWriter() = default;
+    // store: where pages go; by default, to the disk.
+    explicit PageWriter(PageStore* store = nullptr);
     PageWriter(const PageWriter&) = delete;
     PageWriter& operator=(const PageWriter&) = delete;
+    // Stores whatever was handed over and not stored yet.
     ~PageWriter();
 
-    // Returns whether the page was written: in the background (below),
-    // whether it was composed and queued.
-    bool Write(const std::string& path, const std::string& what, const Compose& compose,
-               WriteMode mode = WriteMode::Truncate);
-    // A page written only where nothing is: an existing file is left as it
-    // is and is no failure.
-    WriteOutcome Create(const std::string& path, const std::string& what, const Compose& compose);
+    // Composes the page and stores it, or with WriteInBackground queues it
+    // (WriteMode::Truncate only). Returns its number: pages are numbered in
+    // the order they are written, from 0.
+    std::size_t Write(const std::string& path, const std::string& what, const Compose& compose,
+                      WriteMode mode = WriteMode::Truncate);
+    // A page that is lost without being stored: it fails in its place.
+    std::size_t Fail(const std::string& path, const std::string& what);
+    // A page written at once and only where nothing is: an existing file is
+    // left as it is and is no failure.
+    WriteOutcome Create(const std::string& path, const Compose& compose);
 
     // From here to Finish, pages written in place (WriteMode::Truncate) go to
     // disk on a thread of their own while the next ones are composed. When
     // that thread falls behind, the caller stores a batch itself rather than
-    // wait, so that composing and storing keep both cores busy. Failures are
-    // reported at Finish, in the order the pages were written. Where no
+    // wait, so that composing and storing keep both cores busy. Where no
     // thread can be started, pages are written at once as before.
     void WriteInBackground();
     // Waits until every page written so far is stored.
     void Flush();
-    // Flushes, ends the thread and returns the paths of the pages that could
-    // not be stored, each reported.
-    std::vector<std::string> Finish();
+    // Flushes and ends the thread. Returns every page that failed so far,
+    // in the order written, and forgets them.
+    std::vector<PageFailure> Finish();
+    // Pages found with exactly the bytes to write and left untouched.
+    std::size_t UnchangedPages() const { return unchanged; }
 
 private:
+    enum class PageState { Queued, Stored, Unchanged, Failed };
     struct QueuedPage {
-        std::size_t number; // of the page in the run, for the order of reports
+        std::size_t number;
         std::string path;
         std::string what;
         std::string text;
+        PageState state = PageState::Queued;
     };
     using Batch = std::vector<QueuedPage>;
 
-    WriteOutcome ComposeAndWrite(const std::string& path, const std::string& what,
-                                 const Compose& compose, WriteMode mode);
     std::string TakeSpareBuffer();
     void Queue(QueuedPage page);
     void HandOver();
-    static Batch StoreBatch(Batch& pages, TextFileWriter& writer,
-                            std::vector<std::string>& buffers);
-    void KeepFailed(Batch lost);
-    void StoreHere(Batch& pages);
+    void StoreBatch(Batch& pages, TextFileWriter& writer) noexcept;
+    void TakeBack(Batch& pages);
+    void CollectDone();
+    void TakeOverFromWorker();
     void StopWorker();
-    void StoreHandedPages();
-    std::vector<std::string> ReportFailures();
+    void StoreHandedPages() noexcept;
+    void CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
+                      const std::string& what);
 
+    PageStore diskStore;
+    PageStore& store;
+    std::size_t pagesWritten = 0;
+    std::size_t unchanged = 0;
+    std::vector<PageFailure> failures;
     std::string text;
     TextFileWriter file;
 
@@ -74,17 +110,19 @@ private:
     // times in a run rather than at every page.
     Batch filling;
     std::size_t fillingBytes = 0;
-    std::size_t queuedPages = 0;
     std::vector<std::string> spareBuffers;
 
-    // Shared with the background thread, under lock.
+    // Shared with the background thread, under lock. A batch goes from
+    // handed to writing to done; the caller takes done back, with the
+    // outcome of every page in it.
     std::thread worker;
     std::mutex lock;
     std::condition_variable changed;
     TextFileWriter workerFile; // the background thread's own
     Batch handed;
-    bool storing = false; // a batch is being stored in the background
-    std::vector<std::string> returnedBuffers;
-    Batch failed;
+    Batch writing;
+    Batch done;
+    bool storing = false;     // the background thread is at a batch
+    bool workerGone = false;  // it stopped on an error: the caller stores the rest
     bool finishing = false;
 };

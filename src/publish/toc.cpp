@@ -4,14 +4,14 @@
 #include "model/site.h"
 #include "publish/html_text.h"
 #include "publish/page_file.h"
-#include "publish/publish_state.h"
+#include "publish/publish_run.h"
 
 #include <charconv>
 #include <iterator>
 
 namespace {
 
-void AppendSitemapRow(const tnPublishState& state, const tnSettings& settings, std::string& out)
+void AppendSitemapRow(const PublishRun& run, const tnSettings& settings, std::string& out)
 {
     const std::string size = settings.SitemapWidth + " height=" + settings.SitemapHeight;
     out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
@@ -21,7 +21,7 @@ void AppendSitemapRow(const tnPublishState& state, const tnSettings& settings, s
         out += ProductSiteAddress;
         out += "\" target=\"_top\">";
     }
-    out += "<img src=\"" + state.RelativePrefix + "tnImages/sitemap.gif";
+    out += "<img src=\"" + run.RelativePrefix + "tnImages/sitemap.gif";
     // Keep the blank after "width=": pages stay byte for byte what every
     // earlier version wrote.
     out += "\" BORDER=0 width= " + size + ">";
@@ -87,7 +87,7 @@ void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool 
 {
     bool passedOpened = false;
     for (const auto& child : folder.Children) {
-        if (child->OnPublishPath) {
+        if (rows.run.OnPublishPath(*child)) {
             passedOpened = true;
             if (upper)
                 WriteTreeRow(rows, *child, out, !child->HasNoExposedChildren, false);
@@ -99,8 +99,8 @@ void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool 
 
 } // namespace
 
-TocRows::TocRows(const tnPublishState& state, const tnSettings& settings)
-    : prefix(state.RelativePrefix)
+TocRows::TocRows(const PublishRun& run, const tnSettings& settings)
+    : run(run), prefix(run.RelativePrefix)
 {
     cellStart = "<td width=";
     AppendImageSize(settings, cellStart);
@@ -110,45 +110,29 @@ TocRows::TocRows(const tnPublishState& state, const tnSettings& settings)
     cellEnd += "></td>";
 }
 
-bool WriteTocPage(tnPublishState& state, tnNode& folder, bool linkPagesToContent,
+void WriteTocPage(PublishRun& run, const tnNode& folder, bool linkPagesToContent,
                   const std::string& target)
 {
-    return state.WriteOutputPage(target, "TOC", [&](std::string& out) {
-        WriteTocBody(state, folder, out, linkPagesToContent);
+    run.WriteOutputPage(target, "TOC", [&](std::string& out) {
+        WriteTocBody(run, folder, out, linkPagesToContent);
     });
 }
 
-void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,
+void WriteTocBody(PublishRun& run, const tnNode& folder, std::string& out,
                   bool linkPagesToContent)
 {
     const tnSettings& settings = folder.Site->Settings;
     out += "<HTML><HEAD></HEAD><BODY bgcolor=\"" + settings.TocBackground + "\">\n";
     out += "<TABLE border=0 cellpadding=0 cellspacing=0>\n";
-    AppendSitemapRow(state, settings, out);
-    MarkPathTo(folder);
-    ClearChildMarks(folder);
-    TocRows rows(state, settings);
+    AppendSitemapRow(run, settings, out);
+    run.OpenTocAt(folder);
+    TocRows rows(run, settings);
     if (folder.Parent)
         WriteSiblingRows(rows, *folder.Parent, out, true, false);
     WriteChildRows(rows, folder, out, linkPagesToContent);
     if (folder.Parent)
         WriteSiblingRows(rows, *folder.Parent, out, false, true);
     out += "</TABLE></BODY></HTML>\n";
-}
-
-void MarkPathTo(tnNode& node)
-{
-    if (!node.Parent)
-        return;
-    ClearChildMarks(*node.Parent);
-    MarkPathTo(*node.Parent);
-    node.OnTocPath = 1;
-}
-
-void ClearChildMarks(tnNode& node)
-{
-    for (auto& child : node.Children)
-        child->OnTocPath = 0;
 }
 
 void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
@@ -188,10 +172,11 @@ void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool child
     out += "<td><a href = \"";
     AppendUrlPath(rows.prefix, RowLink(rows, row, linkToContent), out);
     out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
-    out += row.OnTocPath ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
+    const bool opened = rows.run.OnTocPath(row);
+    out += opened ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
     out += "<nobr>";
     AppendTitleHtml(row, row.Title, out);
-    out += row.OnTocPath ? settings.EmphasizedCloseTag : settings.RegularCloseTag;
+    out += opened ? settings.EmphasizedCloseTag : settings.RegularCloseTag;
     out += "</a></td>\n</tr>\n</table></td></tr>\n";
 }
 

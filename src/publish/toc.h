@@ -5,16 +5,17 @@
 #include <string>
 
 class tnNode;
-struct tnPublishState;
+class PublishRun;
 struct tnSettings;
 
 // What the rows of one table of contents share: the page's address prefix,
 // the fixed parts of an image cell, and what the rows of one folder's
 // children share, kept while they are written one after the other.
 struct TocRows {
-    TocRows(const tnPublishState& state, const tnSettings& settings);
+    TocRows(const PublishRun& run, const tnSettings& settings);
 
-    const std::string& prefix; // the publish state's RelativePrefix
+    const PublishRun& run;
+    const std::string& prefix; // the run's RelativePrefix
     std::string cellStart; // up to the image's motif
     std::string cellEnd;   // after its depth
     const tnNode* folder = nullptr;
@@ -24,17 +25,12 @@ struct TocRows {
     std::string link;          // the row's, as written
 };
 
-// toc1 pages pass linkPagesToContent false, toc2 pages true. False when the
-// page was not written.
-bool WriteTocPage(tnPublishState& state, tnNode& folder, bool linkPagesToContent,
+// toc1 pages pass linkPagesToContent false, toc2 pages true. The page is
+// opened at folder.
+void WriteTocPage(PublishRun& run, const tnNode& folder, bool linkPagesToContent,
                   const std::string& target);
-void WriteTocBody(const tnPublishState& state, tnNode& folder, std::string& out,
+void WriteTocBody(PublishRun& run, const tnNode& folder, std::string& out,
                   bool linkPagesToContent);
-
-// Sets OnTocPath on node and its ancestors below the root, clearing it on
-// their siblings.
-void MarkPathTo(tnNode& node);
-void ClearChildMarks(tnNode& node);
 
 void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
                       bool lower);

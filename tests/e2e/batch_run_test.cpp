@@ -31,11 +31,24 @@ TEST_F(BatchRunTest, PublishesAContentFolderNamedOnTheCommandLine)
     // Not on a terminal: no progress, the messages and one closing line.
     const std::string imageSetLine =
         "Created " + (folder / "tnImages") + " with the images of the tables of contents.\n";
-    EXPECT_EQ(run.errors.rfind(imageSetLine + "Published 8 pages in ", 0), 0u) << run.errors;
+    EXPECT_EQ(run.errors.rfind(imageSetLine + "Published 8 pages (8 changed) in ", 0), 0u)
+        << run.errors;
     EXPECT_TRUE(Contains(run.errors, " s. Open " + (folder / "index.htm") + " in a browser.\n"));
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 2);
     EXPECT_FALSE(Contains(run.errors, "Finished!"));
     EXPECT_FALSE(Contains(run.errors, "[ok/cancel]"));
+}
+
+TEST_F(BatchRunTest, ARunAgainOnAnUnchangedSiteChangesNoPage)
+{
+    MakeSite();
+    ASSERT_EQ(Tessarine({"-b", "content"}).exitCode, 0);
+
+    const RunResult run = Tessarine({"-b", "content"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Published(folder.Path()), PublishedSite);
+    EXPECT_EQ(run.errors.rfind("Published 8 pages (0 changed) in ", 0), 0u) << run.errors;
 }
 
 TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsRun)

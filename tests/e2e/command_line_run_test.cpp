@@ -68,7 +68,7 @@ TEST_F(CommandLineRunTest, OnATerminalProgressIsOneLineWrittenOver)
     const std::string text = ReadBytes(shown);
     // The first progress text is drawn at once; later ones as time allows.
     EXPECT_EQ(text.rfind("\r\x1b[KIndexing (1) " + (folder / "tLoom"), 0), 0u) << text;
-    EXPECT_TRUE(Contains(text, "\r\x1b[KPublished 8 pages in ")) << text;
+    EXPECT_TRUE(Contains(text, "\r\x1b[KPublished 8 pages (8 changed) in ")) << text;
     // One line on the screen: the closing line is the only line feed.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
 }

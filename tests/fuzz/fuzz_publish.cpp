@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         HeadlessView view(project);
         project.InitialUpdate();
         // The content folder exists and nothing stands in the way.
-        Require(Publish(project, false) != PublishOutcome::Refused);
+        Require(Publish(project, false).outcome != PublishOutcome::Refused);
     }
     sandbox.CheckAndReset();
     return 0;

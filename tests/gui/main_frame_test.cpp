@@ -20,6 +20,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -195,10 +196,16 @@ TEST_F(FrameTest, PublishCommandsWorkOnTheOpenSite)
     EXPECT_TRUE(Exists(folder / "tLoom/toc1.htm"));
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().kind, BoxKind::Information);
-    // The site had no image set: it has the shipped one, and the bar says so.
+    // The site had no image set: it has the shipped one, and the bar says so
+    // after the count of pages.
     EXPECT_EQ(FileTree(folder / "tnImages"),
               FileTree(std::string(TESSARINE_SOURCE_DIR) + "/resources/tnImages"));
-    EXPECT_EQ(LastStatus(), WithValue(ImageSetTexts::Created, "%1", folder / "tnImages"));
+    const std::vector<std::string> output = FileList(folder / "tLoom");
+    const std::string pages = std::to_string(
+        1 + std::count_if(output.begin(), output.end(),
+                          [](const std::string& path) { return path.back() != '/'; }));
+    EXPECT_EQ(LastStatus(), "Published " + pages + " pages (" + pages + " changed). " +
+                                WithValue(ImageSetTexts::Created, "%1", folder / "tnImages"));
 }
 
 TEST_F(FrameTest, AnImageSetOfTheUsersIsLeftAsItWasAndNothingIsSaid)
@@ -211,7 +218,7 @@ TEST_F(FrameTest, AnImageSetOfTheUsersIsLeftAsItWasAndNothingIsSaid)
 
     EXPECT_TRUE(Exists(folder / "tLoom/toc1.htm"));
     EXPECT_EQ(ReadBytes(folder / "tnImages"), "not a folder");
-    EXPECT_EQ(LastStatus(), "Press F1 for help...");
+    EXPECT_EQ(LastStatus().find("tnImages"), std::string::npos) << LastStatus();
 }
 
 // --- keys ---

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -58,8 +59,8 @@ TEST(ListFolderTest, AFolderThatCannotBeListedHasNoEntries)
 TEST(TextFileWriterTest, StoresEveryLineFeedAsCarriageReturnAndLineFeed)
 {
     TempFolder folder;
-    folder.MakeFile("page.htm", "an older and much longer page");
     for (WriteMode mode : {WriteMode::Truncate, WriteMode::Replace}) {
+        folder.MakeFile("page.htm", "an older and much longer page");
         ASSERT_EQ(TextFileWriter().Write(folder / "page.htm", "<HEAD>\r\n</HEAD>\n\nend", mode),
                   WriteOutcome::Written);
         EXPECT_EQ(ReadBytes(folder / "page.htm"), "<HEAD>\r\r\n</HEAD>\r\n\r\nend");
@@ -244,3 +245,21 @@ TEST(ReplaceFileTest, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
 }
 
 } // namespace
+
+TEST(TextFileWriterTest, AFileHoldingExactlyTheTextIsLeftUntouchedInEitherMode)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const auto lastYear = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (WriteMode mode : {WriteMode::Truncate, WriteMode::Replace}) {
+        folder.MakeFile("page.htm", "line\r\n");
+        fs::last_write_time(folder / "page.htm", lastYear);
+        EXPECT_EQ(TextFileWriter().Write(folder / "page.htm", "line\n", mode),
+                  WriteOutcome::Unchanged);
+        EXPECT_EQ(fs::last_write_time(folder / "page.htm"), lastYear);
+        EXPECT_EQ(TextFileWriter().Write(folder / "page.htm", "other\n", mode),
+                  WriteOutcome::Written);
+        EXPECT_EQ(ReadBytes(folder / "page.htm"), "other\r\n");
+    }
+    EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"page.htm"}));
+}

@@ -97,19 +97,20 @@ TEST_F(FramesetTest, WritesTheFramePagesOfFilesAndFolders)
              NoFrames},
     };
     for (const Case& c : cases) {
-        state.RelativePrefix = c.prefix;
-        EXPECT_TRUE(WriteFramePage(state, Node(c.node), false, "unused"));
+        run.RelativePrefix = c.prefix;
+        WriteFramePage(run, Node(c.node), false, "unused");
         EXPECT_EQ(Page(c.target), c.page) << c.node;
     }
+    const PublishReport report = run.Finish();
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(state.HomeFramesetPath, "");
+    EXPECT_EQ(report.homeFrameset, "");
 }
 
 TEST_F(FramesetTest, WritesTheHomeFramesetBesideTheContentFolder)
 {
-    state.RelativePrefix = "";
-    EXPECT_TRUE(WriteFramePage(state, Node("home.htm"), true, "tLoom/toc1.htm"));
-    EXPECT_EQ(state.HomeFramesetPath, folder / "index.htm");
+    run.RelativePrefix = "";
+    WriteFramePage(run, Node("home.htm"), true, "tLoom/toc1.htm");
+    EXPECT_EQ(run.Finish().homeFrameset, folder / "index.htm");
     EXPECT_EQ(Page("index.htm"),
               "<HTML>\r\n" + Head("home") + "\r\n" + DefaultOuterFrameset +
                   "<FRAME name = \"toc\"\r\nSRC=\"tLoom/toc1.htm\"\r\nSCROLLING=auto NORESIZE>\r\n" +
@@ -132,8 +133,8 @@ TEST_F(FramesetTest, WritesEverySettingAndHeaderUnchanged)
     settings.BannerFrameAttributes = "";
     settings.ContentFrameAttributes = "";
     Node("home.htm").SetNodeRule(HeaderMap, "<head><title>Mine</title></head>");
-    state.RelativePrefix = "../";
-    EXPECT_TRUE(WriteFramePage(state, Node("home.htm"), false, ""));
+    run.RelativePrefix = "../";
+    WriteFramePage(run, Node("home.htm"), false, "");
     EXPECT_EQ(Page("tLoom/home_htm.htm"),
               "<HTML>\r\n<head><title>Mine</title></head>\r\n"
               "<FRAMESET >\r\n"
@@ -149,12 +150,12 @@ TEST_F(FramesetTest, WritesEverySettingAndHeaderUnchanged)
 TEST_F(FramesetTest, NamesEveryPageWithTheLongExtension)
 {
     settings.DefaultExtension = ".html";
-    state.RelativePrefix = "../";
-    EXPECT_TRUE(WriteFramePage(state, Node("f"), false, ""));
-    state.RelativePrefix = "../../";
-    EXPECT_TRUE(WriteFramePage(state, Node("f\\c.htm"), false, ""));
-    state.RelativePrefix = "";
-    EXPECT_TRUE(WriteFramePage(state, Node("home.htm"), true, "tLoom/toc1.html"));
+    run.RelativePrefix = "../";
+    WriteFramePage(run, Node("f"), false, "");
+    run.RelativePrefix = "../../";
+    WriteFramePage(run, Node("f\\c.htm"), false, "");
+    run.RelativePrefix = "";
+    WriteFramePage(run, Node("home.htm"), true, "tLoom/toc1.html");
 
     EXPECT_EQ(Page("tLoom/f/c_htm.html"),
               "<HTML>\r\n" + Head("c") + "\r\n" + DefaultOuterFrameset +
@@ -165,18 +166,19 @@ TEST_F(FramesetTest, NamesEveryPageWithTheLongExtension)
                   NoFrames);
     EXPECT_NE(Page("tLoom/f/dir.html").find("\r\nSRC=\"toc1.html\"\r\n"), std::string::npos);
     EXPECT_NE(Page("index.html").find("\r\nSRC=\"tLoom/toc1.html\"\r\n"), std::string::npos);
-    EXPECT_EQ(state.HomeFramesetPath, folder / "index.html");
+    EXPECT_EQ(run.Finish().homeFrameset, folder / "index.html");
     for (const char* shortName : {"tLoom/f/c_htm.htm", "tLoom/f/dir.htm", "index.htm"})
         EXPECT_FALSE(Exists(folder / shortName)) << shortName;
 }
 
 TEST_F(FramesetTest, TheRootHasNoFramePage)
 {
-    state.HomeFramesetPath = "an earlier run's home";
-    state.RelativePrefix = "";
-    EXPECT_TRUE(WriteFramePage(state, root, false, ""));
-    EXPECT_TRUE(WriteFramePage(state, root, true, "tLoom/toc1.htm"));
-    EXPECT_EQ(state.HomeFramesetPath, "an earlier run's home");
+    run.RelativePrefix = "";
+    WriteFramePage(run, root, false, "");
+    WriteFramePage(run, root, true, "tLoom/toc1.htm");
+    const PublishReport report = run.Finish();
+    EXPECT_EQ(report.homeFrameset, "");
+    EXPECT_EQ(report.pagesWritten, 0u);
     EXPECT_FALSE(Exists(folder / "index.htm"));
     EXPECT_FALSE(Exists(folder / "tLoom/dir.htm"));
     EXPECT_TRUE(ui.messages.empty());
@@ -187,30 +189,35 @@ TEST_F(FramesetTest, ReportsAFramePageThatCannotBeWritten)
     struct Case {
         const char* node;
         bool asHome;
-        const char* blocker; // made a folder where the page goes
+        const char* blocker; // a file of the user's in a folder where the page goes
         const char* target;
     };
     const Case cases[] = {
-        {"f\\c.htm", false, "tLoom/f/c_htm.htm", "tLoom/f/c_htm.htm"},
-        {"f", false, "tLoom/f/dir.htm", "tLoom/f/dir.htm"},
-        {"home.htm", true, "index.htm", "index.htm"},
+        {"f\\c.htm", false, "tLoom/f/c_htm.htm/mine.gif", "tLoom/f/c_htm.htm"},
+        {"f", false, "tLoom/f/dir.htm/mine.gif", "tLoom/f/dir.htm"},
+        {"home.htm", true, "index.htm/mine.gif", "index.htm"},
     };
     for (const Case& c : cases) {
-        ui.messages.clear();
-        folder.MakeFolder(c.blocker);
-        EXPECT_FALSE(WriteFramePage(state, Node(c.node), c.asHome, "tLoom/toc1.htm")) << c.node;
-        ASSERT_EQ(ui.messages.size(), 1u) << c.node;
-        EXPECT_EQ(ui.messages[0].text, FailureText("frame", c.target));
-        EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
+        folder.MakeFile(c.blocker);
+        WriteFramePage(run, Node(c.node), c.asHome, "tLoom/toc1.htm");
     }
-    EXPECT_EQ(state.HomeFramesetPath, "");
+    EXPECT_TRUE(ui.messages.empty()) << "reported when the run ends";
+    const PublishReport report = run.Finish();
+    ASSERT_EQ(ui.messages.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(ui.messages[i].text, FailureText("frame", cases[i].target));
+        EXPECT_EQ(ui.messages[i].kind, BoxKind::Plain);
+    }
+    EXPECT_EQ(report.homeFrameset, "");
+    EXPECT_EQ(report.outcome, PublishOutcome::PagesFailed);
 }
 
 TEST_F(FramesetTest, ReportsAFramePageWhoseFolderIsMissing)
 {
-    state.RelativePrefix = "../";
+    run.RelativePrefix = "../";
     std::filesystem::remove_all(folder / "tLoom");
-    EXPECT_FALSE(WriteFramePage(state, Node("home.htm"), false, ""));
+    WriteFramePage(run, Node("home.htm"), false, "");
+    run.Finish();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, FailureText("frame", "tLoom/home_htm.htm"));
     EXPECT_FALSE(Exists(folder / "tLoom"));

@@ -8,7 +8,7 @@
 #include "platform/recording_ui.h"
 #include "publish/completeness.h"
 #include "publish/publish.h"
-#include "publish/publish_state.h"
+#include "publish/publish_run.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
 
@@ -243,7 +243,7 @@ protected:
         ui.Answer(BoxAnswer::Yes);
         ui.Answer(BoxAnswer::Yes);
         CheckCompleteness(project);
-        ASSERT_EQ(Publish(project, false), PublishOutcome::Published);
+        ASSERT_EQ(Publish(project, false).outcome, PublishOutcome::Published);
     }
 
     // Every written page, by its path relative to the scratch folder.

@@ -1,11 +1,12 @@
 #include "publish/page_file.h"
-#include "publish/publish_state.h"
 
-#include "platform/recording_ui.h"
+#include "publish/scripted_store.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <new>
@@ -20,9 +21,13 @@ std::function<void(std::string&)> Composing(const std::string& text)
     return [text](std::string& out) { out += text; };
 }
 
-std::string FailureText(const std::string& what, const std::string& path)
+// The paths of failures, in the order given.
+std::vector<std::string> PathsOf(const std::vector<PageFailure>& failures)
 {
-    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
+    std::vector<std::string> paths;
+    for (const PageFailure& failure : failures)
+        paths.push_back(failure.path);
+    return paths;
 }
 
 TEST(PageWriterTest, StoresEveryLineFeedAsCarriageReturnLineFeed)
@@ -39,28 +44,28 @@ TEST(PageWriterTest, StoresEveryLineFeedAsCarriageReturnLineFeed)
         {std::string("\0\xe9\t\r", 4), std::string("\0\xe9\t\r", 4)},
         {"", ""},
     };
-    RecordingUi ui;
     TempFolder folder;
     // One writer for every case, as in a run: nothing of a page stays for
     // the next.
     PageWriter writer;
     for (const Case& c : cases) {
-        EXPECT_TRUE(writer.Write(folder / "page.htm", "frame", Composing(c.text)));
+        writer.Write(folder / "page.htm", "frame", Composing(c.text));
         EXPECT_EQ(ReadBytes(folder / "page.htm"), c.stored);
     }
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(writer.Finish().empty());
 }
 
 TEST(PageWriterTest, TruncatesAnOlderLongerPage)
 {
-    RecordingUi ui;
     TempFolder folder;
     folder.MakeFile("page.htm", "an older page, much longer than the new one\r\n");
-    EXPECT_TRUE(PageWriter().Write(folder / "page.htm", "TOC", Composing("new\n")));
+    PageWriter writer;
+    writer.Write(folder / "page.htm", "TOC", Composing("new\n"));
     EXPECT_EQ(ReadBytes(folder / "page.htm"), "new\r\n");
+    EXPECT_TRUE(writer.Finish().empty());
 }
 
-TEST(PageWriterTest, ReportsAPageThatCannotBeStored)
+TEST(PageWriterTest, KeepsEveryPageThatCannotBeStoredWithItsPlaceAndKind)
 {
     struct Case {
         const char* what;
@@ -72,39 +77,40 @@ TEST(PageWriterTest, ReportsAPageThatCannotBeStored)
         {"TOC", "tLoom/toc1.htm", "tLoom/toc1.htm"},
         {"default", "", "no/such/folder/tnFolder.htm"},
     };
+    TempFolder folder;
+    PageWriter writer;
+    writer.Write(folder / "first.htm", "TOC", Composing("text\n"));
     for (const Case& c : cases) {
-        RecordingUi ui;
-        TempFolder folder;
         if (*c.setUp)
             folder.MakeFolder(c.setUp);
-        const std::string target = folder / c.target;
-        EXPECT_FALSE(PageWriter().Write(target, c.what, Composing("text\n"))) << c.target;
-        ASSERT_EQ(ui.messages.size(), 1u) << c.target;
-        EXPECT_EQ(ui.messages[0].text, FailureText(c.what, target));
-        EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
+        writer.Write(folder / c.target, c.what, Composing("text\n"));
     }
+    const std::vector<PageFailure> failures = writer.Finish();
+    ASSERT_EQ(failures.size(), std::size(cases));
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        EXPECT_EQ(failures[i].number, i + 1);
+        EXPECT_EQ(failures[i].path, folder / cases[i].target);
+        EXPECT_EQ(failures[i].what, cases[i].what);
+    }
+    EXPECT_TRUE(writer.Finish().empty()) << "each failure is told once";
 }
 
-TEST(PageWriterTest, ReportsAnExceptionWhileComposingAndKeepsTheOldFile)
+TEST(PageWriterTest, AnExceptionWhileComposingLosesThePageAndKeepsTheOldFile)
 {
-    RecordingUi ui;
     TempFolder folder;
     folder.MakeFile("dir.htm", "old");
     const std::string target = folder / "dir.htm";
-    const bool written = PageWriter().Write(target, "frame", [](std::string& out) {
+    PageWriter writer;
+    writer.Write(target, "frame", [](std::string& out) {
         out += "half a page\n";
         throw std::bad_alloc();
     });
-    EXPECT_FALSE(written);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, FailureText("frame", target));
-    EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
+    EXPECT_EQ(PathsOf(writer.Finish()), std::vector<std::string>{target});
     EXPECT_EQ(ReadBytes(target), "old");
 }
 
-TEST(PageWriterTest, InTheBackgroundStoresEveryPageAndReportsTheLostOnesInOrder)
+TEST(PageWriterTest, InTheBackgroundStoresEveryPageAndKeepsTheLostOnesInOrder)
 {
-    RecordingUi ui;
     TempFolder folder;
     folder.MakeFolder("tLoom");
     // Pages of many sizes, so that batches are handed over full and part
@@ -120,29 +126,20 @@ TEST(PageWriterTest, InTheBackgroundStoresEveryPageAndReportsTheLostOnesInOrder)
     PageWriter writer;
     writer.WriteInBackground();
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        EXPECT_TRUE(writer.Write(pages[i].first, "TOC", Composing(pages[i].second)));
-        if (i == 100 || i == 200) {
-            EXPECT_TRUE(writer.Write(lost[i / 100 - 1], "frame", Composing("text\n")));
-        }
+        writer.Write(pages[i].first, "TOC", Composing(pages[i].second));
+        if (i == 100 || i == 200)
+            writer.Write(lost[i / 100 - 1], "frame", Composing("text\n"));
     }
-    // Nothing is reported before Finish, which reports in the order written.
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(writer.Finish(), std::vector<std::string>(std::begin(lost), std::end(lost)));
-
+    EXPECT_EQ(PathsOf(writer.Finish()), std::vector<std::string>(std::begin(lost), std::end(lost)));
     for (const auto& [path, text] : pages)
         EXPECT_EQ(ReadBytes(path), text.substr(0, text.size() - 1) + "\r\n") << path;
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, FailureText("frame", lost[0]));
-    EXPECT_EQ(ui.messages[1].text, FailureText("frame", lost[1]));
     // After Finish, pages are written at once again.
-    EXPECT_FALSE(writer.Write(folder / "missing/third.htm", "TOC", Composing("text\n")));
-    EXPECT_EQ(ui.messages.size(), 3u);
-    EXPECT_TRUE(writer.Finish().empty());
+    writer.Write(folder / "missing/third.htm", "TOC", Composing("text\n"));
+    EXPECT_EQ(PathsOf(writer.Finish()), std::vector<std::string>{folder / "missing/third.htm"});
 }
 
 TEST(PageWriterTest, AfterFlushEveryPageWrittenSoFarIsOnDisk)
 {
-    RecordingUi ui;
     TempFolder folder;
     PageWriter writer;
     writer.WriteInBackground();
@@ -155,79 +152,100 @@ TEST(PageWriterTest, AfterFlushEveryPageWrittenSoFarIsOnDisk)
     EXPECT_TRUE(writer.Finish().empty());
 }
 
-// A page to write: its path, what it is, and its text.
-struct Page {
-    std::string path;
-    const char* what;
-    std::string text;
-};
-using WritePage = std::function<void(const Page&)>;
 
-// Writes first last in a batch that is slow to store, and second first in
-// the batch after the next, which the caller stores itself while the
-// background thread is still at the first: stored as they come, second would
-// be stored before first. Ordinary pages around them, named after round,
-// make the batches. Whether the threads meet so depends on when the
-// background thread wakes, so a test takes several rounds.
-void WriteSecondBeforeTheFirstIsStored(const std::string& round, const WritePage& write,
-                                       const Page& first, const Page& second)
+// Writes pages named after prefix numbered from to from + count - 1.
+void WritePages(PageWriter& writer, const std::string& prefix, int from, int count)
 {
-    const auto writePages = [&](int from, int count, std::size_t size) {
-        for (int i = from; i < from + count; ++i)
-            write({round + "-page" + std::to_string(i) + ".htm", "TOC",
-                   std::string(size, 'a') + "\n"});
-    };
-    writePages(0, 31, 30000);
-    write(first);
-    writePages(31, 32, 10);
-    write(second);
-    writePages(63, 31, 10);
+    for (int i = from; i < from + count; ++i)
+        writer.Write(prefix + std::to_string(i) + ".htm", "TOC", Composing("page\n"));
 }
 
-constexpr int Rounds = 5;
-
-TEST(PageWriterTest, LostPagesOfBothThreadsAreReportedInTheOrderWritten)
+TEST(PageWriterTest, LostPagesOfBothThreadsAreKeptInTheOrderWritten)
 {
-    RecordingUi ui;
     TempFolder folder;
-    PageWriter writer;
+    const std::string first = folder / "first.htm";
+    const std::string later = folder / "later.htm";
+    ScriptedStore store;
+    // The first batch goes to the background thread, which is held at its
+    // last page; the second waits for it, and the third is stored by the
+    // caller, before the first.
+    store.holdFirst = first;
+    store.failures = {{first, 1}, {later, 1}};
+    PageWriter writer(&store);
     writer.WriteInBackground();
-    const WritePage write = [&](const Page& page) {
-        writer.Write(page.path, page.what, Composing(page.text));
-    };
-    std::vector<std::string> lost;
-    for (int round = 0; round < Rounds; ++round) {
-        const std::string name = std::to_string(round);
-        lost.push_back(folder / ("missing/" + name + "-first.htm"));
-        lost.push_back(folder / ("missing/" + name + "-second.htm"));
-        WriteSecondBeforeTheFirstIsStored(folder / name, write, {lost[lost.size() - 2], "frame", "text\n"},
-                                          {lost.back(), "frame", "text\n"});
-    }
-    EXPECT_EQ(writer.Finish(), lost);
-    ASSERT_EQ(ui.messages.size(), lost.size());
-    for (std::size_t i = 0; i < lost.size(); ++i)
-        EXPECT_EQ(ui.messages[i].text, FailureText("frame", lost[i]));
+    WritePages(writer, folder / "a", 0, 31);
+    writer.Write(first, "frame", Composing("text\n"));
+    store.WaitUntilHeld();
+    WritePages(writer, folder / "b", 0, 32);
+    writer.Write(later, "TOC", Composing("text\n"));
+    WritePages(writer, folder / "c", 0, 31);
+
+    const std::vector<PageFailure> failures = writer.Finish();
+    EXPECT_EQ(PathsOf(failures), (std::vector<std::string>{first, later}));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].number, 31u);
+    EXPECT_EQ(failures[1].number, 64u);
 }
 
-TEST(PublishStateTest, APageWrittenTwiceInARunKeepsItsLaterText)
+TEST(PageWriterTest, AnExceptionWhileStoringInTheBackgroundLosesOnlyThatPage)
 {
-    RecordingUi ui;
     TempFolder folder;
-    tnPublishState state;
-    state.Pages.WriteInBackground();
-    const WritePage write = [&](const Page& page) {
-        state.WriteOutputPage(page.path, page.what, Composing(page.text));
+    ScriptedStore store;
+    store.throwAt = folder / "p40.htm";
+    PageWriter writer(&store);
+    writer.WriteInBackground();
+    WritePages(writer, folder / "p", 0, 100);
+
+    EXPECT_EQ(PathsOf(writer.Finish()), std::vector<std::string>{folder / "p40.htm"});
+    EXPECT_EQ(ReadBytes(folder / "p39.htm"), "page\r\n");
+    EXPECT_EQ(ReadBytes(folder / "p99.htm"), "page\r\n");
+    EXPECT_FALSE(Exists(folder / "p40.htm"));
+}
+
+TEST(PageWriterTest, APageWithExactlyTheBytesToWriteIsLeftUntouched)
+{
+    namespace fs = std::filesystem;
+    const auto lastYear = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    struct Case {
+        const char* name;
+        std::string before;
+        bool linked; // another name shares the file
+        bool untouched;
     };
-    for (int round = 0; round < Rounds; ++round) {
-        const std::string twice = folder / (std::to_string(round) + "-twice.htm");
-        WriteSecondBeforeTheFirstIsStored(folder / std::to_string(round), write,
-                                          {twice, "frame", "first\n"},
-                                          {twice, "frame", "second\n"});
+    const Case cases[] = {
+        {"same", "page\r\n", false, true},
+        {"other bytes", "pagE\r\n", false, false},
+        {"shorter", "page", false, false},
+        {"longer", "page\r\nmore", false, false},
+        {"only line feeds", "page\n", false, false},
+        {"hard link", "page\r\n", true, false},
+    };
+    for (bool background : {false, true}) {
+        TempFolder folder;
+        PageWriter writer;
+        if (background)
+            writer.WriteInBackground();
+        for (const Case& c : cases) {
+            const std::string path = folder / c.name;
+            folder.MakeFile(c.name, c.before);
+            fs::last_write_time(path, lastYear);
+            if (c.linked)
+                fs::create_hard_link(path, folder / "the other name");
+            writer.Write(path, "TOC", Composing("page\n"));
+        }
+        EXPECT_TRUE(writer.Finish().empty());
+        std::size_t untouched = 0;
+        for (const Case& c : cases) {
+            const std::string path = folder / c.name;
+            EXPECT_EQ(ReadBytes(path), "page\r\n") << c.name;
+            EXPECT_EQ(fs::last_write_time(path) == lastYear, c.untouched) << c.name;
+            untouched += c.untouched;
+        }
+        EXPECT_EQ(writer.UnchangedPages(), untouched);
+        // What the other name shares is never written through.
+        EXPECT_EQ(ReadBytes(folder / "the other name"), "page\r\n");
+        EXPECT_EQ(fs::hard_link_count(folder / "hard link"), 1u);
     }
-    EXPECT_TRUE(state.Pages.Finish().empty());
-    for (int round = 0; round < Rounds; ++round)
-        EXPECT_EQ(ReadBytes(folder / (std::to_string(round) + "-twice.htm")), "second\r\n");
-    EXPECT_EQ(state.WrittenPages.size(), Rounds * 95u);
 }
 
 } // namespace

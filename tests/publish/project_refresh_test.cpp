@@ -95,7 +95,7 @@ TEST_F(ProjectRefreshTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
     EXPECT_EQ(form.values.ExtensionRadio, 0);
     EXPECT_EQ(settings.DefaultExtension, ".htm");
 
-    EXPECT_EQ(Publish(project, false), PublishOutcome::Published);
+    EXPECT_EQ(Publish(project, false).outcome, PublishOutcome::Published);
     EXPECT_TRUE(Exists(folder / "index.htm"));
     EXPECT_EQ(FileList(folder / "tLoom"),
               (std::vector<std::string>{"home_htm.htm", "news/", "news/dir.htm",

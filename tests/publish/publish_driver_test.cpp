@@ -4,13 +4,13 @@
 #include "model/settings.h"
 #include "platform/recording_ui.h"
 #include "app/headless_view.h"
-#include "publish/publish_state.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sched.h>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -122,7 +122,8 @@ protected:
         form.calls.clear();
         ui.messages.clear();
         ui.statuses.clear();
-        return Publish(project, interactive);
+        report = Publish(project, interactive);
+        return report.outcome;
     }
 
     bool SawStatus(const std::string& status) const
@@ -133,6 +134,7 @@ protected:
     RecordingUi ui;
     TempFolder folder;
     tnProject project;
+    PublishReport report; // of the last run
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
     NotingForm form{project};
@@ -232,7 +234,7 @@ TEST_F(PublishDriverTest, FinalMessageNeverNamesAFramesetOfAnEarlierRun)
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, FinishedMessage(folder / "tLoom", ""));
-    EXPECT_EQ(project.PublishRun.HomeFramesetPath, "");
+    EXPECT_EQ(report.homeFrameset, "");
     EXPECT_FALSE(Exists(folder / "index.htm"));
     EXPECT_EQ(FileList(folder / "tLoom"), (Files{"toc2.htm"}));
 }
@@ -516,6 +518,121 @@ TEST_F(PublishDriverTest, UsersPageWithoutAHomeNodeIsNoObstacle)
     EXPECT_EQ(FileList(folder / "tLoom"), (Files{"toc2.htm"}));
 }
 
+// --- the same site every time ---
+
+// Runs body with this thread, and the threads it starts, on the first cores
+// of those it may use.
+void OnCores(int cores, const std::function<void()>& body)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &chosen);
+            ++taken;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof chosen, &chosen), 0);
+    body();
+    sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
+// Everything a run leaves to see: its outcome, its messages and the files.
+struct RunTrace {
+    PublishOutcome outcome;
+    std::vector<std::string> messages;
+    Files files;
+    bool operator==(const RunTrace& other) const
+    {
+        return outcome == other.outcome && messages == other.messages && files == other.files;
+    }
+};
+
+TEST_F(PublishDriverTest, EveryRunOnOneOrTwoCoresGivesTheSameFilesMessagesAndOutcome)
+{
+    using SiteStep = std::function<void(const TempFolder&)>;
+    struct Case {
+        const char* name;
+        SiteStep makeSite;
+        SiteStep beforeRun;
+        PublishOutcome outcome;
+        Files failed; // in the output folder
+    };
+    const auto startOver = [](const TempFolder& site) {
+        fs::remove_all(site / "tLoom");
+        fs::remove(site / "index.htm");
+    };
+    const Case cases[] = {
+        // A content folder named like the root's table of contents: the page
+        // comes first in the walk and stays; the folder's mirror cannot be.
+        {"folder named like a page",
+         [](const TempFolder& site) {
+             site.MakeFile("content/toc2.htm/tnFolder.htm");
+             for (int i = 1; i <= 80; ++i)
+                 site.MakeFile("content/a" + std::to_string(100 + i).substr(1) + ".htm");
+         },
+         startOver, PublishOutcome::PagesFailed,
+         {"toc2.htm/toc2.htm", "toc2.htm/toc1.htm", "toc2.htm/dir.htm"}},
+        // An earlier run's folder where a page goes is swept out of its way.
+        {"stale folder at a page", [](const TempFolder& site) { site.MakeFile("content/a.htm"); },
+         [&](const TempFolder& site) {
+             startOver(site);
+             site.MakeFolder("tLoom/toc1.htm/old");
+         },
+         PublishOutcome::Published, {}},
+    };
+    for (const Case& c : cases) {
+        TempFolder site;
+        c.makeSite(site);
+        settings.SetContentFolder(site / "content");
+        settings.HomePage = "";
+        project.InitialUpdate();
+        std::vector<RunTrace> traces;
+        for (int cores : {1, 2}) {
+            OnCores(cores, [&] {
+                for (int run = 0; run < 30; ++run) {
+                    c.beforeRun(site);
+                    const PublishOutcome outcome = PublishAgain();
+                    traces.push_back({outcome, {}, FileList(site.Path())});
+                    for (const auto& message : ui.messages)
+                        traces.back().messages.push_back(message.text);
+                }
+            });
+        }
+        EXPECT_EQ(traces[0].outcome, c.outcome) << c.name;
+        EXPECT_TRUE(std::all_of(traces.begin(), traces.end(),
+                                [&](const RunTrace& trace) { return trace == traces[0]; }))
+            << c.name;
+        EXPECT_TRUE(fs::is_regular_file(site / "tLoom/toc2.htm")) << c.name;
+        EXPECT_TRUE(fs::is_regular_file(site / "tLoom/toc1.htm")) << c.name;
+        ASSERT_EQ(traces[0].messages.size(), c.failed.size()) << c.name;
+        for (std::size_t i = 0; i < c.failed.size(); ++i)
+            EXPECT_EQ(traces[0].messages[i],
+                      PageFailureText(site / ("tLoom/" + c.failed[i]), i < 2 ? "TOC" : "frame"))
+                << c.name;
+    }
+}
+
+TEST_F(PublishDriverTest, ATableOfContentsOpensOnlyItsOwnFolder)
+{
+    for (const char* file : {"content/a/tnFolder.htm", "content/a/one.htm",
+                             "content/b/tnFolder.htm", "content/b/two.htm"})
+        folder.MakeFile(file);
+    settings.HomePage = "";
+    ASSERT_EQ(OpenAndPublish(), PublishOutcome::Published);
+
+    // Each folder's table of contents lists its own pages, never those of
+    // the sibling met before or after it.
+    const std::string first = ReadBytes(folder / "tLoom/a/toc1.htm");
+    const std::string second = ReadBytes(folder / "tLoom/b/toc1.htm");
+    EXPECT_TRUE(Contains(first, "tLoom/a/one_htm.htm"));
+    EXPECT_FALSE(Contains(first, "tLoom/b/two_htm.htm"));
+    EXPECT_TRUE(Contains(second, "tLoom/b/two_htm.htm"));
+    EXPECT_FALSE(Contains(second, "tLoom/a/one_htm.htm"));
+}
+
 // --- pages that fail ---
 
 TEST_F(PublishDriverTest, PageThatCannotBeWrittenFailsTheRunWhichGoesOn)
@@ -533,9 +650,9 @@ TEST_F(PublishDriverTest, PageThatCannotBeWrittenFailsTheRunWhichGoesOn)
     EXPECT_TRUE(Exists(folder / "tLoom/news/toc2.htm"));
     EXPECT_TRUE(Exists(folder / "index.htm"));
     // The run counts the pages it wrote: the lost one is not among them.
-    const auto& written = project.PublishRun.WrittenPages;
-    EXPECT_FALSE(written.count(folder / "tLoom/news/today_htm.htm"));
-    EXPECT_TRUE(written.count(folder / "tLoom/news/toc2.htm"));
+    EXPECT_EQ(report.pagesWritten, PublishedFiles.size() - 3) << "two are folders";
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].path, folder / "tLoom/news/today_htm.htm");
 }
 
 TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
@@ -557,7 +674,7 @@ TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
     removing.doomed = folder / "content/extra";
     removing.Answer(BoxAnswer::Ok);
 
-    EXPECT_EQ(Publish(project, false), PublishOutcome::PagesFailed);
+    EXPECT_EQ(Publish(project, false).outcome, PublishOutcome::PagesFailed);
 
     ASSERT_EQ(removing.messages.size(), 2u);
     EXPECT_EQ(removing.messages[1].text, "Generation of default content for \r\n" +

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "indexer/indexer.h"
-#include "publish/publish_state.h"
+#include "publish/publish_run.h"
 #include "support/content_folder_test.h"
 
 #include <string>
@@ -20,12 +20,13 @@ protected:
         return NodeByKey(relative.empty() ? "content" : "content\\" + relative);
     }
 
-    // What the publish driver marks while node's pages are written: node and
-    // every folder above it are the opened ones.
-    static void OpenPath(tnNode& node)
+    // Where the publish driver's walk is while node's pages are written:
+    // node and every folder above it are the opened ones.
+    void OpenPath(const tnNode& node)
     {
-        for (tnNode* level = &node; level; level = level->Parent)
-            level->OnPublishPath = 1;
+        if (node.Parent)
+            OpenPath(*node.Parent);
+        run.Enter(node);
     }
 
     std::string Page(const std::string& relative) const { return ReadBytes(folder / relative); }
@@ -36,5 +37,6 @@ protected:
                "\r\nhas failed.";
     }
 
-    tnPublishState state;
+    // Stores its pages at once: what a test writes is on disk when it reads.
+    PublishRun run{folder / "tLoom"};
 };

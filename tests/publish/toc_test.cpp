@@ -63,8 +63,8 @@ protected:
 TEST_F(SmallSiteTest, TheRootsToc2LinksItsFilesIntoTheContentFrame)
 {
     OpenPath(root);
-    state.RelativePrefix = "../";
-    EXPECT_TRUE(WriteTocPage(state, root, true, folder / "tLoom/toc2.htm"));
+    run.RelativePrefix = "../";
+    WriteTocPage(run, root, true, folder / "tLoom/toc2.htm");
     EXPECT_EQ(
         Page("tLoom/toc2.htm"),
         "<HTML><HEAD></HEAD><BODY bgcolor=\"#80FF80\">\r\n"
@@ -109,8 +109,8 @@ TEST_F(SmallSiteTest, TheToc1OfAFolderOpensThePathToIt)
     tnNode& f = Node("f");
     OpenPath(f);
     const std::string prefix = "../../";
-    state.RelativePrefix = prefix;
-    EXPECT_TRUE(WriteTocPage(state, f, false, folder / "tLoom/f/toc1.htm"));
+    run.RelativePrefix = prefix;
+    WriteTocPage(run, f, false, folder / "tLoom/f/toc1.htm");
     EXPECT_EQ(Page("tLoom/f/toc1.htm"),
               Top(prefix) +
                   Row(prefix, {"fork1.gif", "horizontal1.gif", "node1.gif"}, "tLoom/a_htm.htm",
@@ -127,29 +127,27 @@ TEST_F(SmallSiteTest, TheToc1OfAFolderOpensThePathToIt)
 TEST_F(SmallSiteTest, ThePathMarksFollowThePageBeingWritten)
 {
     tnNode& f = Node("f");
-    Node("a.htm").OnTocPath = 1; // left over from an earlier page
     std::string page;
-    WriteTocBody(state, f, page, false);
-    EXPECT_EQ(f.OnTocPath, 1);
-    EXPECT_EQ(Node("a.htm").OnTocPath, 0);
-    EXPECT_EQ(root.OnTocPath, 0);
-
-    Node("f\\c.htm").OnTocPath = 1;
-    page.clear();
-    WriteTocBody(state, f, page, false);
-    EXPECT_EQ(Node("f\\c.htm").OnTocPath, 0);
+    WriteTocBody(run, f, page, false);
+    EXPECT_TRUE(run.OnTocPath(f));
+    EXPECT_FALSE(run.OnTocPath(Node("a.htm")));
+    EXPECT_FALSE(run.OnTocPath(Node("f\\c.htm")));
+    EXPECT_FALSE(run.OnTocPath(root));
 
     page.clear();
-    WriteTocBody(state, root, page, true);
-    EXPECT_EQ(f.OnTocPath, 0);
+    WriteTocBody(run, root, page, true);
+    EXPECT_FALSE(run.OnTocPath(f));
     EXPECT_EQ(page.find("<B>"), std::string::npos);
 }
 
 TEST_F(SmallSiteTest, ReportsATocPageThatCannotBeWritten)
 {
-    folder.MakeFolder("tLoom/f/toc2.htm");
-    EXPECT_FALSE(WriteTocPage(state, Node("f"), true, folder / "tLoom/f/toc2.htm"));
-    EXPECT_FALSE(WriteTocPage(state, Node("f"), false, folder / "tLoom/g/toc1.htm"));
+    // A folder of the user's where the page goes, and a folder that is missing.
+    folder.MakeFile("tLoom/f/toc2.htm/mine.gif");
+    WriteTocPage(run, Node("f"), true, folder / "tLoom/f/toc2.htm");
+    WriteTocPage(run, Node("f"), false, folder / "tLoom/g/toc1.htm");
+    EXPECT_TRUE(ui.messages.empty()) << "reported when the run ends";
+    EXPECT_EQ(run.Finish().outcome, PublishOutcome::PagesFailed);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, FailureText("TOC", "tLoom/f/toc2.htm"));
     EXPECT_EQ(ui.messages[1].text, FailureText("TOC", "tLoom/g/toc1.htm"));
@@ -173,8 +171,8 @@ TEST_F(TocTest, RowsAtDepthThreeDrawTheLinesOfTheirAncestors)
     tnNode& h = Node("g\\h");
     OpenPath(h);
     const std::string prefix = "../../../";
-    state.RelativePrefix = prefix;
-    EXPECT_TRUE(WriteTocPage(state, h, false, folder / "tLoom/g/h/toc1.htm"));
+    run.RelativePrefix = prefix;
+    WriteTocPage(run, h, false, folder / "tLoom/g/h/toc1.htm");
     EXPECT_EQ(Page("tLoom/g/h/toc1.htm"),
               Top(prefix) +
                   Row(prefix, {"fork1.gif", "horizontal1.gif", "node1.gif"}, "tLoom/a_htm.htm",
@@ -205,8 +203,8 @@ TEST_F(TocTest, AFoldersToc2ListsTheRowsAfterItAtEveryLevel)
     tnNode& f = Node("f");
     OpenPath(f);
     const std::string prefix = "../../";
-    state.RelativePrefix = prefix;
-    EXPECT_TRUE(WriteTocPage(state, f, true, folder / "tLoom/f/toc2.htm"));
+    run.RelativePrefix = prefix;
+    WriteTocPage(run, f, true, folder / "tLoom/f/toc2.htm");
     EXPECT_EQ(Page("tLoom/f/toc2.htm"),
               Top(prefix) +
                   Row(prefix, {"fork1.gif", "horizontal1.gif", "node1.gif"}, "tLoom/a_htm.htm",
@@ -238,8 +236,8 @@ TEST_F(TocTest, NodesThatAreNotExposedGetNoRow)
 
     tnNode& e = Node("e");
     OpenPath(e);
-    state.RelativePrefix = "../../";
-    EXPECT_TRUE(WriteTocPage(state, e, false, folder / "tLoom/e/toc1.htm"));
+    run.RelativePrefix = "../../";
+    WriteTocPage(run, e, false, folder / "tLoom/e/toc1.htm");
     EXPECT_EQ(Page("tLoom/e/toc1.htm"),
               Top("../../") +
                   Row("../../", {"fork1.gif", "horizontal1.gif", "node1.gif"},
@@ -248,9 +246,9 @@ TEST_F(TocTest, NodesThatAreNotExposedGetNoRow)
                       "tLoom/e/dir.htm", "_top", Emphasised("e")) +
                   End);
 
-    e.OnPublishPath = 0;
-    state.RelativePrefix = "../";
-    EXPECT_TRUE(WriteTocPage(state, root, true, folder / "tLoom/toc2.htm"));
+    run.Enter(root);
+    run.RelativePrefix = "../";
+    WriteTocPage(run, root, true, folder / "tLoom/toc2.htm");
     EXPECT_EQ(Page("tLoom/toc2.htm"),
               Top("../") +
                   Row("../", {"fork1.gif", "horizontal1.gif", "node1.gif"}, "content/a.htm",
@@ -288,10 +286,10 @@ TEST_F(TocTest, TheSitemapLinksToTheProductSiteOnlyWhileAskedTo)
     folder.MakeFolder("tLoom");
     IndexSite();
     OpenPath(root);
-    state.RelativePrefix = "../";
+    run.RelativePrefix = "../";
     for (const Case& c : cases) {
         settings.LinkToProductSite = c.link;
-        EXPECT_TRUE(WriteTocPage(state, root, true, folder / "tLoom/toc2.htm"));
+        WriteTocPage(run, root, true, folder / "tLoom/toc2.htm");
         EXPECT_EQ(Page("tLoom/toc2.htm"), c.page) << c.link;
     }
 }
@@ -312,9 +310,9 @@ TEST_F(TocTest, WritesTheLookSettingsUnchanged)
     settings.LinkToProductSite = false;
     tnNode& f = Node("f");
     OpenPath(f);
-    state.RelativePrefix = "x/";
+    run.RelativePrefix = "x/";
     std::string page;
-    WriteTocBody(state, f, page, true);
+    WriteTocBody(run, f, page, true);
     EXPECT_EQ(page,
               "<HTML><HEAD></HEAD><BODY bgcolor=\"white\">\n"
               "<TABLE border=0 cellpadding=0 cellspacing=0>\n"

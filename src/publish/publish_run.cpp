@@ -1,0 +1,200 @@
+#include "publish/publish_run.h"
+
+#include "model/node.h"
+#include "platform/ascii.h"
+#include "platform/files.h"
+#include "platform/ui.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HasPageExtension(const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    const std::string extension = AsciiLowerCase(name.substr(dot));
+    return extension == ".htm" || extension == ".html";
+}
+
+// RemoveGeneratedPages, telling the user which folder it is at only when
+// tell: it also runs on the thread that stores pages.
+void SweepFolder(const std::string& folder, const std::unordered_set<std::string>& keep,
+                 bool tell)
+{
+    if (tell)
+        SetStatusText("Removing " + folder);
+    for (const FolderEntry& entry : ListFolder(folder)) {
+        const std::string path = folder + PathSeparator + entry.name;
+        std::error_code ignored;
+        // A linked folder is not ours to empty.
+        if (entry.isDirectory && !entry.isLink)
+            SweepFolder(path, keep, tell);
+        else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
+            fs::remove(path, ignored);
+    }
+    // Fails, as it should, while anything is left in the folder; the output
+    // folder itself may be a link, which stays.
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(folder, ignored)))
+        fs::remove(folder, ignored);
+}
+
+bool IsBelow(const std::string& path, const std::string& folder)
+{
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == PathSeparator;
+}
+
+// The node at depth of marks, if any.
+bool MarkedAt(const std::vector<const tnNode*>& marks, const tnNode& node)
+{
+    const auto depth = static_cast<std::size_t>(node.Depth);
+    return depth < marks.size() && marks[depth] == &node;
+}
+
+// 10603 as "10,603".
+std::string WithThousands(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+} // namespace
+
+std::string PublishedPagesText(const PublishReport& report)
+{
+    return "Published " + WithThousands(report.pagesWritten) +
+           (report.pagesWritten == 1 ? " page (" : " pages (") +
+           WithThousands(report.pagesWritten - report.pagesUnchanged) + " changed)";
+}
+
+WriteOutcome PublishRun::OutputStore::Store(TextFileWriter& file, const std::string& path,
+                                            const std::string& text, WriteMode mode)
+{
+    WriteOutcome outcome = next.Store(file, path, text, mode);
+    std::error_code error;
+    // A folder of an earlier run where the page goes: no page of this run
+    // lies in it, as the run's own folders never take a page.
+    if (outcome == WriteOutcome::Failed && IsBelow(path, outputFolder) &&
+        fs::is_directory(fs::symlink_status(path, error))) {
+        SweepFolder(path, {}, false);
+        outcome = next.Store(file, path, text, mode);
+    }
+    return outcome;
+}
+
+PublishRun::PublishRun(std::string outputFolder, PageStore* store)
+    : outputFolder(std::move(outputFolder)),
+      outputStore(this->outputFolder, store ? *store : diskStore), pages(&outputStore)
+{
+}
+
+PublishRun::~PublishRun()
+{
+    if (finished)
+        return;
+    try {
+        Finish();
+    } catch (...) {
+        // The run is ending on an error already; the pages are as they are.
+    }
+}
+
+// The nodes met before at node's depth and below are left behind.
+void PublishRun::Enter(const tnNode& node)
+{
+    walk.resize(static_cast<std::size_t>(node.Depth));
+    walk.push_back(&node);
+}
+
+bool PublishRun::OnPublishPath(const tnNode& node) const
+{
+    return MarkedAt(walk, node);
+}
+
+void PublishRun::OpenTocAt(const tnNode& folder)
+{
+    tocPath.assign(static_cast<std::size_t>(folder.Depth) + 1, nullptr);
+    for (const tnNode* level = &folder; level->Parent; level = level->Parent)
+        tocPath[static_cast<std::size_t>(level->Depth)] = level;
+}
+
+bool PublishRun::OnTocPath(const tnNode& node) const
+{
+    return MarkedAt(tocPath, node);
+}
+
+void PublishRun::MakeOutputFolder(const std::string& path)
+{
+    if (written.count(path))
+        return;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    // A page of an earlier run is deleted by the sweep before anything is
+    // written: so it is here, where the folder goes.
+    if (fs::exists(status) && !fs::is_directory(status) && HasPageExtension(path))
+        fs::remove(path, error);
+    fs::create_directory(path, error);
+    if (fs::is_directory(fs::symlink_status(path, error)))
+        folders.insert(path);
+}
+
+void PublishRun::WriteOutputPage(const std::string& path, const std::string& what,
+                                 const PageWriter::Compose& compose)
+{
+    // A folder this run made holds its pages: it is no place for a page.
+    if (folders.count(path)) {
+        written[path] = pages.Fail(path, what);
+        return;
+    }
+    // Pages are stored by two threads, in no fixed order: a page written
+    // again in a run waits for the first text, so that the later one stays.
+    if (written.count(path))
+        pages.Flush();
+    written[path] = pages.Write(path, what, compose);
+}
+
+void PublishRun::WriteHomeFrameset(const std::string& path, const PageWriter::Compose& compose)
+{
+    homeFramesetNumber = pages.Write(path, "frame", compose, WriteMode::Replace);
+    homeFrameset = path;
+}
+
+PublishReport PublishRun::Finish()
+{
+    finished = true;
+    PublishReport report;
+    report.failures = pages.Finish();
+    std::vector<std::size_t> lost;
+    for (const PageFailure& failure : report.failures) {
+        MessageBox(PageFailureText(failure.path, failure.what), BoxKind::Plain);
+        lost.push_back(failure.number);
+    }
+    const auto isLost = [&lost](std::size_t number) {
+        return std::binary_search(lost.begin(), lost.end(), number);
+    };
+    // A path is kept when its last write was stored, whatever came before.
+    for (const auto& [path, number] : written)
+        if (!isLost(number))
+            keep.insert(path);
+    if (!homeFrameset.empty() && !isLost(homeFramesetNumber))
+        report.homeFrameset = homeFrameset;
+    report.pagesWritten = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
+    report.pagesUnchanged = pages.UnchangedPages();
+    if (!report.failures.empty())
+        report.outcome = PublishOutcome::PagesFailed;
+    return report;
+}
+
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep)
+{
+    SweepFolder(folder, keep, true);
+}

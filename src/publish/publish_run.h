@@ -1,0 +1,127 @@
+// One publish run: the pages it writes, in the order the walk meets them,
+// the walk's marks, and what it leaves to report. Publish makes one for each
+// run; nothing of it outlives the run.
+#pragma once
+
+#include "publish/page_file.h"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class tnNode;
+
+enum class PublishOutcome {
+    Published,   // every page written
+    PagesFailed, // published, but some page could not be written
+    Cancelled,   // at the display-page question
+    Refused,     // before anything was deleted or written
+};
+
+// What a run tells its caller when it ends.
+struct PublishReport {
+    PublishOutcome outcome = PublishOutcome::Published;
+    // Pages in place after the run, the home frameset among them: written,
+    // or found up to date and left untouched.
+    std::size_t pagesWritten = 0;
+    std::size_t pagesUnchanged = 0;
+    // Every page that could not be composed or stored, in the order the
+    // walk met them; each has been reported.
+    std::vector<PageFailure> failures;
+    // The home frameset written, "" when none was.
+    std::string homeFrameset;
+};
+
+// "Published 10,603 pages (12 changed)": how many pages are in place and how
+// many of them this run changed.
+std::string PublishedPagesText(const PublishReport& report);
+
+class PublishRun {
+public:
+    // outputFolder: every page below it is the run's to replace, and whatever
+    // the sweep would delete at a page's path is cleared before the page is
+    // stored there. store: where pages go; by default, to the disk.
+    explicit PublishRun(std::string outputFolder, PageStore* store = nullptr);
+    PublishRun(const PublishRun&) = delete;
+    PublishRun& operator=(const PublishRun&) = delete;
+    // A run that ends early stores and reports every page it composed.
+    ~PublishRun();
+
+    // Leads from the folder of the page being written to ContentFolderParent.
+    std::string RelativePrefix;
+
+    // --- the walk's marks ---
+    // The walk is at node: node and the folders above it are on its path.
+    void Enter(const tnNode& node);
+    bool OnPublishPath(const tnNode& node) const;
+    // The table of contents being written is opened at folder: it and the
+    // folders above it, but the root, are drawn emphasized.
+    void OpenTocAt(const tnNode& folder);
+    bool OnTocPath(const tnNode& node) const;
+
+    // --- the pages ---
+    // Pages stored from here on go to disk on a second thread.
+    void WriteInBackground() { pages.WriteInBackground(); }
+    // The mirror of a folder in the output folder. A path this run wrote a
+    // page at stays that page: the folder is not made, and its pages fail.
+    void MakeOutputFolder(const std::string& path);
+    // A page of the output folder. A path written twice keeps the later text.
+    void WriteOutputPage(const std::string& path, const std::string& what,
+                         const PageWriter::Compose& compose);
+    // The home frameset, among the user's files: written beside its path and
+    // moved over it once complete.
+    void WriteHomeFrameset(const std::string& path, const PageWriter::Compose& compose);
+
+    // Stores what is left, reports every failure in the order written, and
+    // returns the report (its outcome Published or PagesFailed).
+    PublishReport Finish();
+    // The pages of the output folder in place after Finish: the pages of an
+    // earlier run that are not among them are the ones to delete.
+    const std::unordered_set<std::string>& PagesToKeep() const { return keep; }
+
+private:
+    // Clears what the sweep would delete at a page's path before the page is
+    // stored there; runs on whichever thread stores the page.
+    class OutputStore : public PageStore {
+    public:
+        OutputStore(const std::string& outputFolder, PageStore& next)
+            : outputFolder(outputFolder), next(next) {}
+        WriteOutcome Store(TextFileWriter& file, const std::string& path,
+                           const std::string& text, WriteMode mode) override;
+        void BeforeWaiting() override { next.BeforeWaiting(); }
+
+    private:
+        const std::string& outputFolder;
+        PageStore& next;
+    };
+
+    std::string outputFolder;
+    PageStore diskStore;
+    OutputStore outputStore;
+    PageWriter pages;
+    // Every page of the output folder written by the run, with the number of
+    // its last write; and the folders it made.
+    std::unordered_map<std::string, std::size_t> written;
+    std::unordered_set<std::string> folders;
+    std::unordered_set<std::string> keep;
+    std::string homeFrameset;
+    std::size_t homeFramesetNumber = 0;
+    bool finished = false;
+    // The nodes entered, and the opened folders of the table of contents,
+    // each at its depth.
+    std::vector<const tnNode*> walk;
+    std::vector<const tnNode*> tocPath;
+};
+
+// Deletes the ".htm" and ".html" pages below folder but those to keep, never
+// following a link, and removes the folders left empty.
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep);
+
+// Target of the sitemap picture's link while LinkToProductSite is on.
+inline constexpr const char* ProductSiteAddress = "https://tessarine.org/";
+// Download pages of the two browser vendors named in every frameset's
+// NOFRAMES text.
+inline constexpr const char* BrowserVendorAddress1 = "https://www.mozilla.org/firefox/new/";
+inline constexpr const char* BrowserVendorAddress2 = "https://www.microsoft.com/edge/download";

@@ -1,0 +1,65 @@
+// A page store for the writer's tests: it stores to disk as a run does, but
+// can hold the first store of one page on the background thread until the
+// caller waits for that thread, and fail or throw at chosen pages. With it a
+// test forces the order in which the two threads store, whatever the
+// machine's timing.
+#pragma once
+
+#include "publish/page_file.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+class ScriptedStore : public PageStore {
+public:
+    // The first store of path waits until the caller waits for the
+    // background thread: pages written after it are stored before it.
+    std::string holdFirst;
+    // How many of the first stores of a path fail.
+    std::map<std::string, int> failures;
+    // A store of this path throws.
+    std::string throwAt;
+
+    WriteOutcome Store(TextFileWriter& file, const std::string& path, const std::string& text,
+                       WriteMode mode) override
+    {
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            if (path == holdFirst && !held) {
+                held = true;
+                released.notify_all();
+                released.wait(guard, [this] { return waiting; });
+            }
+            if (failures[path] > 0) {
+                --failures[path];
+                return WriteOutcome::Failed;
+            }
+        }
+        if (path == throwAt)
+            throw std::runtime_error("the store failed");
+        return PageStore::Store(file, path, text, mode);
+    }
+
+    // Returns once the background thread is held at holdFirst.
+    void WaitUntilHeld()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        released.wait(guard, [this] { return held; });
+    }
+
+    void BeforeWaiting() override
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        waiting = true;
+        released.notify_all();
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable released;
+    bool held = false;
+    bool waiting = false;
+};
