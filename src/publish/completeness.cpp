@@ -101,7 +101,7 @@ void ListMissingFolderPages(const tnNode& node, std::string& list)
 {
     if (!IsExposedFolder(node))
         return;
-    if (node.Parent && IsMissing(node, node.DisplayPageName))
+    if (node.Parent && NeedsPlaceholder(node, node.DisplayPageName))
         AppendLine(node, "\\tnFolder" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingFolderPages(*child, list);
@@ -111,7 +111,7 @@ void ListMissingBanners(const tnNode& node, std::string& list)
 {
     if (!IsExposedFolder(node))
         return;
-    if (IsMissing(node, node.BannerName))
+    if (NeedsPlaceholder(node, node.BannerName))
         AppendLine(node, "\\tnBanner" + node.Site->Settings.DefaultExtension, list);
     for (const auto& child : node.Children)
         ListMissingBanners(*child, list);

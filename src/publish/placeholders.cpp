@@ -7,6 +7,12 @@
 #include "publish/page_file.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
 namespace {
 
 using PlaceholderBody = std::string (*)(const std::string& title, const std::string& hint,
@@ -61,18 +67,33 @@ bool GenerateMissing(tnNode& node, bool includeRoot, std::string tnNode::*field,
     if (!node.IsFolder || !node.IsExposed())
         return true;
     bool allWritten = true;
-    if ((node.Parent || includeRoot) && IsMissing(node, node.*field))
+    if ((node.Parent || includeRoot) && NeedsPlaceholder(node, node.*field))
         allWritten = write(node);
     for (auto& child : node.Children)
         allWritten = GenerateMissing(*child, includeRoot, field, write) && allWritten;
     return allWritten;
 }
 
+// Whether folder, every link on its way followed, is the content folder or
+// lies below it.
+bool LiesInsideTheSite(const tnNode& folder)
+{
+    const tnNode* root = &folder;
+    while (root->Parent)
+        root = root->Parent;
+    std::error_code error;
+    const fs::path site = fs::canonical(root->GetDiskPath(), error);
+    const fs::path real = fs::weakly_canonical(folder.GetDiskPath(), error);
+    if (error)
+        return false;
+    return std::mismatch(site.begin(), site.end(), real.begin(), real.end()).first == site.end();
+}
+
 } // namespace
 
-bool IsMissing(const tnNode& folder, const std::string& pageName)
+bool NeedsPlaceholder(const tnNode& folder, const std::string& pageName)
 {
-    return pageName.empty() && !folder.ListError;
+    return pageName.empty() && !folder.ListError && LiesInsideTheSite(folder);
 }
 
 bool WriteDefaultFolderPage(tnNode& folder)

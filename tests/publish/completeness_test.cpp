@@ -5,6 +5,7 @@
 #include "platform/recording_ui.h"
 #include "platform/shown_names.h"
 #include "app/headless_view.h"
+#include "support/file_tree.h"
 #include "support/node_lookup.h"
 #include "support/temp_folder.h"
 
@@ -313,6 +314,34 @@ TEST_F(CompletenessTest, PlaceholdersGoOnlyWhereTheQuestionListedThem)
     EXPECT_TRUE(Exists(folder / "content/open/tnBanner.htm"));
     EXPECT_FALSE(Exists(folder / "content/locked/tnFolder.htm"));
     EXPECT_FALSE(Exists(folder / "content/locked/tnBanner.htm"));
+}
+
+TEST_F(CompletenessTest, PlaceholdersGoOnlyIntoFoldersThatLieInsideTheContentFolder)
+{
+    // Links inside the content folder: to a folder elsewhere (its own
+    // sub-folder is elsewhere too) and to a folder of the site itself.
+    TempFolder elsewhere;
+    elsewhere.MakeFile("outside/page.htm");
+    elsewhere.MakeFile("outside/deeper/page.htm");
+    folder.MakeFile("content/inside/page.htm");
+    std::filesystem::create_directory_symlink(elsewhere / "outside", folder / "content/linked");
+    std::filesystem::create_directory_symlink(folder / "content/inside", folder / "content/alias");
+    Open(folder);
+    ui.Answer(BoxAnswer::Ok);
+    bool allWritten = true;
+    EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), DisplayPageCheck::PagesCreated);
+    ui.Answer(BoxAnswer::Yes);
+    CheckCompleteness(project);
+
+    ASSERT_GE(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              PublishQuestion("..\\content\\alias\\tnFolder.htm\n"
+                              "..\\content\\inside\\tnFolder.htm\n"));
+    EXPECT_TRUE(Exists(folder / "content/inside/tnFolder.htm"));
+    EXPECT_TRUE(Exists(folder / "content/inside/tnBanner.htm"));
+    EXPECT_EQ(FileList(elsewhere.Path()),
+              (std::vector<std::string>{"outside/", "outside/deeper/", "outside/deeper/page.htm",
+                                        "outside/page.htm"}));
 }
 
 } // namespace
