@@ -12,6 +12,7 @@
 #include "editor/tessarine_view.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
+#include "platform/shown_names.h"
 #include "platform/ui.h"
 #include "publish/completeness.h"
 #include "publish/publish.h"
@@ -237,6 +238,8 @@ void CMainFrame::ShowPublished(const PublishReport& report)
         report.outcome != PublishOutcome::PagesFailed)
         return;
     std::string told = PublishedPagesText(report) + ".";
+    if (!report.nothingPublished.empty())
+        told += " " + WithNamesAsTheyAre(report.nothingPublished);
     const std::string imageSet = ProvideShippedImageSet(report.outcome, document.Project().Settings);
     if (!imageSet.empty())
         told += " " + imageSet;

@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 #include "platform/files.h"
+#include "platform/shown_names.h"
 #include "platform/ui.h"
 #include "publish/completeness.h"
 #include "publish/frameset.h"
@@ -14,6 +15,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const char* const NothingPublished = "Nothing is published: every name in %1 is ignored.";
 
 // The home framesets of earlier runs, but the one this run wrote.
 void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& written)
@@ -121,6 +124,13 @@ PublishReport PublishSite(tnProject& project, bool interactive, const std::strin
     PublishReport report = WriteSite(project);
     if (!allWritten)
         report.outcome = PublishOutcome::PagesFailed;
+    // Said, as the window has its final message; the window shows it too.
+    if (project.Root.HasNoExposedChildren) {
+        report.nothingPublished = WithValue(NothingPublished, "%1",
+                                            MarkedName(project.Settings.GetContentFolder()));
+        if (!interactive)
+            MessageBox(report.nothingPublished, BoxKind::Plain);
+    }
     project.Settings.HomePage = homePage;
     if (showTree)
         project.Refresh(REFRESH_TREE);

@@ -32,6 +32,9 @@ struct PublishReport {
     std::vector<PageFailure> failures;
     // The home frameset written, "" when none was.
     std::string homeFrameset;
+    // "Nothing is published: ..." when the site has no page or folder to
+    // publish, else ""; the folder's name in it marked (shown_names.h).
+    std::string nothingPublished;
 };
 
 // "Published 10,603 pages (12 changed)": how many pages are in place and how

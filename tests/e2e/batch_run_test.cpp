@@ -51,6 +51,18 @@ TEST_F(BatchRunTest, ARunAgainOnAnUnchangedSiteChangesNoPage)
     EXPECT_EQ(run.errors.rfind("Published 8 pages (0 changed) in ", 0), 0u) << run.errors;
 }
 
+TEST_F(BatchRunTest, ARunThatPublishesNoPageSaysSoAndStillSucceeds)
+{
+    folder.MakeFile("content/images/logo.gif");
+
+    const RunResult run = Tessarine({"-b", "-q", "content"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(Contains(run.errors, "Nothing is published: every name in " +
+                                         (folder / "content") + " is ignored.\n"))
+        << run.errors;
+}
+
 TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsRun)
 {
     // As the example's project does, so that the workspace can be copied.

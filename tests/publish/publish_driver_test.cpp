@@ -3,6 +3,7 @@
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
+#include "platform/shown_names.h"
 #include "app/headless_view.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
@@ -516,6 +517,33 @@ TEST_F(PublishDriverTest, UsersPageWithoutAHomeNodeIsNoObstacle)
 
     EXPECT_EQ(ReadBytes(folder / "index.htm"), "mine");
     EXPECT_EQ(FileList(folder / "tLoom"), (Files{"toc2.htm"}));
+}
+
+TEST_F(PublishDriverTest, ARunThatPublishesNoPageSaysSo)
+{
+    const std::string said = "Nothing is published: every name in " +
+                             (folder / "content") + " is ignored.";
+    struct Case {
+        const char* file; // the content folder's only file
+        bool interactive;
+        bool nothing;
+    };
+    const Case cases[] = {
+        {"content/images/logo.gif", false, true},
+        {"content/notes.txt", true, true},
+        {"content/home.htm", false, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder / "content");
+        folder.MakeFile(c.file);
+        EXPECT_EQ(OpenAndPublish(c.interactive), PublishOutcome::Published) << c.file;
+        EXPECT_EQ(WithNamesAsTheyAre(report.nothingPublished), c.nothing ? said : "") << c.file;
+        // Unattended, it is a message of its own; the window shows it after
+        // its final message.
+        const bool toldInABox = std::any_of(ui.messages.begin(), ui.messages.end(),
+                                            [&](const auto& m) { return m.text == said; });
+        EXPECT_EQ(toldInABox, c.nothing && !c.interactive) << c.file;
+    }
 }
 
 // --- the same site every time ---
