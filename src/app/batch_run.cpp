@@ -75,11 +75,16 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     // publishes that index and need not read the folder a second time.
     const FolderLock siteLock(project.Settings.ContentFolderParent);
     project.InitialUpdate();
-    BatchReport done;
-    done.published = PublishIndexed(project, false, siteLock);
-    done.imageSetLine = ProvideShippedImageSet(done.published.outcome, project.Settings);
-    const int exitCode = ExitCodeOf(done.published.outcome);
+    const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
     if (report)
-        *report = std::move(done);
-    return exitCode;
+        *report = done;
+    return ExitCodeOf(done.published.outcome);
+}
+
+BatchReport FinishBatch(const tnProject& project, PublishReport published)
+{
+    BatchReport done;
+    done.imageSetLine = ProvideShippedImageSet(published.outcome, project.Settings);
+    done.published = std::move(published);
+    return done;
 }

@@ -33,6 +33,10 @@ struct BatchReport {
     std::string imageSetLine;
 };
 
+// The end of a batch run's publish: gives the site its image set where the
+// run went ahead, and tells what the closing line needs.
+BatchReport FinishBatch(const tnProject& project, PublishReport published);
+
 // fileName: a project file, a content folder to publish with the default
 // settings and rules, or "" for the new default project.
 int RunBatch(const std::string& fileName, BatchReport* report = nullptr);

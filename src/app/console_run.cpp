@@ -23,15 +23,6 @@ std::size_t TerminalWidth()
     return 80;
 }
 
-ConsoleOptions OptionsFor(const CTessarineCommandLineInfo& info)
-{
-    ConsoleOptions options;
-    options.progressLine = !info.Quiet && isatty(STDERR_FILENO);
-    options.width = TerminalWidth();
-    options.answerYes = info.AnswerYes;
-    return options;
-}
-
 std::string ClosingLine(const PublishReport& report, double seconds)
 {
     char time[32];
@@ -51,18 +42,34 @@ std::string ClosingLine(const PublishReport& report, double seconds)
 
 } // namespace
 
-int RunFromConsole(const CTessarineCommandLineInfo& info)
+ConsoleOptions ConsoleOptionsFor(const CTessarineCommandLineInfo& info)
 {
-    const auto start = std::chrono::steady_clock::now();
-    ConsoleUi console(std::cin, std::cerr, OptionsFor(info));
-    BatchReport report;
-    const int exitCode = RunBatch(info.FileName, &report);
+    ConsoleOptions options;
+    options.progressLine = !info.Quiet && isatty(STDERR_FILENO);
+    options.width = TerminalWidth();
+    options.answerYes = info.AnswerYes;
+    return options;
+}
+
+void ReportBatchEnd(ConsoleUi& console, const CTessarineCommandLineInfo& info, int exitCode,
+                    const BatchReport& report, std::chrono::steady_clock::time_point start)
+{
     console.ClearProgress();
     if (!report.imageSetLine.empty())
         std::cerr << EscapedName(report.imageSetLine) << "\n";
     if (exitCode == ExitPublished && !info.Quiet) {
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        std::cerr << ClosingLine(report.published, taken.count()) << std::flush;
+        std::cerr << ClosingLine(report.published, taken.count());
     }
+    std::cerr << std::flush;
+}
+
+int RunFromConsole(const CTessarineCommandLineInfo& info)
+{
+    const auto start = std::chrono::steady_clock::now();
+    ConsoleUi console(std::cin, std::cerr, ConsoleOptionsFor(info));
+    BatchReport report;
+    const int exitCode = RunBatch(info.FileName, &report);
+    ReportBatchEnd(console, info, exitCode, report, start);
     return exitCode;
 }

@@ -3,7 +3,20 @@
 // and a closing line that says what was done and where to look.
 #pragma once
 
+#include "app/batch_run.h"
 #include "app/command_line.h"
+#include "platform/console_ui.h"
+
+#include <chrono>
 
 // Returns the exit code of the run.
 int RunFromConsole(const CTessarineCommandLineInfo& info);
+
+// What the switches of a -b run ask of the console: progress on a terminal
+// unless -q, and the question answered by --yes.
+ConsoleOptions ConsoleOptionsFor(const CTessarineCommandLineInfo& info);
+
+// The last lines of a -b run that started at start: what became of the
+// image set, and unless -q the closing line of a run that published.
+void ReportBatchEnd(ConsoleUi& console, const CTessarineCommandLineInfo& info, int exitCode,
+                    const BatchReport& report, std::chrono::steady_clock::time_point start);

@@ -3,6 +3,7 @@
 #include "app/batch_run.h"
 #include "app/console_run.h"
 #include "app/program_files.h"
+#include "platform/shown_names.h"
 
 #include <unistd.h>
 
@@ -37,6 +38,18 @@ std::string WindowProgramPath()
     if (access(beside.c_str(), X_OK) == 0)
         return beside.string();
     return (folder / TESSARINE_WINDOW_FROM_BIN / WindowProgramName).lexically_normal().string();
+}
+
+// The displays the environment names, as the user would set them again.
+std::string NamedDisplays()
+{
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (IsSet(variable))
+            named += (named.empty() ? "" : " or ") + std::string(variable) + "=" +
+                     EscapedName(std::getenv(variable));
+    }
+    return named;
 }
 
 } // namespace
@@ -74,8 +87,11 @@ int RunProgram(int argc, char** argv, WindowRun runWindow)
             return *exitCode;
     }
     if (!info.BatchPublish) {
-        std::cerr << "Tessarine needs a display to show its window.\n"
-                     "Start it as `tessarine -b [PROJECT.tne | CONTENT-FOLDER]` to publish a "
+        // A display was named only when it could not be opened.
+        std::cerr << (DisplayNamed() ? "Tessarine cannot open the display " + NamedDisplays() +
+                                           " to show its window.\n"
+                                     : std::string("Tessarine needs a display to show its window.\n"))
+                  << "Start it as `tessarine -b [PROJECT.tne | CONTENT-FOLDER]` to publish a "
                      "web site unattended.\n";
         return ExitNoDisplay;
     }

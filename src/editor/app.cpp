@@ -1,14 +1,14 @@
 #include "editor/app.h"
 
 #include "app/batch_run.h"
-#include "app/program_files.h"
+#include "app/console_run.h"
 #include "editor/document.h"
 #include "editor/file_chooser.h"
 #include "editor/single_instance.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "editor/wx_ui.h"
-#include "platform/shown_names.h"
+#include "platform/batch_ui.h"
 #include "publish/publish.h"
 
 #include <gtk/gtk.h>
@@ -97,6 +97,8 @@ int CTessarineApp::OnRun()
 
 int CTessarineApp::OnExit()
 {
+    batchUi.reset();
+    console.reset();
     SetUserInterface(nullptr);
     ui.reset();
     instance.reset();
@@ -127,6 +129,8 @@ bool CTessarineApp::OpenWindow()
     SetTopWindow(window);
     ui = std::make_unique<WxUi>(*window);
     SetUserInterface(ui.get());
+    if (commandLine.BatchPublish)
+        TellOnTheConsole();
     if (!document->Start(commandLine.FileName)) {
         window->Destroy();
         return false;
@@ -149,14 +153,21 @@ void CTessarineApp::ListenForHandOvers()
     });
 }
 
+// A -b run tells what it has to tell on standard error, as it does without
+// a display, so that a scripted run never waits for a click: only its
+// question is asked in the window.
+void CTessarineApp::TellOnTheConsole()
+{
+    console = std::make_unique<ConsoleUi>(std::cin, std::cerr, ConsoleOptionsFor(commandLine));
+    batchUi = std::make_unique<BatchUi>(*ui, *console);
+}
+
 void CTessarineApp::PublishAndQuit()
 {
     tnProject& project = document->Project();
-    const PublishOutcome outcome = Publish(project, false).outcome;
-    const std::string told = ProvideShippedImageSet(outcome, project.Settings);
-    if (!told.empty())
-        std::cerr << EscapedName(told) << "\n";
-    exitCode = ExitCodeOf(outcome);
+    const BatchReport done = FinishBatch(project, Publish(project, false));
+    exitCode = ExitCodeOf(done.published.outcome);
+    ReportBatchEnd(*console, commandLine, exitCode, done, start);
     if (frame)
         frame->Destroy();
 }

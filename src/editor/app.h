@@ -8,10 +8,13 @@
 #include <wx/app.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
+class BatchUi;
 class CTessarineDoc;
+class ConsoleUi;
 class SingleInstance;
 class WxFileChooser;
 class WxUi;
@@ -34,6 +37,7 @@ private:
     bool HandedOverToRunningWindow();
     bool OpenWindow();
     void ListenForHandOvers();
+    void TellOnTheConsole();
     void PublishAndQuit();
 
     CTessarineCommandLineInfo commandLine;
@@ -44,6 +48,11 @@ private:
     std::unique_ptr<WxFileChooser> chooser;
     std::unique_ptr<CTessarineDoc> document;
     std::unique_ptr<WxUi> ui;
+    // A -b run's: standard error, and the interface that sends every
+    // message there but the question.
+    std::unique_ptr<ConsoleUi> console;
+    std::unique_ptr<BatchUi> batchUi;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     wxWeakRef<CMainFrame> frame;
 };
 

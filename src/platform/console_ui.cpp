@@ -44,6 +44,11 @@ ConsoleUi::~ConsoleUi()
     SetUserInterface(nullptr);
 }
 
+BoxAnswer ConsoleUi::ShowMarkedMessage(const std::string& text, BoxKind kind)
+{
+    return ShowMessage(ForTerminal(text), kind);
+}
+
 BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
 {
     ClearProgress();

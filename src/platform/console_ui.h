@@ -29,7 +29,6 @@ public:
     ConsoleUi(const ConsoleUi&) = delete;
     ConsoleUi& operator=(const ConsoleUi&) = delete;
 
-    // text is as ForTerminal made it (shown_names.h).
     // A question (OkCancel, YesNo, YesNoCancel) is answered OK or Yes by a
     // line reading "ok", "o", "yes" or "y" in any case; anything else, and
     // the end of the input, answers Cancel or No (Cancel for YesNoCancel).
@@ -41,11 +40,14 @@ public:
     void EndWait() override {}
     // There is no browser to show a help page in.
     void OpenHelp(const std::string&) override {}
-    bool IsTerminal() const override { return true; }
+    // Shows the names of text escaped, as ForTerminal does.
+    BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override;
 
     // Takes the progress line away, so that what follows starts on a clean
     // line.
     void ClearProgress();
+    // Whether questions are answered without reading the input.
+    bool AnswersYes() const { return options.answerYes; }
 
 private:
     bool ReadConsent(const char* answer);

@@ -19,13 +19,21 @@ public:
     void BeginWait() override {}
     void EndWait() override {}
     void OpenHelp(const std::string&) override {}
-    bool IsTerminal() const override { return true; }
+    BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override
+    {
+        return ShowMessage(ForTerminal(text), kind);
+    }
 };
 
 FallbackInterface fallback;
 UserInterface* current = &fallback;
 
 } // namespace
+
+BoxAnswer UserInterface::ShowMarkedMessage(const std::string& text, BoxKind kind)
+{
+    return ShowMessage(WithNamesAsTheyAre(text), kind);
+}
 
 void SetUserInterface(UserInterface* ui)
 {
@@ -34,8 +42,7 @@ void SetUserInterface(UserInterface* ui)
 
 BoxAnswer MessageBox(const std::string& text, BoxKind kind)
 {
-    return current->ShowMessage(current->IsTerminal() ? ForTerminal(text) : WithNamesAsTheyAre(text),
-                                kind);
+    return current->ShowMarkedMessage(text, kind);
 }
 
 void SetStatusText(const std::string& text)

@@ -22,10 +22,10 @@ public:
     virtual void EndWait() = 0;
     // Opens the help book at the given page (a file path).
     virtual void OpenHelp(const std::string& page) = 0;
-    // A terminal shows the names in messages escaped (shown_names.h), and
-    // ShowMessage gets the text as ForTerminal makes it; every other
-    // interface gets it with the names' bytes as they are.
-    virtual bool IsTerminal() const { return false; }
+    // MessageBox's way in: text holds its names marked (shown_names.h).
+    // Shown with the names' bytes as they are unless the interface shows
+    // them otherwise, as a terminal does.
+    virtual BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind);
 };
 
 // Installs the interface that receives every call below; nullptr restores the

@@ -35,14 +35,17 @@ using Environment = std::map<std::string, std::string>; // "" unsets
 constexpr int pollMilliseconds = 100;
 constexpr int patienceRounds = 300; // 30 s before a run counts as hung
 
+// errors: the file standard error goes to, "" to keep the tests' own.
 pid_t StartProgram(const std::vector<std::string>& arguments, const std::string& workingFolder,
-                   const Environment& environment = {})
+                   const Environment& environment = {}, const std::string& errors = "")
 {
     std::vector<std::string> argv = {TESSARINE_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(workingFolder.c_str()) != 0)
+            _exit(126);
+        if (!errors.empty() && !std::freopen(errors.c_str(), "w", stderr))
             _exit(126);
         for (const auto& [name, value] : environment) {
             if (value.empty())
@@ -133,45 +136,64 @@ void MakeCompleteSite(const TempFolder& site)
 
 // --- -b with a window ---
 
-TEST(BatchWithWindowTest, EndsWithTheExitCodesOfTheRunWithoutWindows)
+// Only the display-page question is asked in the window, and --yes answers
+// it there too; every other message goes to standard error, as without a
+// display, and so does the closing line unless -q.
+TEST(BatchWithWindowTest, EndsWithTheExitCodesOfTheRunWithoutWindowsAndAsksOnlyItsQuestion)
 {
+    const auto withoutDisplayPages = [](const TempFolder& site) {
+        site.MakeFile("content/home.htm");
+        site.MakeFile("content/news/today.htm");
+    };
     struct Case {
         const char* name;
         std::function<void(const TempFolder&)> prepare;
-        const char* file;
+        std::vector<std::string> arguments;
         const char* key;
         int exitCode;
         bool asks;
+        const char* told; // on standard error
     };
     const Case cases[] = {
-        {"published", MakeCompleteSite, "content", "Return", 0, false},
-        {"display pages created", [](const TempFolder& site) {
-             site.MakeFile("content/home.htm");
-             site.MakeFile("content/news/today.htm");
-         }, "content", "Return", 0, true},
-        {"cancelled at the question", [](const TempFolder& site) {
-             site.MakeFile("content/home.htm");
-             site.MakeFile("content/news/today.htm");
-         }, "content", "Escape", 1, true},
+        {"published", MakeCompleteSite, {"-b", "content"}, "Return", 0, false, "Published "},
+        {"published quietly", MakeCompleteSite, {"-q", "-b", "content"}, "Return", 0, false, ""},
+        {"display pages created", withoutDisplayPages, {"-b", "content"}, "Return", 0, true,
+         "Published "},
+        {"display pages created unasked", withoutDisplayPages, {"--yes", "-b", "content"},
+         "Return", 0, false, "[ok/cancel] ok\n"},
+        {"cancelled at the question", withoutDisplayPages, {"-b", "content"}, "Escape", 1, true,
+         ""},
         {"page not written", [](const TempFolder& site) {
              MakeCompleteSite(site);
              site.MakeFile("tLoom/news/today_htm.htm/keep.gif");
-         }, "content", "Return", 2, true},
-        {"project missing", [](const TempFolder&) {}, "missing.tne", "Return", 3, true},
+         }, {"-b", "content"}, "Return", 2, false, "has failed."},
+        {"project missing", [](const TempFolder&) {}, {"-b", "missing.tne"}, "Return", 3, false,
+         "missing.tne\nCannot find this file.\n"},
+        {"content folder missing", [](const TempFolder& site) {
+             SaveIndexedProject(site / "site.tne", site / "content");
+         }, {"-b", "site.tne"}, "Return", 4, false,
+         "cannot be found, so the web site cannot be published."},
         {"a page of the user's at the home frameset", [](const TempFolder& site) {
              MakeCompleteSite(site);
              site.MakeFile("index.htm", "mine");
-         }, "content", "Return", 4, true},
+         }, {"-b", "content"}, "Return", 4, false, "not a page that Tessarine wrote."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder site;
+        TempFolder io;
         c.prepare(site);
 
-        const Ended ended = AnswerBoxesUntilExit(StartProgram({"-b", c.file}, site.Path()), c.key);
+        const Ended ended = AnswerBoxesUntilExit(
+            StartProgram(c.arguments, site.Path(), {}, io / "errors"), c.key);
 
         EXPECT_EQ(ended.exitCode, c.exitCode);
-        EXPECT_EQ(ended.boxesAnswered > 0, c.asks);
+        EXPECT_EQ(ended.boxesAnswered, c.asks ? 1 : 0);
+        const std::string errors = ReadBytes(io / "errors");
+        EXPECT_NE(errors.find(c.told), std::string::npos) << errors;
+        if (std::string(c.told).empty()) {
+            EXPECT_EQ(errors.find("Published "), std::string::npos) << errors;
+        }
         if (c.exitCode == 0) {
             EXPECT_TRUE(Exists(site / "index.htm"));
         }
@@ -187,24 +209,32 @@ TEST(BatchWithWindowTest, WithoutAUsableDisplayOnlyMinusBRuns)
         Environment environment;
         std::vector<std::string> arguments;
         int exitCode;
+        const char* told; // on standard error
     };
     const Case cases[] = {
-        {"no display, -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-b", "content"}, 0},
+        {"no display, -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-b", "content"}, 0,
+         "Published "},
         {"display that cannot be opened, -b", {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", ""}},
-         {"-b", "content"}, 0},
-        {"no display, no -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"content"}, 5},
+         {"-b", "content"}, 0, "Published "},
+        {"no display, no -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"content"}, 5,
+         "Tessarine needs a display to show its window.\n"},
+        {"display that cannot be opened, no -b", {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", ""}},
+         {"content"}, 5, "Tessarine cannot open the display DISPLAY=:9999 to show its window.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder site;
+        TempFolder io;
         MakeCompleteSite(site);
 
         const Ended ended = AnswerBoxesUntilExit(
-            StartProgram(c.arguments, site.Path(), c.environment), "Return");
+            StartProgram(c.arguments, site.Path(), c.environment, io / "errors"), "Return");
 
         EXPECT_EQ(ended.exitCode, c.exitCode);
         EXPECT_EQ(ended.boxesAnswered, 0);
         EXPECT_EQ(Exists(site / "index.htm"), c.exitCode == 0);
+        const std::string errors = ReadBytes(io / "errors");
+        EXPECT_NE(errors.find(c.told), std::string::npos) << errors;
     }
 }
 

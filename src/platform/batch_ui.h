@@ -1,0 +1,31 @@
+// The interface of a -b run that shows its window. Such a run behaves as the
+// run without a display does, but for one thing: its one question (create
+// the missing display pages?) is asked in the window, unless the run answers
+// it itself (--yes). Every other message goes to the console, so that a
+// scripted run never stops at a box; progress goes to both.
+#pragma once
+
+#include "platform/console_ui.h"
+#include "platform/ui.h"
+
+class BatchUi : public UserInterface {
+public:
+    // Installs itself for its lifetime.
+    BatchUi(UserInterface& window, ConsoleUi& console);
+    ~BatchUi() override;
+    BatchUi(const BatchUi&) = delete;
+    BatchUi& operator=(const BatchUi&) = delete;
+
+    BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override;
+    BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
+    void ShowStatus(const std::string& text) override;
+    void BeginWait() override { window.BeginWait(); }
+    void EndWait() override { window.EndWait(); }
+    void OpenHelp(const std::string& page) override { window.OpenHelp(page); }
+
+private:
+    UserInterface& ShowerOf(BoxKind kind) const;
+
+    UserInterface& window;
+    ConsoleUi& console;
+};
