@@ -245,23 +245,44 @@ std::string ProjectFile(const TempFolder& site, const std::string& name)
     return SaveIndexedProject(site / name, site / "content");
 }
 
-TEST(HandOverTest, SecondStartWithAProjectFileHandsItToTheRunningWindow)
-{
+// A window running on first.tne, with its runtime folder of its own.
+class HandOverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::permissions(runtime.Path(), fs::perms::owner_all);
+        MakeCompleteSite(site);
+        first = ProjectFile(site, "first.tne");
+        second = ProjectFile(site, "second.tne");
+        window = StartProgram({first}, site.Path(), environment);
+        ASSERT_TRUE(WaitForWindow("^first.tne - Tessarine$"));
+    }
+    void TearDown() override
+    {
+        kill(window, SIGTERM);
+        waitpid(window, nullptr, 0);
+    }
+
+    // Starts the program again with second.tne, which it hands over.
+    void HandOverSecond() const
+    {
+        const Ended handedOver =
+            AnswerBoxesUntilExit(StartProgram({second}, site.Path(), environment), "Escape");
+        EXPECT_EQ(handedOver.exitCode, 0);
+        EXPECT_TRUE(WaitForWindow("^second.tne - Tessarine$"));
+    }
+
     TempFolder site;
     TempFolder runtime;
-    fs::permissions(runtime.Path(), fs::perms::owner_all);
     const Environment environment = {{"XDG_RUNTIME_DIR", runtime.Path()}};
-    MakeCompleteSite(site);
-    const std::string first = ProjectFile(site, "first.tne");
-    const std::string second = ProjectFile(site, "second.tne");
+    std::string first;
+    std::string second;
+    pid_t window = -1;
+};
 
-    const pid_t window = StartProgram({first}, site.Path(), environment);
-    ASSERT_TRUE(WaitForWindow("^first.tne - Tessarine$"));
-
-    const Ended handedOver =
-        AnswerBoxesUntilExit(StartProgram({second}, site.Path(), environment), "Escape");
-    EXPECT_EQ(handedOver.exitCode, 0);
-    EXPECT_TRUE(WaitForWindow("^second.tne - Tessarine$"));
+TEST_F(HandOverTest, SecondStartWithAProjectFileHandsItToTheRunningWindow)
+{
+    HandOverSecond();
 
     // A -b start publishes by itself, even beside a running window.
     const Ended batch =
@@ -273,9 +294,6 @@ TEST(HandOverTest, SecondStartWithAProjectFileHandsItToTheRunningWindow)
     struct stat folder {};
     ASSERT_EQ(stat((runtime / "tessarine").c_str(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-
-    kill(window, SIGTERM);
-    waitpid(window, nullptr, 0);
 }
 
 // Bytes sent straight to the running window's socket, as a second start
@@ -293,17 +311,8 @@ void SendRaw(const std::string& socketPath, const std::string& bytes)
     close(client);
 }
 
-TEST(HandOverTest, BrokenClientsNeverStopOrEndTheRunningWindow)
+TEST_F(HandOverTest, BrokenClientsNeverStopOrEndTheRunningWindow)
 {
-    TempFolder site;
-    TempFolder runtime;
-    fs::permissions(runtime.Path(), fs::perms::owner_all);
-    const Environment environment = {{"XDG_RUNTIME_DIR", runtime.Path()}};
-    MakeCompleteSite(site);
-    const std::string first = ProjectFile(site, "first.tne");
-    const std::string second = ProjectFile(site, "second.tne");
-    const pid_t window = StartProgram({first}, site.Path(), environment);
-    ASSERT_TRUE(WaitForWindow("^first.tne - Tessarine$"));
     const std::vector<std::string> windowsBefore = Windows(".");
 
     // A request to talk, as an IPC client opens (a code byte and a
@@ -320,13 +329,7 @@ TEST(HandOverTest, BrokenClientsNeverStopOrEndTheRunningWindow)
     // Still running, with no box of any kind, and still taking hand-overs.
     EXPECT_EQ(waitpid(window, nullptr, WNOHANG), 0);
     EXPECT_EQ(Windows("."), windowsBefore);
-    const Ended handedOver =
-        AnswerBoxesUntilExit(StartProgram({second}, site.Path(), environment), "Escape");
-    EXPECT_EQ(handedOver.exitCode, 0);
-    EXPECT_TRUE(WaitForWindow("^second.tne - Tessarine$"));
-
-    kill(window, SIGTERM);
-    waitpid(window, nullptr, 0);
+    HandOverSecond();
 }
 
 } // namespace
