@@ -55,7 +55,9 @@ std::optional<std::string> ParseHandOverMessage(std::string_view message)
         return std::nullopt;
     message.remove_prefix(Header.size());
     const std::size_t lineEnd = message.find('\n');
-    if (lineEnd == std::string_view::npos || lineEnd == 0 || lineEnd > MaxLengthDigits)
+    // The length as HandOverMessage writes it: no sign, no leading zero.
+    if (lineEnd == std::string_view::npos || lineEnd == 0 || lineEnd > MaxLengthDigits ||
+        (lineEnd > 1 && message[0] == '0'))
         return std::nullopt;
     std::size_t length = 0;
     for (const char digit : message.substr(0, lineEnd)) {
