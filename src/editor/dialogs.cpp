@@ -47,11 +47,12 @@ wxButton* AddButton(wxDialog& dialog, wxWindowID id, int designId, const char* l
     return button;
 }
 
-void AddLabel(wxDialog& dialog, const char* text, const wxRect& units)
+wxStaticText* AddLabel(wxDialog& dialog, const char* text, const wxRect& units)
 {
     auto* label = new wxStaticText(&dialog, wxID_ANY, wxString());
     label->SetLabelText(ToWx(text));
     label->SetSize(DialogUnitsToPixels(units, dialog));
+    return label;
 }
 
 } // namespace
@@ -71,7 +72,8 @@ TextEditDialog::TextEditDialog(wxWindow* parent, std::string& callerText,
     SetAccessibleId(*edit, DialogId::Edit);
     AddButton(*this, wxID_OK, DialogId::Ok, Texts::OkButton, layout.ok)->SetDefault();
     AddButton(*this, wxID_CANCEL, DialogId::Cancel, Texts::CancelButton, layout.cancel);
-    AddLabel(*this, layout.labelText, layout.label);
+    // The prompt names the field for a screen reader.
+    LabelBy(*edit, *AddLabel(*this, layout.labelText, layout.label));
     CentreOnParent();
     edit->SetFocus();
 }

@@ -80,6 +80,20 @@ inline constexpr int FormWidthUnits = 243;
 inline constexpr int FormHeightUnits = 337;
 const wxRect& TabControlUnits();
 
+// The controls that a label beside them names for a screen reader; each
+// shows no text of its own.
+struct LabelledControl {
+    int control;
+    int label;
+};
+inline constexpr LabelledControl LabelledControls[] = {
+    {FormId::RecognizedFolders, 1055},
+    {FormId::IgnoredFolders, 1056},
+    {FormId::RecognizedExtensions, 1057},
+    {FormId::IgnoredExtensions, 1058},
+    {FormId::OrderingSpin, 1061},
+};
+
 // Every control of both pages, group boxes first on each page so that the
 // controls inside them lie above them.
 const std::vector<ControlPlace>& FormControls();

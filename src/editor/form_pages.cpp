@@ -171,6 +171,8 @@ FormPages BuildFormPages(wxWindow& form)
         layout->Add(*control, place);
         pages.controls[place.id] = control;
     }
+    for (const LabelledControl& labelled : LabelledControls)
+        LabelBy(*pages.controls.at(labelled.control), *pages.controls.at(labelled.label));
     pages.spin = static_cast<OrderSpin*>(pages.controls.at(FormId::OrderingSpin));
     for (wxPanel* panel : panels) {
         // GTK tells the page its size before it has finished placing it.

@@ -1,5 +1,7 @@
 #include "editor/form_spin.h"
 
+#include "editor/accessibility.h"
+
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -30,6 +32,7 @@ OrderSpin::OrderSpin(wxWindow* parent, int id, int minimum, int maximum)
       maximum(maximum),
       value(minimum)
 {
+    MakeSpinButtonAccessible(*this, minimum, maximum, [this] { return value; });
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &OrderSpin::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &OrderSpin::OnLeftDown, this);
@@ -41,7 +44,10 @@ OrderSpin::OrderSpin(wxWindow* parent, int id, int minimum, int maximum)
 
 void OrderSpin::SetValue(int newValue)
 {
+    const int old = value;
     value = std::clamp(newValue, minimum, maximum);
+    if (value != old)
+        AnnounceValueChanged(*this);
 }
 
 void OrderSpin::Step(int delta)

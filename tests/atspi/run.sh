@@ -2,7 +2,10 @@
 # Runs the whole-program window tests (window_test.py) against the given
 # tessarine program, reading its window through AT-SPI as a screen reader does.
 #
-#   tests/atspi/run.sh path/to/tessarine [TEST-NAME...]
+#   tests/atspi/run.sh path/to/tessarine [SCRIPT.py] [TEST-NAME...]
+#
+# SCRIPT.py is one of the test scripts beside this one, window_test.py when
+# none is given.
 #
 # Everything runs in a scratch folder: a private runtime folder, home and
 # settings, so no desktop, settings or recent-file list of the user's is read
@@ -26,6 +29,11 @@ fi
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$(realpath "$1")"
 shift
+script=window_test.py
+if [ $# -gt 0 ] && [[ "$1" == *.py ]]; then
+    script="$1"
+    shift
+fi
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-atspi.XXXXXX")"
 mkdir -m 0700 "$scratch/runtime"
@@ -59,7 +67,7 @@ env -u DBUS_SESSION_BUS_ADDRESS -u NO_AT_BRIDGE -u WAYLAND_DISPLAY \
     TESSARINE_EDITED_SITE_TEST="$here/../e2e/browser/edited_site_test.mjs" \
     PYTHONDONTWRITEBYTECODE=1 BROWSER="$here/record_browser.sh" \
     xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    dbus-run-session -- /usr/bin/python3 -W ignore::DeprecationWarning "$here/window_test.py" "$@" || status=$?
+    dbus-run-session -- /usr/bin/python3 -W ignore::DeprecationWarning "$here/$script" "$@" || status=$?
 
 if [ "$status" -eq 0 ]; then
     rm -rf "$scratch"
