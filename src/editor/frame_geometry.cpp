@@ -1,5 +1,7 @@
 #include "editor/frame_geometry.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int maxWidth = 558;
@@ -19,4 +21,15 @@ FrameRect MainFrameRect(int screenWidth, int screenHeight)
     if (rect.height > maxHeight)
         rect.height = maxHeight;
     return rect;
+}
+
+FrameRect FitToWorkArea(const FrameRect& rect, const FrameRect& workArea)
+{
+    FrameRect fitted = rect;
+    fitted.width = std::min(rect.width, workArea.width);
+    fitted.height = std::min(rect.height, workArea.height);
+    const int right = std::min(rect.x + rect.width, workArea.x + workArea.width);
+    fitted.x = std::max(right - fitted.width, workArea.x);
+    fitted.y = std::clamp(rect.y, workArea.y, workArea.y + workArea.height - fitted.height);
+    return fitted;
 }

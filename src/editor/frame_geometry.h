@@ -12,3 +12,8 @@ struct FrameRect {
 // The window's outer rectangle on a screen of that size, screen origin at
 // 0,0.
 FrameRect MainFrameRect(int screenWidth, int screenHeight);
+
+// rect moved and, where it must be, shrunk to lie inside the work area (the
+// screen less the desktop's panels), still against its right edge; a rect
+// that lies inside it already stays as it is.
+FrameRect FitToWorkArea(const FrameRect& rect, const FrameRect& workArea);

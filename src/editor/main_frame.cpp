@@ -6,6 +6,7 @@
 #include "editor/dialogs.h"
 #include "editor/document.h"
 #include "editor/file_tree_view.h"
+#include "editor/form_pane.h"
 #include "editor/frame_geometry.h"
 #include "editor/help.h"
 #include "editor/program_icon.h"
@@ -71,10 +72,16 @@ private:
     CMainFrame& frame;
 };
 
+// The design's place on the screen, kept inside the work area (the screen
+// without the desktop's panels).
 wxRect FrameRectOnPrimaryDisplay()
 {
-    const wxRect screen = wxDisplay().GetGeometry();
-    const FrameRect rect = MainFrameRect(screen.width, screen.height);
+    const wxDisplay display;
+    const wxRect screen = display.GetGeometry();
+    const wxRect work = display.GetClientArea();
+    const FrameRect rect =
+        FitToWorkArea(MainFrameRect(screen.width, screen.height),
+                      {work.x - screen.x, work.y - screen.y, work.width, work.height});
     return wxRect(screen.x + rect.x, screen.y + rect.y, rect.width, rect.height);
 }
 
@@ -141,11 +148,13 @@ void CMainFrame::BuildClient()
                                           wxSP_NOSASH);
     SetAccessibleId(*splitter, splitterDesignId);
     treeView = new CFileTreeView(splitter, document.Project());
-    formView = new CTessarineView(splitter, document.Project(), *treeView);
+    auto* formPane = new FormPane(splitter);
+    formView = new CTessarineView(formPane, document.Project(), *treeView);
+    formPane->Hold(*formView);
     treeView->SelectionChanged = [form = formView] { form->OnTreeSelChanged(); };
     splitter->SetMinimumPaneSize(0);
     splitter->SetSashGravity(0);
-    splitter->SplitVertically(treeView, formView, treeColumnWidth);
+    splitter->SplitVertically(treeView, formPane, treeColumnWidth);
 }
 
 // --- commands ---

@@ -63,7 +63,8 @@ TEST_F(FrameTest, SitsAtItsRectangleAndCannotBeResized)
 TEST_F(FrameTest, TreeColumnIsLockedAt160Pixels)
 {
     const wxRect tree = frame->TreeView().GetRect();
-    const wxRect form = frame->FormView().GetRect();
+    // The form lies in a pane of its own, which scrolls it on small screens.
+    const wxRect form = frame->FormView().GetParent()->GetRect();
 
     EXPECT_EQ(tree.x, 0);
     EXPECT_EQ(tree.width, 160);

@@ -1,9 +1,11 @@
 // How the window reads on a Linux desktop: the tree's labels in its narrow
-// pane, the title and header dialogs over the main window, and a start that
-// writes no diagnostics.
+// pane, a form that scrolls on a small screen, the title and header dialogs
+// over the main window, and a start that writes no diagnostics.
 #include "editor/dialogs.h"
 #include "editor/file_tree_view.h"
 #include "editor/form_dialogs.h"
+#include "editor/form_layout.h"
+#include "editor/frame_geometry.h"
 #include "editor/tessarine_view.h"
 #include "window_test.h"
 
@@ -11,11 +13,15 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +76,82 @@ TEST_F(ReadableWindowTest, TreeLabelsReadWholeAtTheExamplesDeepestLevel)
     GdkRectangle visible;
     gtk_tree_view_get_visible_rect(tree, &visible);
     EXPECT_LE(gtk_tree_view_column_get_width(gtk_tree_view_get_column(tree, 0)), visible.width);
+}
+
+// --- small screens ---
+
+TEST(FitToWorkAreaTest, TheWindowMovesAndShrinksOnlyWhereTheWorkAreaIsSmaller)
+{
+    struct Case {
+        const char* name;
+        FrameRect work;
+        FrameRect fitted;
+    };
+    const FrameRect design = MainFrameRect(1024, 768); // 466, 0, 558 x 740
+    const Case cases[] = {
+        {"whole screen", {0, 0, 1024, 768}, design},
+        {"panel at the bottom", {0, 0, 1024, 740}, design},
+        {"panel at the top", {0, 32, 1024, 736}, {466, 32, 558, 736}},
+        {"panels at the top and the bottom", {0, 27, 1024, 700}, {466, 27, 558, 700}},
+        {"panel at the right", {0, 0, 990, 768}, {432, 0, 558, 740}},
+        {"narrow work area", {100, 0, 500, 768}, {100, 0, 500, 740}},
+    };
+    for (const Case& c : cases) {
+        const FrameRect fitted = FitToWorkArea(design, c.work);
+        EXPECT_EQ(std::tie(fitted.x, fitted.y, fitted.width, fitted.height),
+                  std::tie(c.fitted.x, c.fitted.y, c.fitted.width, c.fitted.height))
+            << c.name;
+    }
+}
+
+// The lowest control of each page.
+constexpr std::pair<int, int> lowestControls[] = {{0, 1017}, {1, 1102}};
+
+TEST_F(ReadableWindowTest, OnASmallScreenTheFormScrollsToEveryControl)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    CTessarineView& form = frame->FormView();
+    auto* scrolling = dynamic_cast<wxScrolledWindow*>(form.GetParent());
+    ASSERT_NE(scrolling, nullptr) << "the form lies in a pane that scrolls";
+    wxScrolledWindow& pane = *scrolling;
+    // 1024 x 600 cuts off the groups' lower edges, a netbook's 1024 x 520
+    // whole rows of controls.
+    FrameRect small = MainFrameRect(1024, 600);
+    frame->SetSize(small.x, small.y, small.width, small.height);
+    LayOut();
+    EXPECT_GT(pane.GetVirtualSize().y, pane.GetClientSize().y);
+    small = MainFrameRect(1024, 520);
+    frame->SetSize(small.x, small.y, small.width, small.height);
+    LayOut();
+    for (const auto& [page, id] : lowestControls) {
+        SCOPED_TRACE(id);
+        form.Tabs().SetSelection(page);
+        LayOut();
+        wxWindow& control = *form.Control(id);
+        EXPECT_FALSE(pane.GetScreenRect().Contains(control.GetScreenRect()));
+        pane.Scroll(0, pane.GetScrollRange(wxVERTICAL));
+        LayOut();
+        EXPECT_TRUE(pane.GetScreenRect().Contains(control.GetScreenRect()))
+            << control.GetScreenRect().GetBottom() << " below " << pane.GetScreenRect().GetBottom();
+        pane.Scroll(0, 0);
+    }
+}
+
+TEST_F(ReadableWindowTest, AtTheDesignSizeTheWholeFormShowsAndNothingScrolls)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    LayOut();
+    CTessarineView& form = frame->FormView();
+    auto* scrolling = dynamic_cast<wxScrolledWindow*>(form.GetParent());
+    ASSERT_NE(scrolling, nullptr) << "the form lies in a pane that scrolls";
+    wxScrolledWindow& pane = *scrolling;
+    EXPECT_EQ(pane.GetVirtualSize(), pane.GetClientSize());
+    EXPECT_EQ(form.GetSize(), pane.GetClientSize());
+    for (const auto& [page, id] : lowestControls) {
+        form.Tabs().SetSelection(page);
+        LayOut();
+        EXPECT_TRUE(pane.GetScreenRect().Contains(form.Control(id)->GetScreenRect())) << id;
+    }
 }
 
 // --- dialogs ---

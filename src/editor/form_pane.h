@@ -1,0 +1,20 @@
+// The right pane of the main window, which holds the form. On a screen
+// shorter than the window's design the form keeps its own height and the
+// pane scrolls it, so that every control can be reached; where the form
+// fits, the pane shows all of it and nothing scrolls.
+#pragma once
+
+#include <wx/scrolwin.h>
+
+class FormPane : public wxScrolledWindow {
+public:
+    explicit FormPane(wxWindow* parent);
+
+    // The form, a child of the pane, which the pane sizes from now on.
+    void Hold(wxWindow& form);
+
+private:
+    void FitForm();
+
+    wxWindow* form = nullptr;
+};
