@@ -5,6 +5,7 @@
 #include "editor/form_style.h"
 #include "editor/tree_images.h"
 #include "editor/wx_strings.h"
+#include "indexer/title.h"
 #include "platform/ui.h"
 
 #include <gtk/gtk.h>
@@ -252,7 +253,17 @@ std::string CFileTreeView::TextOf(const tnNode& node, int kind)
     const bool isHome = !project.Settings.HomePage.empty() && node.IsHome();
     if (isHome && !canBeHome)
         project.Settings.HomePage.clear();
-    return isHome && canBeHome ? homePrefix + node.Title : node.Title;
+    return isHome && canBeHome ? homePrefix + RowTitle(node) : RowTitle(node);
+}
+
+// Ordering characters order siblings, and the content folder has none: its
+// row shows the folder's whole name. The published pages keep the root's
+// title as derived.
+std::string CFileTreeView::RowTitle(const tnNode& node) const
+{
+    if (node.Parent || node.HasNodeRule(TitleMap))
+        return node.Title;
+    return ReplaceProxies(node.Name, project.Settings);
 }
 
 int CFileTreeView::ImageOf(const tnNode& node, int kind) const

@@ -48,10 +48,14 @@ std::string DeriveTitle(const std::string& name, const tnSettings& settings)
     // negative count can come from an edited project file and drops nothing.
     const std::size_t dropped =
         settings.OrderingChars < 0 ? 0 : static_cast<std::size_t>(settings.OrderingChars);
+    return ReplaceProxies(dropped >= name.size() ? "" : name.substr(dropped), settings);
+}
+
+std::string ReplaceProxies(std::string name, const tnSettings& settings)
+{
     static const std::string space = " ";
-    std::string title = dropped >= name.size() ? "" : name.substr(dropped);
-    ReplaceAllIn(title, settings.SpaceProxy, space);
-    ReplaceAllIn(title, settings.Proxy1, settings.Proxy1Becomes);
-    ReplaceAllIn(title, settings.Proxy2, settings.Proxy2Becomes);
-    return title;
+    ReplaceAllIn(name, settings.SpaceProxy, space);
+    ReplaceAllIn(name, settings.Proxy1, settings.Proxy1Becomes);
+    ReplaceAllIn(name, settings.Proxy2, settings.Proxy2Becomes);
+    return name;
 }

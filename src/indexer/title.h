@@ -12,3 +12,6 @@ std::string ReplaceAll(const std::string& search, const std::string& replacement
 
 // The title of a name under the ordering and proxy settings.
 std::string DeriveTitle(const std::string& name, const tnSettings& settings);
+// The title of a name that carries no ordering characters: the proxies
+// replaced, nothing dropped.
+std::string ReplaceProxies(std::string name, const tnSettings& settings);

@@ -270,6 +270,24 @@ TEST_F(TreeViewTest, AllPicturesDiffer)
     }
 }
 
+TEST_F(TreeViewTest, RootRowShowsTheContentFolderNameWholeUnderAnyOrderingChars)
+{
+    for (int orderingChars = 0; orderingChars <= 3; ++orderingChars) {
+        project.Settings.OrderingChars = orderingChars;
+        project.Refresh(REFRESH_TREE);
+        EXPECT_EQ(Text(""), "site") << orderingChars;
+        EXPECT_EQ(Text("a_page.htm"), std::string("a page").substr(orderingChars))
+            << orderingChars;
+    }
+    // The other title settings and an override reach the root as any row.
+    project.Settings.SpaceProxy = "i";
+    project.Refresh(REFRESH_TREE);
+    EXPECT_EQ(Text(""), "s te");
+    project.Rules.SetRule(TitleMap, project.Root.GetKey(), "Our site");
+    project.Refresh(REFRESH_TREE);
+    EXPECT_EQ(Text(""), "Our site");
+}
+
 // --- the home page ---
 
 TEST_F(TreeViewTest, HomePageIsMarkedAndLosesTheTitleAsAnIgnoredFile)
