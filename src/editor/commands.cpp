@@ -12,6 +12,7 @@ enum OwnId : int {
     ID_CHECK_COMPLETENESS,
     ID_PUBLISH_WEB_SITE,
     ID_LINK_TO_TNE,
+    ID_VIEW_WEB_SITE,
     ID_HELP_CONTENTS,
 };
 
@@ -32,6 +33,7 @@ constexpr IdPair idTable[] = {
     {Command::CheckCompleteness, ID_CHECK_COMPLETENESS},
     {Command::PublishWebSite, ID_PUBLISH_WEB_SITE},
     {Command::LinkToTne, ID_LINK_TO_TNE},
+    {Command::ViewWebSite, ID_VIEW_WEB_SITE},
     {Command::HelpContents, ID_HELP_CONTENTS},
     {Command::About, wxID_ABOUT},
 };
@@ -111,6 +113,7 @@ const std::vector<MenuDef>& MainMenu()
          {
              {Command::CheckCompleteness, Texts::CheckCompletenessItem},
              {Command::PublishWebSite, Texts::PublishWebSiteItem},
+             {Command::ViewWebSite, Texts::ViewWebSiteItem, Texts::ViewWebSitePrompt},
              {Command::LinkToTne, Texts::LinkToTneItem, "", true},
          }},
         {Texts::HelpMenu,

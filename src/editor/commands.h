@@ -16,6 +16,8 @@ enum : int {
     CheckCompleteness = 32773,
     PublishWebSite = 32771,
     LinkToTne = 32775,
+    // Ours, not the design's: the published site in the browser.
+    ViewWebSite = 32777,
     HelpContents = 57667,
     About = 57664,
     // Keys only: the editing commands have no handler, so their keys do

@@ -16,7 +16,9 @@
 #include "platform/shown_names.h"
 #include "platform/ui.h"
 #include "publish/completeness.h"
+#include "publish/frameset.h"
 #include "publish/publish.h"
+#include "publish/safety.h"
 
 #include <wx/display.h>
 #include <wx/dnd.h>
@@ -71,6 +73,12 @@ public:
 private:
     CMainFrame& frame;
 };
+
+// Where the project's publish writes its home frameset.
+std::string HomeFrameset(const tnProject& project)
+{
+    return HomeFramesetFile(project.Settings, project.Settings.DefaultExtension);
+}
 
 // The design's place on the screen, kept inside the work area (the screen
 // without the desktop's panels).
@@ -182,6 +190,9 @@ CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
         return {rootPresent, std::nullopt};
     case Command::LinkToTne:
         return {rootPresent, project.Settings.LinkToProductSite};
+    case Command::ViewWebSite:
+        // A page of the user's at that place is no site of ours to show.
+        return {IsTessarineFrameset(HomeFrameset(project)), std::nullopt};
     default:
         return {};
     }
@@ -217,6 +228,9 @@ void CMainFrame::Execute(int command)
         break;
     case Command::LinkToTne:
         project.Settings.ToggleLinkToProductSite();
+        break;
+    case Command::ViewWebSite:
+        OpenInBrowser(HomeFrameset(project));
         break;
     case Command::HelpContents:
     case Command::Help:

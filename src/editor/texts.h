@@ -28,6 +28,7 @@ inline constexpr char PublishMenu[] = "&Publish";
 inline constexpr char CheckCompletenessItem[] = "&Check Completeness";
 inline constexpr char PublishWebSiteItem[] = "&Publish Web Site";
 inline constexpr char LinkToTneItem[] = "&Link to TNE";
+inline constexpr char ViewWebSiteItem[] = "&View Web Site";
 inline constexpr char HelpMenu[] = "&Help";
 inline constexpr char HelpContentsItem[] = "&Help Contents";
 inline constexpr char AboutItem[] = "&About Tessarine...";
@@ -42,6 +43,7 @@ inline constexpr char SaveAsPrompt[] = "Save the active document with a new name
 inline constexpr char RecentFilePrompt[] = "Open this document";
 inline constexpr char ExitPrompt[] = "Quit the application; prompts to save documents";
 inline constexpr char HelpContentsPrompt[] = "List Help topics";
+inline constexpr char ViewWebSitePrompt[] = "Open the published web site in your web browser";
 inline constexpr char AboutPrompt[] = "Display the program's name and version";
 
 // --- title, header and About dialogs ---

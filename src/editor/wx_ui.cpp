@@ -94,7 +94,13 @@ void WxUi::EndWait()
         busyCursors.pop_back();
 }
 
+// The help book is a set of pages like the published site.
 void WxUi::OpenHelp(const std::string& page)
+{
+    OpenInBrowser(page);
+}
+
+void WxUi::OpenInBrowser(const std::string& page)
 {
     wxLaunchDefaultBrowser(wxFileSystem::FileNameToURL(wxFileName(ToWx(page))));
 }

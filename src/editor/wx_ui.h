@@ -29,6 +29,7 @@ public:
     void BeginWait() override;
     void EndWait() override;
     void OpenHelp(const std::string& page) override;
+    void OpenInBrowser(const std::string& page) override;
 
     static constexpr std::chrono::milliseconds repaintInterval{15};
 

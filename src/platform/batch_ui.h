@@ -22,6 +22,7 @@ public:
     void BeginWait() override { window.BeginWait(); }
     void EndWait() override { window.EndWait(); }
     void OpenHelp(const std::string& page) override { window.OpenHelp(page); }
+    void OpenInBrowser(const std::string& page) override { window.OpenInBrowser(page); }
 
 private:
     UserInterface& ShowerOf(BoxKind kind) const;

@@ -38,8 +38,9 @@ public:
     void ShowStatus(const std::string& text) override;
     void BeginWait() override {}
     void EndWait() override {}
-    // There is no browser to show a help page in.
+    // There is no browser to show a page in.
     void OpenHelp(const std::string&) override {}
+    void OpenInBrowser(const std::string&) override {}
     // Shows the names of text escaped, as ForTerminal does.
     BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override;
 

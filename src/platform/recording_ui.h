@@ -29,10 +29,12 @@ public:
     void BeginWait() override;
     void EndWait() override;
     void OpenHelp(const std::string& page) override { helpPages.push_back(page); }
+    void OpenInBrowser(const std::string& page) override { browserPages.push_back(page); }
 
     std::vector<Message> messages;
     std::vector<std::string> statuses;
     std::vector<std::string> helpPages;
+    std::vector<std::string> browserPages;
     int waitDepth = 0;
     int waitCount = 0;
 

@@ -19,6 +19,7 @@ public:
     void BeginWait() override {}
     void EndWait() override {}
     void OpenHelp(const std::string&) override {}
+    void OpenInBrowser(const std::string&) override {}
     BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override
     {
         return ShowMessage(ForTerminal(text), kind);
@@ -53,6 +54,11 @@ void SetStatusText(const std::string& text)
 void OpenHelp(const std::string& page)
 {
     current->OpenHelp(page);
+}
+
+void OpenInBrowser(const std::string& page)
+{
+    current->OpenInBrowser(page);
 }
 
 WaitCursor::WaitCursor()

@@ -26,6 +26,8 @@ public:
     // Shown with the names' bytes as they are unless the interface shows
     // them otherwise, as a terminal does.
     virtual BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind);
+    // Opens a published page (a file path) in the desktop's web browser.
+    virtual void OpenInBrowser(const std::string& page) = 0;
 };
 
 // Installs the interface that receives every call below; nullptr restores the
@@ -46,6 +48,7 @@ inline std::string WithValue(std::string text, const char* placeholder, const st
 }
 void SetStatusText(const std::string& text);
 void OpenHelp(const std::string& page);
+void OpenInBrowser(const std::string& page);
 
 // Shows the wait cursor for its lifetime.
 class WaitCursor {

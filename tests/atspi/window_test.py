@@ -52,6 +52,7 @@ MENUS = {
     "Publish": [
         ("Check Completeness", "c", "", True, False),
         ("Publish Web Site", "p", "", True, False),
+        ("View Web Site", "v", "", False, False),
         ("Link to TNE", "l", "", True, True),
     ],
     "Help": [
@@ -249,6 +250,12 @@ class Publishing(ProgramTest):
 
         self.assertTrue(os.path.isfile(home))
         self.assertTrue(os.path.isfile(os.path.join(self.workspace, "tLoom", "toc1.htm")))
+
+        self.assertIn("enabled", self.item_states(program, "Publish", "View Web Site"))
+        already = len(opened_pages())
+        program.choose("Publish", "View Web Site")
+        self.assertEqual(atspi.wait_for("the site to open", lambda: opened_pages()[already:]),
+                         [home])
 
 
 class EditedPage(ProgramTest):

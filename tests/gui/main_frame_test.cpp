@@ -21,9 +21,13 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // --- geometry and the split ---
 
@@ -79,7 +83,8 @@ TEST_F(FrameTest, MenuHoldsTheDesignsItemsInOrder)
     const std::vector<std::vector<std::string>> expected = {
         {"&File", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
          "Recent File", "-", "E&xit"},
-        {"&Publish", "&Check Completeness", "&Publish Web Site", "&Link to TNE"},
+        {"&Publish", "&Check Completeness", "&Publish Web Site", "&View Web Site",
+         "&Link to TNE"},
         {"&Help", "&Help Contents", "-", "&About Tessarine..."},
     };
     wxMenuBar& menuBar = *frame->GetMenuBar();
@@ -220,6 +225,31 @@ TEST_F(FrameTest, AnImageSetOfTheUsersIsLeftAsItWasAndNothingIsSaid)
     EXPECT_TRUE(Exists(folder / "tLoom/toc1.htm"));
     EXPECT_EQ(ReadBytes(folder / "tnImages"), "not a folder");
     EXPECT_EQ(LastStatus().find("tnImages"), std::string::npos) << LastStatus();
+}
+
+TEST_F(FrameTest, ViewWebSiteOpensThePublishedHomeFramesetInTheBrowser)
+{
+    Start(CopyExampleContent());
+    const std::string home = folder / "index.htm";
+    EXPECT_FALSE(IsEnabled(Command::ViewWebSite)) << "nothing published yet";
+    {
+        std::ofstream own(home);
+        own << "<HTML><BODY>My own index</BODY></HTML>";
+    }
+    EXPECT_FALSE(IsEnabled(Command::ViewWebSite)) << "a page of the user's";
+    fs::remove(home);
+
+    ASSERT_TRUE(frame->RunCommand(Command::PublishWebSite));
+    EXPECT_TRUE(IsEnabled(Command::ViewWebSite));
+    EXPECT_TRUE(frame->RunCommand(Command::ViewWebSite));
+    EXPECT_EQ(ui.browserPages, std::vector<std::string>{home});
+    EXPECT_EQ(frame->GetMenuBar()->GetHelpString(WxIdOf(Command::ViewWebSite)),
+              Texts::ViewWebSitePrompt);
+
+    fs::remove(home);
+    EXPECT_FALSE(IsEnabled(Command::ViewWebSite));
+    EXPECT_FALSE(frame->RunCommand(Command::ViewWebSite));
+    EXPECT_EQ(ui.browserPages.size(), 1u);
 }
 
 // --- keys ---
