@@ -2,11 +2,14 @@
 // project is left, opening and its failures, Save and Save As, the recent
 // file, and files dropped onto the window.
 #include "editor/commands.h"
+#include "editor/file_tree_view.h"
 #include "editor/recent_file.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "model/archive.h"
+#include "model/rules.h"
 #include "platform/shown_names.h"
+#include "support/node_lookup.h"
 #include "window_test.h"
 
 #include <wx/app.h>
@@ -282,6 +285,45 @@ TEST_F(DocumentTest, FailedSaveShowsWhyAndKeepsTheProjectModified)
 }
 
 // --- the recent file ---
+
+// Names found on disk that the file does not hold yet enter the rule lists
+// exactly as they would at any later open: saving them would keep nothing
+// that is not there again, so they are no change of the user's.
+TEST_F(DocumentTest, FoldersNewOnDiskAtOpenEnterTheListsWithoutMarkingTheProject)
+{
+    for (const char* page : {"6_Events/1_Regatta.htm", ".drafts/notes.htm"})
+        folder.MakeFile("content/" + std::string(page), "<p>x</p>");
+    const auto listed = [this](int arrayId, const char* name) {
+        return document.Project().Rules.ArrayContains(arrayId, name);
+    };
+    ASSERT_FALSE(listed(RecognizedFolders, "6_Events"));
+
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"Open", [&] { chooser.Answer(projectB); frame->RunCommand(Command::Open); }},
+        {"Recent File", [&] { frame->RunCommand(Command::RecentFile); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        frame->RunCommand(Command::New);
+        way.open();
+        EXPECT_TRUE(listed(RecognizedFolders, "6_Events"));
+        EXPECT_TRUE(listed(IgnoredFolders, ".drafts"));
+        EXPECT_TRUE(frame->TreeView().ItemOf(NodeBelow(document.Project().Root, "6_Events")).IsOk());
+        EXPECT_FALSE(document.Project().Modified);
+        EXPECT_FALSE(IsEnabled(Command::Save));
+    }
+    frame->RunCommand(Command::New);
+    EXPECT_TRUE(ui.messages.empty()) << "no prompt to save";
+
+    // A change of the user's after the open still counts.
+    frame->RunCommand(Command::RecentFile);
+    ChangeSomeSetting();
+    EXPECT_TRUE(IsEnabled(Command::Save));
+}
 
 TEST_F(DocumentTest, OpenedFileBecomesTheRecentFileAndOpensAgain)
 {
