@@ -5,6 +5,7 @@
 #include "editor/png_bitmap.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/image.h>
 
 #include <cstddef>
 
@@ -18,20 +19,8 @@ struct Picture {
 const unsigned char refreshUp[] = {
 #include "buttons/refresh_up.inc"
 };
-const unsigned char refreshPressed[] = {
-#include "buttons/refresh_pressed.inc"
-};
-const unsigned char refreshFocused[] = {
-#include "buttons/refresh_focused.inc"
-};
 const unsigned char homeUp[] = {
 #include "buttons/home_up.inc"
-};
-const unsigned char homePressed[] = {
-#include "buttons/home_pressed.inc"
-};
-const unsigned char homeFocused[] = {
-#include "buttons/home_focused.inc"
 };
 const unsigned char homeDisabled[] = {
 #include "buttons/home_disabled.inc"
@@ -39,16 +28,11 @@ const unsigned char homeDisabled[] = {
 const unsigned char chooseUp[] = {
 #include "buttons/choose_folder_up.inc"
 };
-const unsigned char choosePressed[] = {
-#include "buttons/choose_folder_pressed.inc"
-};
-const unsigned char chooseFocused[] = {
-#include "buttons/choose_folder_focused.inc"
-};
 
+// GTK's button draws the pressed and focused states itself.
 struct ButtonPictures {
     int id;
-    Picture up, pressed, focused, disabled;
+    Picture up, disabled;
 };
 
 template <std::size_t N>
@@ -58,17 +42,25 @@ constexpr Picture PictureOf(const unsigned char (&bytes)[N])
 }
 
 const ButtonPictures buttonPictures[] = {
-    {FormId::RefreshIndex, PictureOf(refreshUp), PictureOf(refreshPressed),
-     PictureOf(refreshFocused), {}},
-    {FormId::HomePage, PictureOf(homeUp), PictureOf(homePressed), PictureOf(homeFocused),
-     PictureOf(homeDisabled)},
-    {FormId::ChooseFolder, PictureOf(chooseUp), PictureOf(choosePressed),
-     PictureOf(chooseFocused), {}},
+    {FormId::RefreshIndex, PictureOf(refreshUp), {}},
+    {FormId::HomePage, PictureOf(homeUp), PictureOf(homeDisabled)},
+    {FormId::ChooseFolder, PictureOf(chooseUp), {}},
 };
 
 wxBitmap BitmapOf(const Picture& picture)
 {
     return BitmapFromPng(picture.data, picture.size);
+}
+
+// The pictures are drawn as whole raised buttons: a light edge at the top
+// and left, a dark one two pixels wide at the bottom and right, and a grey
+// face. Inside GTK's own button only the symbol is left, on no face.
+wxBitmap SymbolOf(const wxBitmap& picture)
+{
+    wxImage symbol = picture.ConvertToImage().GetSubImage(
+        wxRect(1, 1, picture.GetWidth() - 3, picture.GetHeight() - 3));
+    symbol.SetMaskColour(symbol.GetRed(0, 0), symbol.GetGreen(0, 0), symbol.GetBlue(0, 0));
+    return wxBitmap(symbol);
 }
 
 } // namespace
@@ -79,13 +71,10 @@ wxBitmapButton* CreatePictureButton(wxWindow& parent, int id, const wxPoint& pos
         if (pictures.id != id)
             continue;
         const wxBitmap up = BitmapOf(pictures.up);
-        auto* button = new wxBitmapButton(&parent, id, up, position, up.GetSize(),
-                                          wxBORDER_NONE);
-        button->SetBitmapPressed(BitmapOf(pictures.pressed));
-        button->SetBitmapFocus(BitmapOf(pictures.focused));
+        auto* button = new wxBitmapButton(&parent, id, SymbolOf(up), position, up.GetSize());
         if (pictures.disabled.data)
-            button->SetBitmapDisabled(BitmapOf(pictures.disabled));
-        DrawWithoutFrame(*button);
+            button->SetBitmapDisabled(SymbolOf(BitmapOf(pictures.disabled)));
+        FitPictureToButton(*button);
         button->SetSize(wxRect(position, up.GetSize()));
         return button;
     }

@@ -13,10 +13,9 @@ void AddWidgetCss(GtkWidget* widget, const char* css)
     g_object_unref(provider);
 }
 
-void DrawWithoutFrame(wxWindow& button)
+void FitPictureToButton(wxWindow& button)
 {
-    AddWidgetCss(button.GetHandle(), "button { padding: 0; border-width: 0; min-width: 0;"
-                                     " min-height: 0; box-shadow: none; }");
+    AddWidgetCss(button.GetHandle(), "button { padding: 0; min-width: 0; min-height: 0; }");
 }
 
 void UseSmallIndicator(wxWindow& button)

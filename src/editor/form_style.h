@@ -9,9 +9,9 @@ typedef struct _GtkWidget GtkWidget;
 // compact rule.
 void AddWidgetCss(GtkWidget* widget, const char* css);
 
-// The picture draws the button's whole face, edge included: no frame or
-// padding of GTK's around it.
-void DrawWithoutFrame(wxWindow& button);
+// A picture button as large as its design picture: GTK's frame with no
+// padding around the symbol.
+void FitPictureToButton(wxWindow& button);
 // Check boxes and radio buttons: a smaller indicator, so that the caption
 // keeps its room in the short rectangles of the form.
 void UseSmallIndicator(wxWindow& button);

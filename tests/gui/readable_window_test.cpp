@@ -11,6 +11,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/bmpbuttn.h>
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -151,6 +152,35 @@ TEST_F(ReadableWindowTest, AtTheDesignSizeTheWholeFormShowsAndNothingScrolls)
         form.Tabs().SetSelection(page);
         LayOut();
         EXPECT_TRUE(pane.GetScreenRect().Contains(form.Control(id)->GetScreenRect())) << id;
+    }
+}
+
+// --- picture buttons ---
+
+TEST_F(ReadableWindowTest, PictureButtonsAreTheToolkitsButtonsAroundTheSymbolAlone)
+{
+    LayOut();
+    const std::pair<int, wxSize> cases[] = {
+        {FormId::RefreshIndex, {27, 23}},
+        {FormId::HomePage, {27, 23}},
+        {FormId::ChooseFolder, {16, 23}},
+    };
+    for (const auto& [id, size] : cases) {
+        SCOPED_TRACE(id);
+        auto* button = dynamic_cast<wxBitmapButton*>(frame->FormView().Control(id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetSize(), size) << "as large as the design's picture";
+        EXPECT_EQ(gtk_button_get_relief(GTK_BUTTON(button->GetHandle())), GTK_RELIEF_NORMAL);
+        // The picture's own raised edge and face are left to GTK's frame.
+        const wxImage symbol = button->GetBitmapLabel().ConvertToImage();
+        EXPECT_EQ(symbol.GetSize(), size - wxSize(3, 3));
+        EXPECT_TRUE(symbol.IsTransparent(0, 0));
+        int opaque = 0;
+        for (int y = 0; y < symbol.GetHeight(); ++y) {
+            for (int x = 0; x < symbol.GetWidth(); ++x)
+                opaque += symbol.IsTransparent(x, y) ? 0 : 1;
+        }
+        EXPECT_GT(opaque, 0) << "the symbol itself shows";
     }
 }
 
