@@ -73,7 +73,7 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     HeadlessView view(project);
     // Taken before the initial update indexes the site, so that the run
     // publishes that index and need not read the folder a second time.
-    const FolderLock siteLock(project.Settings.ContentFolderParent);
+    const FolderLock siteLock = LockSite(project.Settings);
     project.InitialUpdate();
     const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
     if (report)

@@ -3,10 +3,12 @@
 #include "editor/accessibility.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
+#include "platform/shown_names.h"
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/msgdlg.h>
+#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 
 namespace {
@@ -60,6 +62,25 @@ BoxAnswer WxUi::ShowMessage(const std::string& text, BoxKind kind)
     wxWindow* parent = frame && frame->IsShown() ? frame.get() : nullptr;
     wxMessageDialog dialog(parent, ToWx(text), ToWx(Texts::AppTitle), DialogStyle(kind));
     return AnswerOf(dialog.ShowModal());
+}
+
+bool WxUi::WaitUntil(const std::string& text, const std::function<bool()>& ready)
+{
+    const std::string shown = WithNamesAsTheyAre(text);
+    ShowStatus(shown);
+    ShowPendingStatus();
+    if (ready())
+        return true;
+    wxWindow* parent = frame && frame->IsShown() ? frame.get() : nullptr;
+    wxProgressDialog dialog(ToWx(Texts::AppTitle), ToWx(shown), 100, parent,
+                            wxPD_APP_MODAL | wxPD_CAN_ABORT);
+    // The pause lets the other run go on; Pulse handles the window's events.
+    while (!ready()) {
+        if (!dialog.Pulse())
+            return false;
+        wxMilliSleep(100);
+    }
+    return true;
 }
 
 void WxUi::ShowStatus(const std::string& text)

@@ -30,6 +30,9 @@ public:
     void EndWait() override;
     void OpenHelp(const std::string& page) override;
     void OpenInBrowser(const std::string& page) override;
+    // Waits with the text in the bar and in a box whose Cancel (or closing
+    // it) gives up; the window goes on repainting meanwhile.
+    bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override;
 
     static constexpr std::chrono::milliseconds repaintInterval{15};
 

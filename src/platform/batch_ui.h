@@ -23,6 +23,11 @@ public:
     void EndWait() override { window.EndWait(); }
     void OpenHelp(const std::string& page) override { window.OpenHelp(page); }
     void OpenInBrowser(const std::string& page) override { window.OpenInBrowser(page); }
+    // Said on the console, as every message but the question.
+    bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override
+    {
+        return console.WaitUntil(text, ready);
+    }
 
 private:
     UserInterface& ShowerOf(BoxKind kind) const;

@@ -67,6 +67,14 @@ BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
     return BoxAnswer::Ok;
 }
 
+// A line of its own, never written over: a run may wait for minutes while
+// another waits at its question.
+bool ConsoleUi::WaitUntil(const std::string& text, const std::function<bool()>& ready)
+{
+    ShowMarkedMessage(text, BoxKind::Plain);
+    return UserInterface::WaitUntil(text, ready);
+}
+
 void ConsoleUi::ShowStatus(const std::string& text)
 {
     if (!options.progressLine)

@@ -43,6 +43,7 @@ public:
     void OpenInBrowser(const std::string&) override {}
     // Shows the names of text escaped, as ForTerminal does.
     BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override;
+    bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override;
 
     // Takes the progress line away, so that what follows starts on a clean
     // line.

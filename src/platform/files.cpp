@@ -226,16 +226,30 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     return false;
 }
 
-FolderLock::FolderLock(const std::string& folder)
+FolderLock::FolderLock(const std::string& folder, const Busy& busy)
 {
 #ifndef _WIN32
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
-    while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    const auto take = [this](int how) {
+        int result;
+        while ((result = flock(descriptor, how)) != 0 && errno == EINTR) {
+        }
+        return result == 0;
+    };
+    if (take(LOCK_EX | LOCK_NB) || errno != EWOULDBLOCK)
+        return;
+    if (!busy) {
+        take(LOCK_EX);
+    } else if (!busy([&take] { return take(LOCK_EX | LOCK_NB); })) {
+        gaveUp = true;
+        close(descriptor);
+        descriptor = -1;
     }
 #else
     (void)folder;
+    (void)busy;
 #endif
 }
 

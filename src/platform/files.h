@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,17 +41,26 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
 bool ReplaceFile(const std::string& path, const std::string& bytes,
                  std::error_code* why = nullptr);
 
-// Holds an advisory lock on a folder for its lifetime, waiting while another
-// process holds it. A folder that cannot be opened is not locked.
+// Holds an advisory lock on a folder for its lifetime. A folder that cannot
+// be opened is not locked.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder);
+    // Asked once when another process holds the lock: it waits, calling
+    // tryAgain until that takes the lock (true), or gives up (false).
+    using Busy = std::function<bool(const std::function<bool()>& tryAgain)>;
+
+    // Without busy, waits as long as another process holds the lock.
+    explicit FolderLock(const std::string& folder, const Busy& busy = {});
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // busy gave up: the lock is not held.
+    bool GaveUp() const { return gaveUp; }
+
 private:
     int descriptor = -1;
+    bool gaveUp = false;
 };
 
 // How a text file reaches its path.

@@ -1,5 +1,7 @@
 #include "platform/recording_ui.h"
 
+#include "platform/shown_names.h"
+
 RecordingUi::RecordingUi()
 {
     SetUserInterface(this);
@@ -26,6 +28,12 @@ BoxAnswer RecordingUi::ShowMessage(const std::string& text, BoxKind kind)
 void RecordingUi::ShowStatus(const std::string& text)
 {
     statuses.push_back(text);
+}
+
+bool RecordingUi::WaitUntil(const std::string& text, const std::function<bool()>& ready)
+{
+    waits.push_back(WithNamesAsTheyAre(text));
+    return !giveUpWaiting && UserInterface::WaitUntil(text, ready);
 }
 
 void RecordingUi::BeginWait()

@@ -30,11 +30,15 @@ public:
     void EndWait() override;
     void OpenHelp(const std::string& page) override { helpPages.push_back(page); }
     void OpenInBrowser(const std::string& page) override { browserPages.push_back(page); }
+    // Records the text; gives up at once when giveUpWaiting, else waits.
+    bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override;
 
     std::vector<Message> messages;
     std::vector<std::string> statuses;
     std::vector<std::string> helpPages;
     std::vector<std::string> browserPages;
+    std::vector<std::string> waits;
+    bool giveUpWaiting = false;
     int waitDepth = 0;
     int waitCount = 0;
 

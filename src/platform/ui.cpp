@@ -2,7 +2,9 @@
 
 #include "platform/shown_names.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace {
 
@@ -24,6 +26,11 @@ public:
     {
         return ShowMessage(ForTerminal(text), kind);
     }
+    bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override
+    {
+        ShowMarkedMessage(text, BoxKind::Plain);
+        return UserInterface::WaitUntil(text, ready);
+    }
 };
 
 FallbackInterface fallback;
@@ -34,6 +41,14 @@ UserInterface* current = &fallback;
 BoxAnswer UserInterface::ShowMarkedMessage(const std::string& text, BoxKind kind)
 {
     return ShowMessage(WithNamesAsTheyAre(text), kind);
+}
+
+bool UserInterface::WaitUntil(const std::string& text, const std::function<bool()>& ready)
+{
+    ShowStatus(WithNamesAsTheyAre(text));
+    while (!ready())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return true;
 }
 
 void SetUserInterface(UserInterface* ui)
@@ -49,6 +64,11 @@ BoxAnswer MessageBox(const std::string& text, BoxKind kind)
 void SetStatusText(const std::string& text)
 {
     current->ShowStatus(text);
+}
+
+bool WaitUntil(const std::string& text, const std::function<bool()>& ready)
+{
+    return current->WaitUntil(text, ready);
 }
 
 void OpenHelp(const std::string& page)

@@ -3,6 +3,7 @@
 // own UserInterface; the core never knows which one it talks to.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The kinds of box the program shows: OK alone without icon, OK with the
@@ -28,6 +29,11 @@ public:
     virtual BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind);
     // Opens a published page (a file path) in the desktop's web browser.
     virtual void OpenInBrowser(const std::string& page) = 0;
+    // Something this run needs is held by another: shows text (its names
+    // marked, as for ShowMarkedMessage) and waits, asking ready now and
+    // then, until it answers true. False when the user gave up waiting. By
+    // default the text goes to the status bar and the wait cannot be given up.
+    virtual bool WaitUntil(const std::string& text, const std::function<bool()>& ready);
 };
 
 // Installs the interface that receives every call below; nullptr restores the
@@ -49,6 +55,8 @@ inline std::string WithValue(std::string text, const char* placeholder, const st
 void SetStatusText(const std::string& text);
 void OpenHelp(const std::string& page);
 void OpenInBrowser(const std::string& page);
+// text holds its names as MarkedName made them.
+bool WaitUntil(const std::string& text, const std::function<bool()>& ready);
 
 // Shows the wait cursor for its lifetime.
 class WaitCursor {

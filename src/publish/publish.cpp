@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const NothingPublished = "Nothing is published: every name in %1 is ignored.";
+const char* const WaitingForTheSite = "Waiting for another publish of %1 to finish.";
 
 // The home framesets of earlier runs, but the one this run wrote.
 void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& written)
@@ -142,10 +143,26 @@ PublishReport PublishSite(tnProject& project, bool interactive, const std::strin
 
 } // namespace
 
+FolderLock LockSite(const tnSettings& settings)
+{
+    const std::string waiting =
+        WithValue(WaitingForTheSite, "%1", MarkedName(settings.GetContentFolder()));
+    return FolderLock(settings.ContentFolderParent,
+                      [&waiting](const std::function<bool()>& tryAgain) {
+                          return WaitUntil(waiting, tryAgain);
+                      });
+}
+
 PublishReport Publish(tnProject& project, bool interactive)
 {
     // A second run on the same site waits until this one is done with it.
-    const FolderLock lock(project.Settings.ContentFolderParent);
+    const FolderLock lock = LockSite(project.Settings);
+    if (lock.GaveUp()) {
+        SetStatusText("Press F1 for help...");
+        PublishReport report;
+        report.outcome = PublishOutcome::Cancelled;
+        return report;
+    }
     const std::string homePage = project.Settings.HomePage;
     project.Refresh(REFRESH_REINDEX);
     return PublishSite(project, interactive, homePage, true);

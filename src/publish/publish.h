@@ -4,13 +4,19 @@
 
 #include "publish/publish_run.h"
 
-class FolderLock;
+#include "platform/files.h"
+
 class tnNode;
 class tnProject;
+class tnSettings;
 
-// Takes the site's lock (a second run on the site waits), indexes the
-// content folder again, since it may have changed since it was last shown,
-// and publishes it.
+// The site's lock: a second run on the site waits, saying so, for as long as
+// the first holds it, unless the user gives up (GaveUp).
+FolderLock LockSite(const tnSettings& settings);
+
+// Takes the site's lock (a second run on the site waits; a wait given up
+// cancels the run), indexes the content folder again, since it may have
+// changed since it was last shown, and publishes it.
 PublishReport Publish(tnProject& project, bool interactive);
 // For a run that took the site's lock before its project's initial update
 // indexed the site, and ends after publishing: publishes that index without

@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <optional>
 #include <thread>
@@ -117,14 +115,16 @@ TEST_F(UserFilesTest, RunsOnTheSameSiteAtOnceWaitForEachOther)
 }
 
 // Starts tessarine -b on folder without a display; its process id.
-pid_t StartPublishing(const std::string& folder)
+// Runs tessarine -b on folder, its standard error into errors.
+pid_t StartPublishing(const std::string& folder, const std::string& errors)
 {
     const pid_t child = fork();
     if (child == 0) {
         const int null = open("/dev/null", O_RDWR);
+        const int said = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        dup2(said, STDERR_FILENO);
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         execl(TESSARINE_BINARY, "tessarine", "-b", folder.c_str(), static_cast<char*>(nullptr));
@@ -133,32 +133,28 @@ pid_t StartPublishing(const std::string& folder)
     return child;
 }
 
-// Whether the process waits in flock(), as /proc tells.
-bool WaitsForALock(pid_t process)
-{
-    std::ifstream call("/proc/" + std::to_string(process) + "/syscall");
-    long number = -1;
-    return call >> number && number == SYS_flock;
-}
-
 // Deterministic where the test above depends on runs meeting: a run that
-// finds the site taken writes nothing until it is free.
-TEST_F(UserFilesTest, ARunWaitsUntilTheSiteIsFreeBeforeItTouchesIt)
+// finds the site taken says so and writes nothing until it is free.
+TEST_F(UserFilesTest, ARunWaitsSayingSoUntilTheSiteIsFreeBeforeItTouchesIt)
 {
     MakeSite();
     std::optional<FolderLock> otherRun(std::in_place, folder.Path());
-    const pid_t run = StartPublishing(folder / "content");
+    const std::string errors = folder / "errors.txt";
+    const pid_t run = StartPublishing(folder / "content", errors);
     ASSERT_GT(run, 0);
-    // Until it waits, or ends without waiting.
+    const std::string waiting =
+        "Waiting for another publish of " + (folder / "content") + " to finish.\n";
+    // Until it says it waits, or ends without waiting.
     int status = 0;
     pid_t ended = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!WaitsForALock(run) && (ended = waitpid(run, &status, WNOHANG)) == 0 &&
+    while (ReadBytes(errors).find(waiting) == std::string::npos &&
+           (ended = waitpid(run, &status, WNOHANG)) == 0 &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     EXPECT_EQ(ended, 0) << "the run ended while the site was taken";
-    EXPECT_TRUE(WaitsForALock(run));
+    EXPECT_EQ(ReadBytes(errors).rfind(waiting, 0), 0u) << ReadBytes(errors);
     EXPECT_FALSE(Exists(folder / "tLoom"));
     EXPECT_FALSE(Exists(folder / "index.htm"));
 
@@ -167,6 +163,7 @@ TEST_F(UserFilesTest, ARunWaitsUntilTheSiteIsFreeBeforeItTouchesIt)
         ASSERT_EQ(waitpid(run, &status, 0), run);
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    fs::remove(errors);
     EXPECT_EQ(Published(folder.Path()), PublishedSite);
 }
 

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -262,4 +264,33 @@ TEST(TextFileWriterTest, AFileHoldingExactlyTheTextIsLeftUntouchedInEitherMode)
         EXPECT_EQ(ReadBytes(folder / "page.htm"), "other\r\n");
     }
     EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"page.htm"}));
+}
+
+TEST(FolderLockTest, ASecondHolderIsToldAndWaitsOrGivesUp)
+{
+    TempFolder folder;
+    auto first = std::make_unique<FolderLock>(folder.Path());
+    int asked = 0;
+    // Gives up at once: nothing is held.
+    const FolderLock givenUp(folder.Path(), [&](const std::function<bool()>& tryAgain) {
+        ++asked;
+        EXPECT_FALSE(tryAgain());
+        return false;
+    });
+    EXPECT_TRUE(givenUp.GaveUp());
+    // Waits until the first lets go, then holds it.
+    const FolderLock second(folder.Path(), [&](const std::function<bool()>& tryAgain) {
+        ++asked;
+        first.reset();
+        return tryAgain();
+    });
+    EXPECT_FALSE(second.GaveUp());
+    EXPECT_EQ(asked, 2);
+    // A free lock asks nobody.
+    const FolderLock other(folder / "missing", [&](const std::function<bool()>&) {
+        ++asked;
+        return false;
+    });
+    EXPECT_FALSE(other.GaveUp());
+    EXPECT_EQ(asked, 2);
 }

@@ -519,6 +519,23 @@ TEST_F(PublishDriverTest, UsersPageWithoutAHomeNodeIsNoObstacle)
     EXPECT_EQ(FileList(folder / "tLoom"), (Files{"toc2.htm"}));
 }
 
+TEST_F(PublishDriverTest, AWaitForTheSiteGivenUpCancelsTheRunBeforeAnythingIsWritten)
+{
+    MakeWorkedLayout();
+    project.InitialUpdate();
+    const FolderLock otherRun(folder.Path());
+    ui.giveUpWaiting = true;
+
+    EXPECT_EQ(PublishAgain(true), PublishOutcome::Cancelled);
+
+    EXPECT_EQ(ui.waits, std::vector<std::string>{"Waiting for another publish of " +
+                                                 (folder / "content") + " to finish."});
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(Exists(folder / "tLoom"));
+    EXPECT_FALSE(Exists(folder / "index.htm"));
+    EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
+}
+
 TEST_F(PublishDriverTest, ARunThatPublishesNoPageSaysSo)
 {
     const std::string said = "Nothing is published: every name in " +
