@@ -1,10 +1,12 @@
 // The platform's user interface in the window: message boxes with their
 // icons and buttons, the status bar and its accessible name, the wait cursor.
 #include "editor/wx_ui.h"
+#include "platform/shown_names.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -127,6 +129,46 @@ TEST_F(WxUiTest, WaitCursorsNestAndEndWithTheOutermost)
     EXPECT_TRUE(wxIsBusy());
     wxUi.EndWait();
     EXPECT_FALSE(wxIsBusy());
+}
+
+// The box a wait shows, once it is up.
+wxProgressDialog* OpenWaitBox()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<wxProgressDialog*>(window); box && box->IsShown())
+            return box;
+    return nullptr;
+}
+
+TEST_F(WxUiTest, AWaitShowsItsTextRepaintsAndEndsWhenReadyOrGivenUp)
+{
+    Start("");
+    WxUi waiting(*frame);
+    for (bool giveUp : {false, true}) {
+        bool free = false;
+        std::string shownWhileWaiting;
+        wxTimer step;
+        step.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxProgressDialog* box = OpenWaitBox();
+            if (!box)
+                return;
+            step.Stop();
+            shownWhileWaiting = frame->GetStatusBar()->GetStatusText().ToStdString();
+            if (!giveUp) {
+                free = true;
+                return;
+            }
+            wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+            cancel.SetEventObject(box->FindWindow(wxID_CANCEL));
+            box->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
+        });
+        step.Start(10);
+        const bool waited = waiting.WaitUntil("Waiting for " + MarkedName("the site"),
+                                              [&] { return free; });
+        EXPECT_EQ(waited, !giveUp);
+        EXPECT_EQ(shownWhileWaiting, "Waiting for the site");
+        EXPECT_EQ(OpenWaitBox(), nullptr);
+    }
 }
 
 } // namespace
