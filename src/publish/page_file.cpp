@@ -1,5 +1,7 @@
 #include "publish/page_file.h"
 
+#include "platform/shown_names.h"
+
 #include <algorithm>
 #include <system_error>
 #include <utility>
@@ -16,7 +18,7 @@ constexpr std::size_t BytesPerBatch = 1 << 20;
 
 std::string PageFailureText(const std::string& path, const std::string& what)
 {
-    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
+    return "Generation of " + what + " content for \r\n" + MarkedName(path) + "\r\nhas failed.";
 }
 
 WriteOutcome PageStore::Store(TextFileWriter& file, const std::string& path,

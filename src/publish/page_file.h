@@ -23,7 +23,8 @@ struct PageFailure {
     std::string what;
 };
 
-// "Generation of " + what + " content for \r\n" + path + "\r\nhas failed."
+// "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.",
+// the path marked as a name (shown_names.h).
 std::string PageFailureText(const std::string& path, const std::string& what);
 
 // How a page reaches the disk, on whichever thread stores it. Tests put a

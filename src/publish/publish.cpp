@@ -46,7 +46,8 @@ void ReportFinished(const tnProject& project, const PublishReport& report)
 {
     MessageBox("Finished!\n\nThe navigation frames that wrap \naround your content pages are "
                "located in:\n" +
-                   project.Settings.GetOutputFolder() + "\n\nThe file:\n" + report.homeFrameset +
+                   MarkedName(project.Settings.GetOutputFolder()) + "\n\nThe file:\n" +
+                   MarkedName(report.homeFrameset) +
                    "\nmay be used as a home page \nfor the generated web site.",
                BoxKind::Information);
 }

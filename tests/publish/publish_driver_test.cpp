@@ -22,6 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The failure message as the user reads it.
+std::string FailureText(const std::string& path, const std::string& what)
+{
+    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
+}
+
 using Files = std::vector<std::string>;
 
 // A form of values, noting how the driver calls it.
@@ -655,7 +661,7 @@ TEST_F(PublishDriverTest, EveryRunOnOneOrTwoCoresGivesTheSameFilesMessagesAndOut
         ASSERT_EQ(traces[0].messages.size(), c.failed.size()) << c.name;
         for (std::size_t i = 0; i < c.failed.size(); ++i)
             EXPECT_EQ(traces[0].messages[i],
-                      PageFailureText(site / ("tLoom/" + c.failed[i]), i < 2 ? "TOC" : "frame"))
+                      FailureText(site / ("tLoom/" + c.failed[i]), i < 2 ? "TOC" : "frame"))
                 << c.name;
     }
 }

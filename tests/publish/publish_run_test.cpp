@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The failure message as the user reads it.
+std::string FailureText(const std::string& path, const std::string& what)
+{
+    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
+}
+
 PageWriter::Compose Composing(const std::string& text)
 {
     return [text](std::string& out) { out += text; };
@@ -94,9 +100,9 @@ TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
         EXPECT_EQ(report.pagesWritten, 41u);
         // Every failed write is told once, in the order written.
         ASSERT_EQ(ui.messages.size(), 3u) << background;
-        EXPECT_EQ(ui.messages[0].text, PageFailureText(twice, "frame"));
-        EXPECT_EQ(ui.messages[1].text, PageFailureText(lost, "TOC"));
-        EXPECT_EQ(ui.messages[2].text, PageFailureText(lost, "TOC"));
+        EXPECT_EQ(ui.messages[0].text, FailureText(twice, "frame"));
+        EXPECT_EQ(ui.messages[1].text, FailureText(lost, "TOC"));
+        EXPECT_EQ(ui.messages[2].text, FailureText(lost, "TOC"));
     }
 }
 
@@ -182,7 +188,7 @@ TEST_F(PublishRunTest, ARunThatEndsEarlyStoresWhatItComposedAndReportsWhatFailed
     }
     EXPECT_EQ(ReadBytes(Output("page39.htm")), "page\r\n");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, PageFailureText(folder / "missing/lost.htm", "frame"));
+    EXPECT_EQ(ui.messages[0].text, FailureText(folder / "missing/lost.htm", "frame"));
 }
 
 } // namespace
