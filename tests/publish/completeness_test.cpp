@@ -58,6 +58,18 @@ std::string PublishQuestion(const std::string& list)
 
 class CompletenessTest : public ::testing::Test {
 protected:
+    // Both roads to placeholders, each answered so that they are written:
+    // the publish question, then Check Completeness.
+    void AcceptEveryPlaceholder()
+    {
+        ui.Answer(BoxAnswer::Ok);
+        bool allWritten = true;
+        EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten),
+                  DisplayPageCheck::PagesCreated);
+        ui.Answer(BoxAnswer::Yes);
+        CheckCompleteness(project);
+    }
+
     // A new project on the content folder contentName of site, read the way
     // the form's first update reads it; extension as the project holds it.
     void Open(const TempFolder& site, const std::string& contentName = "content",
@@ -302,11 +314,7 @@ TEST_F(CompletenessTest, PlaceholdersGoOnlyWhereTheQuestionListedThem)
     folder.MakeFile("content/locked/p.htm");
     Open(folder);
     Find("content\\locked")->ListError = std::make_error_code(std::errc::permission_denied);
-    ui.Answer(BoxAnswer::Ok);
-    bool allWritten = true;
-    EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), DisplayPageCheck::PagesCreated);
-    ui.Answer(BoxAnswer::Yes);
-    CheckCompleteness(project);
+    AcceptEveryPlaceholder();
 
     ASSERT_GE(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, PublishQuestion("..\\content\\open\\tnFolder.htm\n"));
@@ -327,11 +335,7 @@ TEST_F(CompletenessTest, PlaceholdersGoOnlyIntoFoldersThatLieInsideTheContentFol
     std::filesystem::create_directory_symlink(elsewhere / "outside", folder / "content/linked");
     std::filesystem::create_directory_symlink(folder / "content/inside", folder / "content/alias");
     Open(folder);
-    ui.Answer(BoxAnswer::Ok);
-    bool allWritten = true;
-    EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), DisplayPageCheck::PagesCreated);
-    ui.Answer(BoxAnswer::Yes);
-    CheckCompleteness(project);
+    AcceptEveryPlaceholder();
 
     ASSERT_GE(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
