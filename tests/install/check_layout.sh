@@ -56,7 +56,7 @@ said="$(DISPLAY=:9999 WAYLAND_DISPLAY= "$prefix/bin/tessarine" 2>&1 >/dev/null)"
 [ "$code" -eq 5 ] || fail "bin/tessarine on a display that cannot be opened: exit code $code, not 5"
 case "$said" in
     *"cannot start its window"*) fail "bin/tessarine does not find its window program: $said" ;;
-    *"needs a display"*) ;;
+    *"cannot open the display DISPLAY=:9999"*) ;;
     *) fail "bin/tessarine on a display that cannot be opened said: $said" ;;
 esac
 
