@@ -66,7 +66,9 @@ target_compile_definitions(tn_app PRIVATE
 # --- the installed layout ---
 
 install(TARGETS tessarine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS tessarine-window RUNTIME DESTINATION ${tessarine_window_dir})
+if(TARGET tessarine-window)
+  install(TARGETS tessarine-window RUNTIME DESTINATION ${tessarine_window_dir})
+endif()
 install(DIRECTORY ${tessarine_resources}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${tessarine_help_subdir})
 install(DIRECTORY ${tessarine_resources}/tnImages/ DESTINATION ${tessarine_data_dir}/tnImages)
 install(FILES ${tessarine_resources}/linux/tessarine.desktop

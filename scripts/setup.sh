@@ -11,6 +11,8 @@ packages+=(libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-extra)
 packages+=(xvfb xauth at-spi2-core python3-pyatspi xdotool dbus dbus-x11 desktop-file-utils)
 # The fuzzers (libFuzzer comes with clang's runtime).
 packages+=(clang libclang-rt-14-dev)
+# The Windows build (scripts/build-windows.sh) and its tests under Wine.
+packages+=(g++-mingw-w64-x86-64-posix wine64)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()

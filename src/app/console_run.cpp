@@ -1,11 +1,9 @@
 #include "app/console_run.h"
 
 #include "app/batch_run.h"
+#include "app/process.h"
 #include "platform/console_ui.h"
 #include "platform/shown_names.h"
-
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -13,15 +11,6 @@
 #include <iostream>
 
 namespace {
-
-// The terminal's width in columns, when standard error is a terminal.
-std::size_t TerminalWidth()
-{
-    winsize size{};
-    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1)
-        return size.ws_col;
-    return 80;
-}
 
 std::string ClosingLine(const PublishReport& report, double seconds)
 {
@@ -45,7 +34,7 @@ std::string ClosingLine(const PublishReport& report, double seconds)
 ConsoleOptions ConsoleOptionsFor(const CTessarineCommandLineInfo& info)
 {
     ConsoleOptions options;
-    options.progressLine = !info.Quiet && isatty(STDERR_FILENO);
+    options.progressLine = !info.Quiet && StandardErrorIsTerminal();
     options.width = TerminalWidth();
     options.answerYes = info.AnswerYes;
     return options;

@@ -2,20 +2,12 @@
 
 #include "app/batch_run.h"
 #include "app/console_run.h"
-#include "app/program_files.h"
+#include "app/process.h"
 #include "platform/shown_names.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,21 +15,6 @@ bool IsSet(const char* variable)
 {
     const char* value = std::getenv(variable);
     return value && *value;
-}
-
-// In the build tree the window program lies beside this one; installed, it
-// lies among the programs' helpers. "" when this program's own place is
-// unknown.
-std::string WindowProgramPath()
-{
-    const std::string programFolder = ProgramFolder();
-    if (programFolder.empty())
-        return "";
-    const fs::path folder = programFolder;
-    const fs::path beside = folder / WindowProgramName;
-    if (access(beside.c_str(), X_OK) == 0)
-        return beside.string();
-    return (folder / TESSARINE_WINDOW_FROM_BIN / WindowProgramName).lexically_normal().string();
 }
 
 // The displays the environment names, as the user would set them again.
@@ -59,23 +36,9 @@ bool DisplayNamed()
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
-std::optional<int> StartWindowProgram(int /*argc*/, char** argv,
-                                      const CTessarineCommandLineInfo& commandLine)
-{
-    const std::string program = WindowProgramPath();
-    execv(program.c_str(), argv);
-    std::cerr << "Tessarine cannot start its window, " << program << ": " << std::strerror(errno)
-              << "\n";
-    if (commandLine.BatchPublish)
-        return std::nullopt;
-    return ExitNoDisplay;
-}
-
 int RunProgram(int argc, char** argv, WindowRun runWindow)
 {
-    // A closed standard error, such as progress piped into head, must never
-    // end a run half-way: a text that cannot be written is no error of it.
-    std::signal(SIGPIPE, SIG_IGN);
+    PrepareStandardStreams();
     CTessarineCommandLineInfo info;
     ParseCommandLine(argc, argv, info);
     if (info.ShowHelp || info.ShowVersion) {

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
+#else
+#include "platform/files_windows.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -65,21 +67,6 @@ std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code&
     closedir(listing);
     return entries;
 }
-#else
-std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error)
-{
-    std::vector<FolderEntry> entries;
-    fs::directory_iterator it(fs::path(folder), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        FolderEntry entry;
-        entry.name = it->path().filename().string();
-        std::error_code ignored;
-        entry.isLink = it->is_symlink(ignored);
-        entry.isDirectory = it->is_directory(ignored);
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
 #endif
 
 } // namespace
@@ -96,6 +83,7 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* 
     return entries;
 }
 
+#ifndef _WIN32
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                          std::error_code* why)
 {
@@ -119,7 +107,6 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintm
 
 namespace {
 
-#ifndef _WIN32
 // Writes all of bytes to an open file; false when the system refuses part.
 bool WriteAll(int file, std::string_view bytes)
 {
@@ -180,24 +167,6 @@ std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
         reason = errno;
     return reason ? std::error_code(reason, std::generic_category()) : std::error_code();
 }
-#else
-std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
-                               std::string& temporary)
-{
-    temporary = target.string() + ".saving~";
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        return std::error_code(errno ? errno : EIO, std::generic_category());
-    std::error_code error;
-    const fs::file_status old = fs::status(target, error);
-    if (!error && fs::exists(old))
-        fs::permissions(temporary, old.permissions(), error);
-    return std::error_code();
-}
-#endif
 
 } // namespace
 
@@ -226,9 +195,16 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     return false;
 }
 
+bool CreateFolder(const std::string& path, std::error_code& why)
+{
+    if (mkdir(path.c_str(), 0777) == 0)
+        return true;
+    why = std::error_code(errno, std::generic_category());
+    return false;
+}
+
 FolderLock::FolderLock(const std::string& folder, const Busy& busy)
 {
-#ifndef _WIN32
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return;
@@ -247,19 +223,14 @@ FolderLock::FolderLock(const std::string& folder, const Busy& busy)
         close(descriptor);
         descriptor = -1;
     }
-#else
-    (void)folder;
-    (void)busy;
-#endif
 }
 
 FolderLock::~FolderLock()
 {
-#ifndef _WIN32
     if (descriptor >= 0)
         close(descriptor);
-#endif
 }
+#endif
 
 namespace {
 
@@ -316,7 +287,6 @@ bool FileHoldsExactly(const std::string& path, std::string_view bytes)
     close(file);
     return same;
 }
-#endif
 
 // One call for the whole file where the system takes it: a site writes
 // thousands of pages. An existing file is written over and then cut to its
@@ -326,7 +296,6 @@ bool FileHoldsExactly(const std::string& path, std::string_view bytes)
 // completely is removed, as it would be missing had it been created anew.
 WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
 {
-#ifndef _WIN32
     off_t oldSize = 0;
     const int file = OpenOwnFile(path, oldSize);
     if (file < 0)
@@ -342,12 +311,6 @@ WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
         return WriteOutcome::Written;
     unlink(path.c_str());
     return WriteOutcome::Failed;
-#else
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return out ? WriteOutcome::Written : WriteOutcome::Failed;
-#endif
 }
 
 // A name beside path that no page of the site has, for a file being written.
@@ -368,7 +331,6 @@ WriteOutcome Occupied(const std::string& path)
 // cannot replace a file that appears meanwhile.
 WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path)
 {
-#ifndef _WIN32
     if (link(temporary.c_str(), path.c_str()) == 0)
         return WriteOutcome::Written;
     if (errno == EEXIST)
@@ -376,7 +338,6 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     if (errno != EPERM && errno != EOPNOTSUPP)
         return WriteOutcome::Failed;
     // A file system without hard links: the check and the move are two steps.
-#endif
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error)))
         return Occupied(path);
@@ -384,21 +345,12 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
 }
 
-// The next line feed from at, or end.
-const char* NextLineFeed(const char* at, const char* end)
-{
-    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    return found ? static_cast<const char*>(found) : end;
-}
-
 WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
 {
     if (mode == WriteMode::Truncate)
         return WriteBytes(path, bytes);
-#ifndef _WIN32
     if (mode == WriteMode::Replace && FileHoldsExactly(path, bytes))
         return WriteOutcome::Unchanged;
-#endif
     const std::string temporary = TemporaryBeside(path);
     WriteOutcome outcome = WriteOutcome::Failed;
     std::error_code error;
@@ -412,6 +364,14 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
     }
     fs::remove(temporary, error);
     return outcome;
+}
+#endif
+
+// The next line feed from at, or end.
+const char* NextLineFeed(const char* at, const char* end)
+{
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    return found ? static_cast<const char*>(found) : end;
 }
 
 } // namespace

@@ -41,6 +41,10 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
 bool ReplaceFile(const std::string& path, const std::string& bytes,
                  std::error_code* why = nullptr);
 
+// Creates a folder where nothing is. On failure, why tells the system's
+// reason: std::errc::file_exists when something is there already.
+bool CreateFolder(const std::string& path, std::error_code& why);
+
 // Holds an advisory lock on a folder for its lifetime. A folder that cannot
 // be opened is not locked.
 class FolderLock {
@@ -59,7 +63,11 @@ public:
     bool GaveUp() const { return gaveUp; }
 
 private:
+#ifdef _WIN32
+    void* mutex = nullptr;
+#else
     int descriptor = -1;
+#endif
     bool gaveUp = false;
 };
 

@@ -4,9 +4,6 @@
 #include "platform/files.h"
 #include "platform/ui.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -63,10 +60,10 @@ std::string ProvideImageSet(const tnSettings& settings, const std::string& shipp
         return NotCreated(folder, std::string(ImageSetTexts::NoShippedSet) + ", " + shippedSet);
     // Creating the folder is the test that nothing is there: a run that
     // comes between the look above and this finds the folder taken.
-    if (mkdir(folder.c_str(), 0777) != 0) {
-        if (errno == EEXIST)
+    if (!CreateFolder(folder, error)) {
+        if (error == std::errc::file_exists)
             return "";
-        return NotCreated(folder, std::generic_category().message(errno));
+        return NotCreated(folder, error.message());
     }
     CopyPictures(shippedSet, folder, pictures, error);
     if (error) {

@@ -1,0 +1,68 @@
+#include "app/process.h"
+#include "app/program.h"
+
+#include "app/batch_run.h"
+#include "app/program_files.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// In the build tree the window program lies beside this one; installed, it
+// lies among the programs' helpers. "" when this program's own place is
+// unknown.
+std::string WindowProgramPath()
+{
+    const std::string programFolder = ProgramFolder();
+    if (programFolder.empty())
+        return "";
+    const fs::path folder = programFolder;
+    const fs::path beside = folder / WindowProgramName;
+    if (access(beside.c_str(), X_OK) == 0)
+        return beside.string();
+    return (folder / TESSARINE_WINDOW_FROM_BIN / WindowProgramName).lexically_normal().string();
+}
+
+} // namespace
+
+void PrepareStandardStreams()
+{
+    // A closed standard error, such as progress piped into head, must never
+    // end a run half-way: a text that cannot be written is no error of it.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+bool StandardErrorIsTerminal()
+{
+    return isatty(STDERR_FILENO);
+}
+
+std::size_t TerminalWidth()
+{
+    winsize size{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 1)
+        return size.ws_col;
+    return 80;
+}
+
+std::optional<int> StartWindowProgram(int /*argc*/, char** argv,
+                                      const CTessarineCommandLineInfo& commandLine)
+{
+    const std::string program = WindowProgramPath();
+    execv(program.c_str(), argv);
+    std::cerr << "Tessarine cannot start its window, " << program << ": " << std::strerror(errno)
+              << "\n";
+    if (commandLine.BatchPublish)
+        return std::nullopt;
+    return ExitNoDisplay;
+}

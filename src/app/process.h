@@ -1,0 +1,17 @@
+// What the program asks of the system it runs on: its standard streams, the
+// terminal behind them, and (in program.h) the start of the window program.
+// One side for POSIX (process.cpp), one for Windows (process_windows.cpp).
+#pragma once
+
+#include <cstddef>
+
+// Makes the standard streams fit for a run that writes to them.
+void PrepareStandardStreams();
+
+// Whether standard error is a terminal (a console on Windows), where
+// progress is written over on one line.
+bool StandardErrorIsTerminal();
+
+// The terminal's width in columns, when standard error is a terminal; 80
+// otherwise.
+std::size_t TerminalWidth();

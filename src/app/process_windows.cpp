@@ -1,0 +1,37 @@
+#include "app/process.h"
+#include "app/program.h"
+
+#include <windows.h>
+
+#include <io.h>
+
+#include <cstdio>
+
+void PrepareStandardStreams()
+{
+    // The program's texts are UTF-8 whatever code page the console has.
+    SetConsoleOutputCP(CP_UTF8);
+}
+
+bool StandardErrorIsTerminal()
+{
+    return _isatty(_fileno(stderr)) != 0;
+}
+
+std::size_t TerminalWidth()
+{
+    CONSOLE_SCREEN_BUFFER_INFO console{};
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &console)) {
+        const int columns = console.srWindow.Right - console.srWindow.Left + 1;
+        if (columns > 1)
+            return static_cast<std::size_t>(columns);
+    }
+    return 80;
+}
+
+// The window is not built for Windows yet: every start runs without it.
+std::optional<int> StartWindowProgram(int /*argc*/, char** /*argv*/,
+                                      const CTessarineCommandLineInfo& /*commandLine*/)
+{
+    return std::nullopt;
+}

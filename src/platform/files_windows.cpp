@@ -1,0 +1,425 @@
+#include "platform/files_windows.h"
+
+#include "platform/ascii.h"
+
+#include <windows.h>
+// The system names a function of its own so; this file defines ours.
+#undef ReplaceFile
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <random>
+
+namespace {
+
+std::wstring Wide(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+std::string Utf8(const wchar_t* text, int length)
+{
+    if (length == 0)
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, narrow.data(), size, nullptr, nullptr);
+    return narrow;
+}
+
+// The system's own description of its error codes, in UTF-8.
+class WindowsCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "windows"; }
+    std::string message(int code) const override
+    {
+        wchar_t* text = nullptr;
+        const DWORD length = FormatMessageW(
+            FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                FORMAT_MESSAGE_IGNORE_INSERTS,
+            nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        std::string described = Utf8(text, static_cast<int>(length));
+        LocalFree(text);
+        // The descriptions end in a full stop and a line end, which the
+        // messages that quote them add themselves.
+        while (!described.empty() && std::strchr(".\r\n ", described.back()))
+            described.pop_back();
+        return described.empty() ? "error " + std::to_string(code) : described;
+    }
+    std::error_condition default_error_condition(int code) const noexcept override
+    {
+        switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return std::errc::no_such_file_or_directory;
+        case ERROR_ACCESS_DENIED:
+            return std::errc::permission_denied;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return std::errc::file_exists;
+        default:
+            return std::error_condition(code, *this);
+        }
+    }
+};
+
+std::error_code LastError(DWORD code = GetLastError())
+{
+    static const WindowsCategory category;
+    return std::error_code(static_cast<int>(code), category);
+}
+
+// The path as the system's wide calls take it: absolute, with backslashes,
+// and with the \\?\ prefix that lifts the limit of 260 characters, so that a
+// deep site publishes.
+std::wstring SystemPath(const std::string& path)
+{
+    const std::wstring wide = Wide(path);
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return wide;
+    std::wstring full(size, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
+    if (full.rfind(L"\\\\?\\", 0) == 0)
+        return full;
+    if (full.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// The last name of path.
+std::string_view LastName(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Closes a handle when it goes.
+struct Handle {
+    HANDLE value;
+    explicit Handle(HANDLE opened) : value(opened) {}
+    ~Handle()
+    {
+        if (value != INVALID_HANDLE_VALUE)
+            CloseHandle(value);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool IsOpen() const { return value != INVALID_HANDLE_VALUE; }
+};
+
+bool IsLinkAttribute(DWORD attributes, DWORD tag)
+{
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT);
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), want, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool ReadAll(HANDLE file, std::string& bytes, std::size_t size)
+{
+    bytes.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 30));
+        DWORD got = 0;
+        if (!ReadFile(file, bytes.data() + done, want, &got, nullptr) || got == 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+// A file of its own at path: a regular file with no other name, never a link
+// written through.
+bool IsOwnFile(HANDLE file, std::uint64_t& size)
+{
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        information.nNumberOfLinks != 1)
+        return false;
+    size = (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    return true;
+}
+
+bool HoldsExactly(HANDLE file, std::uint64_t size, std::string_view bytes)
+{
+    std::string held;
+    return size == bytes.size() && ReadAll(file, held, bytes.size()) && held == bytes;
+}
+
+HANDLE OpenOwn(const std::wstring& path, DWORD access, DWORD disposition)
+{
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                       disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+// Writes over the file at path, or a new one where there is none or a link:
+// the same steps as the POSIX side, through the wide calls.
+WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes)
+{
+    std::uint64_t oldSize = 0;
+    Handle file(OpenOwn(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
+    if (file.IsOpen() && !IsOwnFile(file.value, oldSize)) {
+        CloseHandle(file.value);
+        file.value = INVALID_HANDLE_VALUE;
+        DeleteFileW(path.c_str());
+        file.value = OpenOwn(path, GENERIC_WRITE, CREATE_NEW);
+        oldSize = 0;
+    }
+    if (!file.IsOpen())
+        return WriteOutcome::Failed;
+    if (!bytes.empty() && HoldsExactly(file.value, oldSize, bytes))
+        return WriteOutcome::Unchanged;
+    const bool complete = SetFilePointer(file.value, 0, nullptr, FILE_BEGIN) == 0 &&
+                          WriteAll(file.value, bytes) && SetEndOfFile(file.value);
+    if (complete)
+        return WriteOutcome::Written;
+    CloseHandle(file.value);
+    file.value = INVALID_HANDLE_VALUE;
+    DeleteFileW(path.c_str());
+    return WriteOutcome::Failed;
+}
+
+bool FileHoldsExactly(const std::wstring& path, std::string_view bytes)
+{
+    std::uint64_t size = 0;
+    Handle file(OpenOwn(path, GENERIC_READ, OPEN_EXISTING));
+    return file.IsOpen() && IsOwnFile(file.value, size) && HoldsExactly(file.value, size, bytes);
+}
+
+// A name beside path that no page of the site has, for a file being written.
+std::wstring TemporaryBeside(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L'\\');
+    return path.substr(0, slash + 1) + L"." + path.substr(slash + 1) + L".writing~";
+}
+
+bool IsFolder(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A new file beside target under a name nobody can guess, created by this
+// call only (CREATE_NEW). name tells where it is.
+HANDLE CreateUnguessableBeside(const std::wstring& target, std::wstring& name)
+{
+    static constexpr wchar_t letters[] =
+        L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(letters) - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::wstring suffix(12, L' ');
+        for (wchar_t& letter : suffix)
+            letter = letters[pick(random)];
+        name = target + L".saving~" + suffix;
+        const HANDLE file = OpenOwn(name, GENERIC_WRITE, CREATE_NEW);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Through a link, the path of the file it names.
+std::wstring LinkTarget(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return path;
+    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    std::wstring target(32768, L'\0');
+    const DWORD length = file.IsOpen() ? GetFinalPathNameByHandleW(file.value, target.data(),
+                                                                   32768, FILE_NAME_NORMALIZED)
+                                       : 0;
+    if (length == 0 || length >= 32768)
+        return path;
+    target.resize(length);
+    return target;
+}
+
+} // namespace
+
+bool IsReservedWindowsName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    if (name.back() == '.' || name.back() == ' ')
+        return true;
+    const std::string stem = AsciiLowerCase(std::string(name.substr(0, name.find('.'))));
+    static const std::array<const char*, 4> devices = {"con", "prn", "aux", "nul"};
+    if (std::find(devices.begin(), devices.end(), stem) != devices.end())
+        return true;
+    return stem.size() == 4 && (stem.rfind("com", 0) == 0 || stem.rfind("lpt", 0) == 0) &&
+           stem[3] >= '1' && stem[3] <= '9';
+}
+
+std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error)
+{
+    std::vector<FolderEntry> entries;
+    WIN32_FIND_DATAW found{};
+    const HANDLE listing =
+        FindFirstFileExW((SystemPath(folder) + L"\\*").c_str(), FindExInfoBasic, &found,
+                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (listing == INVALID_HANDLE_VALUE) {
+        if (GetLastError() != ERROR_FILE_NOT_FOUND)
+            error = LastError();
+        return entries;
+    }
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        FolderEntry entry;
+        entry.name = Utf8(found.cFileName, static_cast<int>(name.size()));
+        entry.isLink = IsLinkAttribute(found.dwFileAttributes, found.dwReserved0);
+        entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entries.push_back(std::move(entry));
+    } while (FindNextFileW(listing, &found));
+    if (GetLastError() != ERROR_NO_MORE_FILES)
+        error = LastError();
+    FindClose(listing);
+    return entries;
+}
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                         std::error_code* why)
+{
+    const std::wstring wide = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return ReadStatus::NotFound;
+    // A device or a folder is no file to read whole.
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return ReadStatus::Failed;
+    Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen()) {
+        const DWORD code = GetLastError();
+        if (why)
+            *why = LastError(code);
+        return code == ERROR_ACCESS_DENIED ? ReadStatus::AccessDenied : ReadStatus::Failed;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileType(file.value) != FILE_TYPE_DISK || !GetFileSizeEx(file.value, &size) ||
+        static_cast<std::uintmax_t>(size.QuadPart) > limit)
+        return ReadStatus::Failed;
+    return ReadAll(file.value, bytes, static_cast<std::size_t>(size.QuadPart)) ? ReadStatus::Ok
+                                                                               : ReadStatus::Failed;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code* why)
+{
+    std::error_code error;
+    if (IsReservedWindowsName(LastName(path)))
+        error = LastError(ERROR_INVALID_NAME);
+    const std::wstring target = LinkTarget(SystemPath(path));
+    std::wstring temporary;
+    if (!error) {
+        Handle file(CreateUnguessableBeside(target, temporary));
+        if (!file.IsOpen() || !WriteAll(file.value, bytes))
+            error = LastError();
+    }
+    if (!error && !MoveFileExW(temporary.c_str(), target.c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = LastError();
+    if (!error)
+        return true;
+    if (!temporary.empty())
+        DeleteFileW(temporary.c_str());
+    if (why)
+        *why = error;
+    return false;
+}
+
+bool CreateFolder(const std::string& path, std::error_code& why)
+{
+    if (IsReservedWindowsName(LastName(path))) {
+        why = LastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    if (CreateDirectoryW(SystemPath(path).c_str(), nullptr))
+        return true;
+    why = LastError();
+    return false;
+}
+
+// Folders have no byte ranges to lock: a mutex named after the folder's full
+// path, in any letter case, stands for it.
+FolderLock::FolderLock(const std::string& folder, const Busy& busy)
+{
+    std::wstring key = SystemPath(folder);
+    CharUpperBuffW(key.data(), static_cast<DWORD>(key.size()));
+    const std::wstring name = L"Local\\tessarine-folder-" +
+                              std::to_wstring(std::hash<std::wstring>()(key));
+    mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+    if (!mutex)
+        return;
+    // A holder that ended without releasing it leaves the mutex abandoned,
+    // which takes it as well.
+    const auto take = [this](DWORD wait) { return WaitForSingleObject(mutex, wait) != WAIT_TIMEOUT; };
+    if (take(0))
+        return;
+    if (!busy) {
+        take(INFINITE);
+    } else if (!busy([&take] { return take(0); })) {
+        gaveUp = true;
+        CloseHandle(mutex);
+        mutex = nullptr;
+    }
+}
+
+FolderLock::~FolderLock()
+{
+    if (mutex) {
+        ReleaseMutex(mutex);
+        CloseHandle(mutex);
+    }
+}
+
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
+{
+    if (IsReservedWindowsName(LastName(path)))
+        return WriteOutcome::Failed;
+    const std::wstring wide = SystemPath(path);
+    if (mode == WriteMode::Truncate)
+        return WriteBytes(wide, bytes);
+    if (mode == WriteMode::Replace && FileHoldsExactly(wide, bytes))
+        return WriteOutcome::Unchanged;
+    const std::wstring temporary = TemporaryBeside(wide);
+    WriteOutcome outcome = WriteOutcome::Failed;
+    if (WriteBytes(temporary, bytes) != WriteOutcome::Failed) {
+        // Without MOVEFILE_REPLACE_EXISTING the move cannot replace a file
+        // that appears meanwhile.
+        const DWORD flags = MOVEFILE_WRITE_THROUGH |
+                            (mode == WriteMode::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
+        if (MoveFileExW(temporary.c_str(), wide.c_str(), flags))
+            outcome = WriteOutcome::Written;
+        else if (mode == WriteMode::Create && (GetLastError() == ERROR_ALREADY_EXISTS ||
+                                               GetLastError() == ERROR_FILE_EXISTS))
+            outcome = IsFolder(wide) ? WriteOutcome::Failed : WriteOutcome::AlreadyThere;
+    }
+    DeleteFileW(temporary.c_str());
+    return outcome;
+}
