@@ -92,7 +92,9 @@ install(FILES ${tessarine_resources}/icons/tessarine.svg
         DESTINATION ${tessarine_icon_dir}/scalable/apps)
 
 # The layout test installs this build into a scratch prefix; it lives here
-# because it checks exactly the rules above.
-add_test(NAME install_layout
-         COMMAND ${CMAKE_SOURCE_DIR}/tests/install/check_layout.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
+# because it checks exactly the rules above (Linux's prefix).
+if(NOT WIN32)
+  add_test(NAME install_layout
+           COMMAND ${CMAKE_SOURCE_DIR}/tests/install/check_layout.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
+endif()

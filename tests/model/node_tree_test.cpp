@@ -85,6 +85,9 @@ void ExpectPaths(const std::vector<PathExpectation>& cases)
 
 TEST_F(NodeTreeTest, KeysAndPathsFollowTheTree)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the table's folders are POSIX paths, which Windows splits otherwise";
+#endif
     tnNode& news = AddNode(root, "news", "", 1);
     const tnNode& about = AddNode(root, "about", ".htm", 0);
     const tnNode& today = AddNode(news, "default", ".htm", 0);

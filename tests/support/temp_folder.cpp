@@ -6,16 +6,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (fs::temp_directory_path() / "tessarine-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temp folder");
-    path = pattern;
+    const std::string temp = fs::temp_directory_path().string();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string candidate = temp + PathSeparator + "tessarine-test-" +
+                                      std::to_string(random());
+        std::error_code error;
+        if (CreateFolder(candidate, error)) {
+            path = candidate;
+            return;
+        }
+        if (error != std::errc::file_exists)
+            break;
+    }
+    throw std::runtime_error("cannot create a temp folder");
 }
 
 TempFolder::~TempFolder()
