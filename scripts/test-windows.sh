@@ -10,6 +10,7 @@ scripts/build-windows.sh
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 # The server and the prefix's own services start here, away from the
 # tests' output: a service started by a test would hold its output open.
+mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
 trap '/usr/lib/wine/wineserver -k || true' EXIT
 /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1

@@ -42,6 +42,13 @@ void PrepareStandardStreams()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+std::string RunningProgramFile()
+{
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? "" : program.string();
+}
+
 bool StandardErrorIsTerminal()
 {
     return isatty(STDERR_FILENO);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Makes the standard streams fit for a run that writes to them.
 void PrepareStandardStreams();
@@ -15,3 +16,6 @@ bool StandardErrorIsTerminal();
 // The terminal's width in columns, when standard error is a terminal; 80
 // otherwise.
 std::size_t TerminalWidth();
+
+// The path of the running program's file; "" when the system does not tell.
+std::string RunningProgramFile();

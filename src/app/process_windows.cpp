@@ -1,16 +1,27 @@
 #include "app/process.h"
 #include "app/program.h"
+#include "platform/files_windows.h"
 
 #include <windows.h>
 
 #include <io.h>
 
 #include <cstdio>
+#include <string>
 
 void PrepareStandardStreams()
 {
     // The program's texts are UTF-8 whatever code page the console has.
     SetConsoleOutputCP(CP_UTF8);
+}
+
+std::string RunningProgramFile()
+{
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0 || length >= path.size())
+        return "";
+    return Utf8(path.data(), static_cast<int>(length));
 }
 
 bool StandardErrorIsTerminal()

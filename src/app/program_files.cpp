@@ -1,5 +1,6 @@
 #include "app/program_files.h"
 
+#include "app/process.h"
 #include "publish/image_set.h"
 
 #include <filesystem>
@@ -11,14 +12,6 @@ namespace {
 
 constexpr const char* ImageSetName = "tnImages";
 
-// Empty when the system does not tell.
-fs::path ProgramPath()
-{
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path() : program;
-}
-
 bool IsFolder(const fs::path& path)
 {
     std::error_code error;
@@ -29,12 +22,12 @@ bool IsFolder(const fs::path& path)
 
 std::string ProgramFolder()
 {
-    return ProgramPath().parent_path().string();
+    return fs::path(RunningProgramFile()).parent_path().string();
 }
 
 std::string ShippedImageSet()
 {
-    const fs::path program = ProgramPath();
+    const fs::path program = RunningProgramFile();
     if (program.empty())
         return "";
     const fs::path beside = program.parent_path() / ImageSetName;

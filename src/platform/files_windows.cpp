@@ -25,16 +25,6 @@ std::wstring Wide(std::string_view text)
     return wide;
 }
 
-std::string Utf8(const wchar_t* text, int length)
-{
-    if (length == 0)
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, narrow.data(), size, nullptr, nullptr);
-    return narrow;
-}
-
 // The system's own description of its error codes, in UTF-8.
 class WindowsCategory : public std::error_category {
 public:
@@ -259,6 +249,16 @@ std::wstring LinkTarget(const std::wstring& path)
 }
 
 } // namespace
+
+std::string Utf8(const wchar_t* text, int length)
+{
+    if (length == 0)
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, narrow.data(), size, nullptr, nullptr);
+    return narrow;
+}
 
 bool IsReservedWindowsName(std::string_view name)
 {

@@ -20,3 +20,6 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
 // (CON, NUL, COM1, ...), with or without an extension, or a name ending in a
 // dot or a space, which the system would strip and so write somewhere else.
 bool IsReservedWindowsName(std::string_view name);
+
+// UTF-16 text from the system as the program holds it, in UTF-8.
+std::string Utf8(const wchar_t* text, int length);
