@@ -5,7 +5,7 @@
 #include "editor/form_style.h"
 #include "editor/tree_images.h"
 #include "editor/wx_strings.h"
-#include "indexer/title.h"
+#include "model/title.h"
 #include "platform/ui.h"
 
 #include <gtk/gtk.h>

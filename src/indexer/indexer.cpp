@@ -5,7 +5,6 @@
 #include "indexer/home.h"
 #include "indexer/path_trail.h"
 #include "model/node.h"
-#include "model/project.h"
 #include "model/site.h"
 #include "platform/ascii.h"
 #include "platform/files.h"

@@ -7,6 +7,17 @@
 
 class tnNode;
 
+// Work that a refresh does, as a bit set: the model's share below, the
+// views' share in the project's refresh.
+enum RefreshFlags : unsigned {
+    REFRESH_REINDEX = 1,
+    REFRESH_TREE = 2,
+    REFRESH_SELECTION = 4,
+    REFRESH_FOLDER_LISTS = 8,
+    REFRESH_EXTENSION_LISTS = 16,
+    REFRESH_ALL = 31,
+};
+
 // Folders more than this many levels below the content folder are not
 // entered: each table of contents repeats a picture and a "../" per level
 // in every row, so a site grows with the fourth power of its depth. Such a

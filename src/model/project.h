@@ -2,6 +2,7 @@
 // show it, the modified flag, and saving and opening its ".tne" file. Nothing of a project lives outside this object.
 #pragma once
 
+#include "indexer/indexer.h"
 #include "model/node.h"
 #include "model/site.h"
 
@@ -10,16 +11,6 @@
 #include <vector>
 
 class tnArchive;
-
-// Work that a refresh does, as a bit set.
-enum RefreshFlags : unsigned {
-    REFRESH_REINDEX = 1,
-    REFRESH_TREE = 2,
-    REFRESH_SELECTION = 4,
-    REFRESH_FOLDER_LISTS = 8,
-    REFRESH_EXTENSION_LISTS = 16,
-    REFRESH_ALL = 31,
-};
 
 // Something that shows the project: the window's tree pane and form. A run
 // without a display has none.

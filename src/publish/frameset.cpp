@@ -3,7 +3,7 @@
 #include "model/node.h"
 #include "model/site.h"
 #include "platform/files.h"
-#include "publish/html_text.h"
+#include "model/html_text.h"
 #include "publish/page_file.h"
 #include "publish/publish_run.h"
 

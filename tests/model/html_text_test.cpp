@@ -1,10 +1,12 @@
-#include "publish/html_text.h"
+#include "model/html_text.h"
 
 #include "model/node.h"
 #include "model/rules.h"
-#include "publish/site_fixture.h"
+#include "model/site.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -130,16 +132,25 @@ TEST(UrlPathTest, AColonInTheFirstSegmentCannotStartAScheme)
 
 // --- titles of nodes ---
 
-class TitleHtmlTest : public SiteFixture {
+class TitleHtmlTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    TitleHtmlTest()
     {
-        folder.MakeFile("content/<b>&amp;_co.htm");
-        IndexSite();
-        page = &Node("<b>&amp;_co.htm");
+        site.Settings.ResetSettings();
+        site.Rules.ResetRules();
+        site.Settings.SetContentFolder("/site/content");
+        auto child = std::make_unique<tnNode>();
+        child->IsFolder = 0;
+        child->SetName("<b>&amp;_co");
+        child->SetExtension(".htm");
+        page = &root.AddChild(std::move(child));
+        page->Present = 1;
+        page->Title = page->GetName(TitleMap);
     }
 
-    const tnNode* page = nullptr;
+    tnSite site;
+    tnNode root{site};
+    tnNode* page = nullptr;
 };
 
 TEST_F(TitleHtmlTest, ADerivedTitleIsTextInPagesAndPlainElsewhere)

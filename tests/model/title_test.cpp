@@ -1,4 +1,4 @@
-#include "indexer/title.h"
+#include "model/title.h"
 #include "model/settings.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +82,9 @@ TEST(TitleTest, ReplaceAllScansFromTheLeftWithoutOverlapOrRescanning)
     };
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.search + " in " + c.text);
-        EXPECT_EQ(ReplaceAll(c.search, c.replacement, c.text), c.result);
+        std::string text = c.text;
+        ReplaceAllIn(text, c.search, c.replacement);
+        EXPECT_EQ(text, c.result);
     }
 }
 

@@ -1,11 +1,9 @@
-#include "indexer/title.h"
+#include "model/title.h"
 
 #include "model/settings.h"
 
 #include <algorithm>
 #include <utility>
-
-namespace {
 
 // Titles are derived for every node at every refresh: most names hold
 // nothing to replace, or the space proxy of one character, and are then
@@ -30,16 +28,6 @@ void ReplaceAllIn(std::string& text, const std::string& search, const std::strin
     }
     result.append(text, segmentStart, std::string::npos);
     text = std::move(result);
-}
-
-} // namespace
-
-std::string ReplaceAll(const std::string& search, const std::string& replacement,
-                       const std::string& text)
-{
-    std::string result = text;
-    ReplaceAllIn(result, search, replacement);
-    return result;
 }
 
 std::string DeriveTitle(const std::string& name, const tnSettings& settings)

@@ -7,8 +7,7 @@ class tnSettings;
 
 // Replaces every occurrence of search in text, scanning from the left; the
 // replacement is never searched again. An empty search changes nothing.
-std::string ReplaceAll(const std::string& search, const std::string& replacement,
-                       const std::string& text);
+void ReplaceAllIn(std::string& text, const std::string& search, const std::string& replacement);
 
 // The title of a name under the ordering and proxy settings.
 std::string DeriveTitle(const std::string& name, const tnSettings& settings);

@@ -2,10 +2,10 @@
 // uses, and which node is the site's home page.
 #include "model/node.h"
 
-#include "indexer/title.h"
+#include "model/html_text.h"
 #include "model/site.h"
+#include "model/title.h"
 #include "platform/ui.h"
-#include "publish/html_text.h"
 
 namespace {
 

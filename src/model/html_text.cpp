@@ -1,4 +1,4 @@
-#include "publish/html_text.h"
+#include "model/html_text.h"
 
 #include "model/node.h"
 #include "model/rules.h"
