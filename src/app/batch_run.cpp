@@ -2,9 +2,10 @@
 
 #include "app/headless_view.h"
 #include "app/program_files.h"
-#include "model/project.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "project/project.h"
+#include "project/publish_commands.h"
 
 #include <filesystem>
 #include <system_error>

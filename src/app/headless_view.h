@@ -3,8 +3,8 @@
 // form does, so that a project publishes the same bytes either way.
 #pragma once
 
-#include "model/form_values.h"
-#include "model/project.h"
+#include "project/form_values.h"
+#include "project/project.h"
 
 class HeadlessView : public tnView {
 public:

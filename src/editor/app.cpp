@@ -9,7 +9,7 @@
 #include "editor/wx_strings.h"
 #include "editor/wx_ui.h"
 #include "platform/batch_ui.h"
-#include "publish/publish.h"
+#include "project/publish_commands.h"
 
 #include <gtk/gtk.h>
 #include <wx/config.h>

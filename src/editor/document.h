@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editor/recent_file.h"
-#include "model/project.h"
+#include "project/project.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 // show, so the tree never jumps under the user's eyes.
 #pragma once
 
-#include "model/project.h"
+#include "project/project.h"
 
 #include <wx/dataview.h>
 

@@ -3,7 +3,7 @@
 // notification.
 #pragma once
 
-#include "model/form_values.h"
+#include "project/form_values.h"
 
 #include <string>
 #include <unordered_map>

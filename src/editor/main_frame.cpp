@@ -15,9 +15,8 @@
 #include "editor/wx_strings.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
-#include "publish/completeness.h"
+#include "project/publish_commands.h"
 #include "publish/frameset.h"
-#include "publish/publish.h"
 #include "publish/safety.h"
 
 #include <wx/display.h>

@@ -6,8 +6,8 @@
 #include "editor/form_binding.h"
 #include "editor/form_dialogs.h"
 #include "editor/form_focus.h"
-#include "model/form_values.h"
-#include "model/project.h"
+#include "project/form_values.h"
+#include "project/project.h"
 
 #include <wx/panel.h>
 

@@ -1,7 +1,6 @@
 #include "publish/completeness.h"
 
 #include "model/node.h"
-#include "model/project.h"
 #include "model/site.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
@@ -117,24 +116,19 @@ void ListMissingBanners(const tnNode& node, std::string& list)
         ListMissingBanners(*child, list);
 }
 
-void CheckCompleteness(tnProject& project)
+bool CheckTreeCompleteness(tnNode& root)
 {
-    // The placeholders take their colours from the settings: a colour just
-    // typed into the form counts, as it does for a publish.
-    project.CommitEdits();
-    ReportNamesWithSpaces(project.Root);
+    ReportNamesWithSpaces(root);
     // Both offers are made whatever the first answer was.
-    const bool foldersCreated = MakeOffer(project.Root, folderPagesOffer);
-    const bool bannersCreated = MakeOffer(project.Root, bannersOffer);
-    // The placeholders are new files of the content folder: read it again.
-    if (foldersCreated || bannersCreated)
-        project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+    const bool foldersCreated = MakeOffer(root, folderPagesOffer);
+    const bool bannersCreated = MakeOffer(root, bannersOffer);
+    return foldersCreated || bannersCreated;
 }
 
-DisplayPageCheck CheckDisplayPagesForPublish(tnProject& project, bool& allWritten)
+DisplayPageCheck CheckDisplayPagesForPublish(tnNode& root, bool& allWritten)
 {
     std::string list;
-    ListMissingFolderPages(project.Root, list);
+    ListMissingFolderPages(root, list);
     if (list.empty())
         return DisplayPageCheck::NothingMissing;
     const BoxAnswer answer =
@@ -147,7 +141,7 @@ DisplayPageCheck CheckDisplayPagesForPublish(tnProject& project, bool& allWritte
                    BoxKind::OkCancel);
     if (answer != BoxAnswer::Ok)
         return DisplayPageCheck::Cancelled;
-    if (!GenerateMissingFolderPages(project.Root))
+    if (!GenerateMissingFolderPages(root))
         allWritten = false;
     return DisplayPageCheck::PagesCreated;
 }

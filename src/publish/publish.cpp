@@ -1,6 +1,7 @@
 #include "publish/publish.h"
 
-#include "model/project.h"
+#include "model/node.h"
+#include "model/site.h"
 #include "platform/files.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
@@ -30,26 +31,11 @@ void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& writt
     }
 }
 
-// The end of a run that did not go ahead: the form and tree as they were.
-PublishReport StoppedRun(tnProject& project, const std::string& homePage,
-                         PublishOutcome outcome)
+PublishReport StoppedRun(PublishOutcome outcome)
 {
-    project.Settings.HomePage = homePage;
-    project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
-    SetStatusText("Press F1 for help...");
     PublishReport report;
     report.outcome = outcome;
     return report;
-}
-
-void ReportFinished(const tnProject& project, const PublishReport& report)
-{
-    MessageBox("Finished!\n\nThe navigation frames that wrap \naround your content pages are "
-               "located in:\n" +
-                   MarkedName(project.Settings.GetOutputFolder()) + "\n\nThe file:\n" +
-                   MarkedName(report.homeFrameset) +
-                   "\nmay be used as a home page \nfor the generated web site.",
-               BoxKind::Information);
 }
 
 // The node's own pages: a folder's tables of contents and frame page with its
@@ -91,58 +77,59 @@ void PublishHomePages(PublishRun& run, const tnNode& node, int kind)
 
 // Writes every page of the site, then deletes the previous run's pages that
 // did not come back.
-PublishReport WriteSite(tnProject& project)
+PublishReport WriteSite(const tnNode& root)
 {
     WaitCursor wait;
-    const std::string output = project.Settings.GetOutputFolder();
+    const tnSettings& settings = root.Site->Settings;
+    const std::string output = settings.GetOutputFolder();
     std::error_code error;
     const bool outputExisted = fs::exists(fs::symlink_status(output, error));
     // Pages that come back are written over, not deleted first.
     PublishRun run(output);
     run.WriteInBackground();
-    PublishNode(run, project.Root);
+    PublishNode(run, root);
     PublishReport report = run.Finish();
-    DeleteOldHomeFramesets(project.Settings, report.homeFrameset);
+    DeleteOldHomeFramesets(settings, report.homeFrameset);
     // An output folder this run created holds nothing but its pages.
     if (outputExisted || !report.failures.empty())
         RemoveGeneratedPages(output, run.PagesToKeep());
     return report;
 }
 
-// The run on the indexed site. homePage: the setting before the index,
-// which may have moved it; it is the setting again afterwards. showTree:
-// whether the tree is profiled again for the window afterwards.
-PublishReport PublishSite(tnProject& project, bool interactive, const std::string& homePage,
-                          bool showTree)
+} // namespace
+
+PublishReport PublishSite(tnNode& root, bool interactive)
 {
-    const std::string refusal = RefusalReason(project);
+    const std::string refusal = RefusalReason(root);
     if (!refusal.empty()) {
         MessageBox(refusal, BoxKind::Stop);
-        return StoppedRun(project, homePage, PublishOutcome::Refused);
+        return StoppedRun(PublishOutcome::Refused);
     }
-    bool allWritten = !ReportUnreadableFolders(project.Root);
-    if (CheckDisplayPagesForPublish(project, allWritten) == DisplayPageCheck::Cancelled)
-        return StoppedRun(project, homePage, PublishOutcome::Cancelled);
-    PublishReport report = WriteSite(project);
+    bool allWritten = !ReportUnreadableFolders(root);
+    if (CheckDisplayPagesForPublish(root, allWritten) == DisplayPageCheck::Cancelled)
+        return StoppedRun(PublishOutcome::Cancelled);
+    PublishReport report = WriteSite(root);
     if (!allWritten)
         report.outcome = PublishOutcome::PagesFailed;
     // Said, as the window has its final message; the window shows it too.
-    if (project.Root.HasNoExposedChildren) {
+    if (root.HasNoExposedChildren) {
         report.nothingPublished = WithValue(NothingPublished, "%1",
-                                            MarkedName(project.Settings.GetContentFolder()));
+                                            MarkedName(root.Site->Settings.GetContentFolder()));
         if (!interactive)
             MessageBox(report.nothingPublished, BoxKind::Plain);
     }
-    project.Settings.HomePage = homePage;
-    if (showTree)
-        project.Refresh(REFRESH_TREE);
-    SetStatusText("Press F1 for help...");
-    if (interactive)
-        ReportFinished(project, report);
     return report;
 }
 
-} // namespace
+void ReportFinished(const tnSettings& settings, const PublishReport& report)
+{
+    MessageBox("Finished!\n\nThe navigation frames that wrap \naround your content pages are "
+               "located in:\n" +
+                   MarkedName(settings.GetOutputFolder()) + "\n\nThe file:\n" +
+                   MarkedName(report.homeFrameset) +
+                   "\nmay be used as a home page \nfor the generated web site.",
+               BoxKind::Information);
+}
 
 FolderLock LockSite(const tnSettings& settings)
 {
@@ -152,26 +139,6 @@ FolderLock LockSite(const tnSettings& settings)
                       [&waiting](const std::function<bool()>& tryAgain) {
                           return WaitUntil(waiting, tryAgain);
                       });
-}
-
-PublishReport Publish(tnProject& project, bool interactive)
-{
-    // A second run on the same site waits until this one is done with it.
-    const FolderLock lock = LockSite(project.Settings);
-    if (lock.GaveUp()) {
-        SetStatusText("Press F1 for help...");
-        PublishReport report;
-        report.outcome = PublishOutcome::Cancelled;
-        return report;
-    }
-    const std::string homePage = project.Settings.HomePage;
-    project.Refresh(REFRESH_REINDEX);
-    return PublishSite(project, interactive, homePage, true);
-}
-
-PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& /*held*/)
-{
-    return PublishSite(project, interactive, project.Settings.HomePage, false);
 }
 
 void PublishNode(PublishRun& run, const tnNode& node)

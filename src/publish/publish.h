@@ -1,5 +1,6 @@
-// The publish driver: brings the tree up to date, writes the navigation web
-// and the home frameset, and sweeps the previous run's pages.
+// The publish driver on an indexed tree: checks that the run may go ahead,
+// asks for missing display pages, writes the navigation web and the home
+// frameset, and sweeps the previous run's pages.
 #pragma once
 
 #include "publish/publish_run.h"
@@ -7,21 +8,20 @@
 #include "platform/files.h"
 
 class tnNode;
-class tnProject;
 class tnSettings;
 
 // The site's lock: a second run on the site waits, saying so, for as long as
 // the first holds it, unless the user gives up (GaveUp).
 FolderLock LockSite(const tnSettings& settings);
 
-// Takes the site's lock (a second run on the site waits; a wait given up
-// cancels the run), indexes the content folder again, since it may have
-// changed since it was last shown, and publishes it.
-PublishReport Publish(tnProject& project, bool interactive);
-// For a run that took the site's lock before its project's initial update
-// indexed the site, and ends after publishing: publishes that index without
-// reading the folder again, and leaves the tree as publishing leaves it.
-PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& held);
+// Publishes the tree under root as it was indexed, the caller holding the
+// site's lock. A run refused or cancelled before it wrote anything has that
+// outcome and nothing else in its report. interactive: the window's run,
+// whose final message the caller shows with ReportFinished; a run without
+// one says here when it published no page.
+PublishReport PublishSite(tnNode& root, bool interactive);
+// The window's final message of a run that went ahead.
+void ReportFinished(const tnSettings& settings, const PublishReport& report);
 
 // Publishes node and, for a folder, its subtree, in the order of the walk.
 void PublishNode(PublishRun& run, const tnNode& node);

@@ -2,7 +2,8 @@
 // test by which it knows a home frameset as its own.
 #include "publish/safety.h"
 
-#include "model/project.h"
+#include "model/node.h"
+#include "model/site.h"
 #include "platform/files.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
@@ -118,13 +119,13 @@ bool IsTessarineFrameset(const std::string& path)
 
 // Why the run must not go ahead, or "" when it may. Checked before anything
 // is deleted or written.
-std::string RefusalReason(const tnProject& project)
+std::string RefusalReason(const tnNode& root)
 {
-    const tnSettings& settings = project.Settings;
+    const tnSettings& settings = root.Site->Settings;
     const std::string content = settings.GetContentFolder();
     const std::string output = settings.GetOutputFolder();
     std::error_code error;
-    if (!project.Root.Present || !fs::is_directory(content, error))
+    if (!root.Present || !fs::is_directory(content, error))
         return "The content folder\n" + MarkedName(content) +
                "\ncannot be found, so the web site cannot be published." + NothingDone;
     if (FoldersOverlap(content, output))
@@ -134,12 +135,12 @@ std::string RefusalReason(const tnProject& project)
                "\ndelete the pages of the content folder. Please rename the content folder"
                "\nor move it into a folder of its own." +
                NothingDone;
-    if (const tnNode* folder = FolderLeadingInto(project.Root, output))
+    if (const tnNode* folder = FolderLeadingInto(root, output))
         return "The folder\n" + MarkedName(folder->GetDiskPath()) +
                "\nof the content folder leads into the output folder\n" + MarkedName(output) +
                "\nso publishing would delete the pages it shows. Please remove that link." +
                NothingDone;
-    if (const tnNode* mirror = MirrorThatIsALink(project.Root)) {
+    if (const tnNode* mirror = MirrorThatIsALink(root)) {
         const std::string link = mirror->GetOutputPath();
         return "The folder\n" + MarkedName(link) + "\nof the output folder is a link to\n" +
                MarkedName(LinkTarget(link)) +
@@ -148,7 +149,7 @@ std::string RefusalReason(const tnProject& project)
                NothingDone;
     }
     const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
-    if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
+    if (PublishedHome(root) && fs::exists(fs::symlink_status(home, error)) &&
         !IsTessarineFrameset(home))
         return "The file\n" + MarkedName(home) +
                "\nstands where the home page of the web site must be written, and it is"

@@ -4,7 +4,6 @@
 #include <string>
 
 class tnNode;
-class tnProject;
 
 // Whether path is a home frameset that Tessarine wrote: a regular file whose
 // first frame is the "toc" frame. Only such a file may be deleted or
@@ -12,7 +11,7 @@ class tnProject;
 bool IsTessarineFrameset(const std::string& path);
 
 // Why the run must not go ahead, or "" when it may.
-std::string RefusalReason(const tnProject& project);
+std::string RefusalReason(const tnNode& root);
 
 // Names the exposed folders that could not be listed, in one message; true
 // when there were any.

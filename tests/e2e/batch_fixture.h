@@ -2,7 +2,7 @@
 // with its answers on standard input and its messages on standard error.
 #pragma once
 
-#include "model/project.h"
+#include "project/project.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
 

@@ -2,8 +2,8 @@
 // with its answers on standard input and its messages on standard error.
 #include "app/batch_run.h"
 #include "e2e/batch_fixture.h"
-#include "model/project.h"
 #include "model/settings.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 

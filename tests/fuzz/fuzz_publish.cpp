@@ -3,10 +3,11 @@
 // the run writes stays beside the content folder.
 #include "app/headless_view.h"
 #include "fuzz_check.h"
-#include "model/project.h"
 #include "model/settings.h"
 #include "platform/files.h"
 #include "platform/recording_ui.h"
+#include "project/project.h"
+#include "project/publish_commands.h"
 #include "publish/publish.h"
 #include "publish_site.h"
 #include "support/file_tree.h"

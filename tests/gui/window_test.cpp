@@ -4,7 +4,7 @@
 #include "editor/form_layout.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "support/indexed_project.h"
 
 #include <wx/app.h>

@@ -1,7 +1,7 @@
 #include "model/archive.h"
-#include "model/project.h"
 #include "model/settings.h"
 #include "platform/files.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 

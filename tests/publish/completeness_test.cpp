@@ -1,10 +1,11 @@
 #include "publish/completeness.h"
 
-#include "model/project.h"
+#include "app/headless_view.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
 #include "platform/shown_names.h"
-#include "app/headless_view.h"
+#include "project/project.h"
+#include "project/publish_commands.h"
 #include "support/file_tree.h"
 #include "support/node_lookup.h"
 #include "support/temp_folder.h"
@@ -64,7 +65,7 @@ protected:
     {
         ui.Answer(BoxAnswer::Ok);
         bool allWritten = true;
-        EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten),
+        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten),
                   DisplayPageCheck::PagesCreated);
         ui.Answer(BoxAnswer::Yes);
         CheckCompleteness(project);
@@ -271,7 +272,7 @@ TEST_F(CompletenessTest, PublishCheckHasThreeOutcomes)
             ui.Answer(c.answer);
 
         bool allWritten = true;
-        EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), c.outcome);
+        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten), c.outcome);
 
         EXPECT_TRUE(allWritten);
         if (c.complete) {
@@ -297,7 +298,7 @@ TEST_F(CompletenessTest, PublishCheckReportsAPlaceholderThatCouldNotBeWritten)
     ui.Answer(BoxAnswer::Ok);
 
     bool allWritten = true;
-    EXPECT_EQ(CheckDisplayPagesForPublish(project, allWritten), DisplayPageCheck::PagesCreated);
+    EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten), DisplayPageCheck::PagesCreated);
 
     EXPECT_FALSE(allWritten);
     ASSERT_EQ(ui.messages.size(), 2u);

@@ -1,9 +1,9 @@
 #include "indexer/home.h"
 #include "indexer/indexer.h"
 #include "indexer/tree_text.h"
-#include "model/project.h"
 #include "model/settings.h"
 #include "platform/recording_ui.h"
+#include "project/project.h"
 #include "support/content_folder_test.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,10 @@
 // content folder named like a script address. Every page is read as a
 // browser splits it into tags, and every address is followed to its file.
 #include "app/headless_view.h"
-#include "model/project.h"
 #include "model/rules.h"
 #include "platform/recording_ui.h"
+#include "project/project.h"
+#include "project/publish_commands.h"
 #include "publish/completeness.h"
 #include "publish/publish.h"
 #include "publish/publish_run.h"

@@ -4,6 +4,7 @@
 #include "model/settings.h"
 #include "platform/files.h"
 #include "platform/recording_ui.h"
+#include "project/publish_commands.h"
 #include "publish/publish.h"
 #include "support/file_tree.h"
 #include "support/temp_folder.h"

@@ -3,8 +3,8 @@
 // into: the common ground of the tests that work on a real folder tree.
 #pragma once
 
-#include "model/project.h"
 #include "platform/recording_ui.h"
+#include "project/project.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "support/indexed_project.h"
 
-#include "model/project.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 

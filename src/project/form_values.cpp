@@ -1,7 +1,7 @@
-#include "model/form_values.h"
+#include "project/form_values.h"
 
-#include "model/project.h"
 #include "model/settings.h"
+#include "project/project.h"
 
 namespace {
 

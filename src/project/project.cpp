@@ -1,10 +1,11 @@
-#include "model/project.h"
+#include "project/project.h"
 
 #include "indexer/indexer.h"
 #include "model/archive.h"
 #include "platform/files.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
+#include "project/texts.h"
 
 #include <algorithm>
 
@@ -137,7 +138,7 @@ void tnProject::Refresh(unsigned flags, bool focusTree)
         for (tnView* view : views)
             view->OnRefreshed(flags, focusTree);
         // After the views: the tree's update shows its progress too.
-        SetStatusText("Press F1 for help...");
+        SetStatusText(IdleStatusText);
     }
     ApplyModifiedRule();
 }

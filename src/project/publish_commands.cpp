@@ -1,0 +1,64 @@
+#include "project/publish_commands.h"
+
+#include "platform/ui.h"
+#include "project/project.h"
+#include "project/texts.h"
+#include "publish/completeness.h"
+
+#include <string>
+
+namespace {
+
+// The end of a run. homePage: the setting before the run's index, which may
+// have moved it; it is the setting again afterwards. showTree: whether the
+// tree is profiled again for the window afterwards.
+PublishReport AfterRun(tnProject& project, bool interactive, const std::string& homePage,
+                       PublishReport report, bool showTree)
+{
+    project.Settings.HomePage = homePage;
+    const bool wentAhead = report.outcome == PublishOutcome::Published ||
+                           report.outcome == PublishOutcome::PagesFailed;
+    if (!wentAhead)
+        // The form and tree as they were.
+        project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+    else if (showTree)
+        project.Refresh(REFRESH_TREE);
+    SetStatusText(IdleStatusText);
+    if (wentAhead && interactive)
+        ReportFinished(project.Settings, report);
+    return report;
+}
+
+} // namespace
+
+PublishReport Publish(tnProject& project, bool interactive)
+{
+    // A second run on the same site waits until this one is done with it.
+    const FolderLock lock = LockSite(project.Settings);
+    if (lock.GaveUp()) {
+        SetStatusText(IdleStatusText);
+        PublishReport report;
+        report.outcome = PublishOutcome::Cancelled;
+        return report;
+    }
+    const std::string homePage = project.Settings.HomePage;
+    project.Refresh(REFRESH_REINDEX);
+    return AfterRun(project, interactive, homePage, PublishSite(project.Root, interactive), true);
+}
+
+PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& /*held*/)
+{
+    const std::string homePage = project.Settings.HomePage;
+    return AfterRun(project, interactive, homePage, PublishSite(project.Root, interactive),
+                    false);
+}
+
+void CheckCompleteness(tnProject& project)
+{
+    // The placeholders take their colours from the settings: a colour just
+    // typed into the form counts, as it does for a publish.
+    project.CommitEdits();
+    // The placeholders are new files of the content folder: read it again.
+    if (CheckTreeCompleteness(project.Root))
+        project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+}

@@ -1,0 +1,20 @@
+// The project's publish commands: each brings the tree up to date around
+// the publish layer's work and leaves the views showing the result.
+#pragma once
+
+#include "publish/publish.h"
+
+class tnProject;
+
+// Command "Publish Web Site": takes the site's lock (a second run on the
+// site waits; a wait given up cancels the run), indexes the content folder
+// again, since it may have changed since it was last shown, and publishes
+// it. interactive: the window's run, which ends with its final message.
+PublishReport Publish(tnProject& project, bool interactive);
+// For a run that took the site's lock before its project's initial update
+// indexed the site, and ends after publishing: publishes that index without
+// reading the folder again, and leaves the tree as publishing leaves it.
+PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& held);
+
+// Command "Check Completeness".
+void CheckCompleteness(tnProject& project);
