@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-suites=(platform model indexer publish app e2e)
+suites=(platform model indexer publish project app e2e)
 
 # The sanitizers' usual -O1 and line tables only: half the compile time of
 # -O2 -g, traces that still name the lines, and the assertions kept.
@@ -24,7 +24,8 @@ done
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DTESSARINE_TSAN=ON >/dev/null
-cmake --build build-tsan -j"$(nproc)" --target publish_tests
-echo "== publish_tests, the page writer and the publish run (ThreadSanitizer)"
-TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/publish_tests --gtest_brief=1 \
-    --gtest_filter='PageWriterTest.*:PublishRunTest.*:PublishDriverTest.EveryRun*'
+cmake --build build-tsan -j"$(nproc)" --target publish_tests project_tests
+echo "== the page writer, the publish run and the publish command (ThreadSanitizer)"
+export TSAN_OPTIONS=halt_on_error=1
+build-tsan/tests/publish_tests --gtest_brief=1 --gtest_filter='PageWriterTest.*:PublishRunTest.*'
+build-tsan/tests/project_tests --gtest_brief=1 --gtest_filter='PublishDriverTest.EveryRun*'

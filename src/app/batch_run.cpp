@@ -1,9 +1,9 @@
 #include "app/batch_run.h"
 
-#include "app/headless_view.h"
 #include "app/program_files.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 

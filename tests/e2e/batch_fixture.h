@@ -4,6 +4,7 @@
 
 #include "project/project.h"
 #include "support/file_tree.h"
+#include "support/site_reset.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ protected:
                                 const std::string& extension = ".htm") const
     {
         tnProject project;
-        ResetProjectTo(project, contentFolder);
+        ResetSiteTo(project, contentFolder);
         project.Settings.DefaultExtension = extension;
         project.Settings.HomePage = "content\\home.htm";
         project.DefaultsPending = false;

@@ -3,8 +3,8 @@
 // the path to each page, which only the driver's own marks decide.
 #include "app/batch_run.h"
 #include "batch_fixture.h"
-#include "platform/recording_ui.h"
 #include "support/file_tree.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // result, a file that fails leaves the defaults behind, and a file that opens
 // is saved and opened again without losing or changing anything.
 #include "fuzz_check.h"
-#include "platform/recording_ui.h"
 #include "project/project.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <cstddef>

@@ -1,16 +1,16 @@
 // A fixed small site published under any project file: nothing crashes or
 // leaks, the pages of the content folder are never rewritten, and whatever
 // the run writes stays beside the content folder.
-#include "app/headless_view.h"
 #include "fuzz_check.h"
 #include "model/settings.h"
 #include "platform/files.h"
-#include "platform/recording_ui.h"
+#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 #include "publish/publish.h"
 #include "publish_site.h"
 #include "support/file_tree.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <cstddef>

@@ -3,10 +3,10 @@
 // other versions, a cut file). Run it again after a change of the file
 // format: fuzz_make_corpus tests/fuzz/corpus
 #include "model/archive.h"
-#include "platform/recording_ui.h"
 #include "project/project.h"
 #include "publish_site.h"
 #include "support/filled_site.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <filesystem>

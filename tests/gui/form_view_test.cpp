@@ -2,7 +2,6 @@
 // exchange of their values with the project (the same as a run without a
 // display), the checks of reading them, writes that raise no change
 // notification, the rule lists, the header's tool tip and the tab change.
-#include "app/headless_view.h"
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
 #include "editor/form_layout.h"
@@ -11,8 +10,9 @@
 #include "editor/form_texts.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
+#include "indexed_project.h"
 #include "model/rules.h"
-#include "support/indexed_project.h"
+#include "project/headless_view.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>

@@ -3,8 +3,8 @@
 // that cannot be opened sends -b to that run, and a second start hands its
 // project file to the window already running. Message boxes of the program
 // are answered with keys through xdotool.
+#include "indexed_project.h"
 #include "project/project.h"
-#include "support/indexed_project.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

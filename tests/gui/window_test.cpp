@@ -4,8 +4,8 @@
 #include "editor/form_layout.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
+#include "indexed_project.h"
 #include "project/project.h"
-#include "support/indexed_project.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>

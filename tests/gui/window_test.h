@@ -6,7 +6,7 @@
 #include "editor/document.h"
 #include "editor/file_chooser.h"
 #include "editor/main_frame.h"
-#include "platform/recording_ui.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

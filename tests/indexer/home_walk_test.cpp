@@ -2,7 +2,7 @@
 // profiling notes names in that order, and project files keep it.
 #include "indexer/home.h"
 #include "indexer/indexer.h"
-#include "project/project.h"
+#include "model/site.h"
 #include "support/content_folder_test.h"
 
 #include <gtest/gtest.h>

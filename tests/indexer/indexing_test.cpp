@@ -1,9 +1,9 @@
 #include "indexer/indexer.h"
-#include "indexer/tree_text.h"
 #include "model/settings.h"
-#include "platform/recording_ui.h"
-#include "project/project.h"
+#include "model/site.h"
 #include "support/content_folder_test.h"
+#include "support/recording_ui.h"
+#include "support/tree_text.h"
 
 #include <gtest/gtest.h>
 
@@ -158,11 +158,12 @@ SiteResult IndexSite(const TempFolder& folder, const Items& entries)
 {
     for (const std::string& entry : entries)
         folder.MakeFile("content/" + entry);
-    tnProject project;
-    ResetProjectTo(project, folder / "content");
+    tnSite site;
+    tnNode root(site);
+    ResetSiteTo(site, folder / "content");
     RecordingUi ui;
-    Reindex(project.Root);
-    return {TreeText(project.Root), project.Settings.HomePage, AllArrays(project.Rules)};
+    Reindex(root);
+    return {TreeText(root), site.Settings.HomePage, AllArrays(site.Rules)};
 }
 
 // A temp folder on tmpfs, whose listing order differs from the disk's; none
@@ -336,7 +337,7 @@ TEST_F(IndexingTest, FoldersNamedWithALeadingDotAreIgnoredWhenFirstMet)
 // while folders met inside it still follow the rule.
 TEST_F(IndexingTest, AContentFolderNamedWithALeadingDotIsPublished)
 {
-    ResetProjectTo(project, folder / ".site");
+    ResetSiteTo(site, folder / ".site");
     folder.MakeFile(".site/index.html");
     folder.MakeFile(".site/.git/config");
     folder.MakeFile(".site/news/today.htm");

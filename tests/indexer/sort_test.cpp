@@ -1,8 +1,8 @@
 #include "indexer/indexer.h"
-#include "indexer/tree_text.h"
 #include "model/settings.h"
-#include "platform/recording_ui.h"
 #include "support/content_folder_test.h"
+#include "support/recording_ui.h"
+#include "support/tree_text.h"
 
 #include <gtest/gtest.h>
 

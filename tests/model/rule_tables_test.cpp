@@ -1,5 +1,5 @@
 #include "model/rules.h"
-#include "platform/recording_ui.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/archive.h"
 #include "model/settings.h"
+#include "model/site.h"
 #include "platform/files.h"
-#include "project/project.h"
 
 #include <gtest/gtest.h>
 
@@ -104,10 +104,10 @@ TEST_F(SettingsTest, ResetGivesEveryDefaultAndLinksToTheProductSite)
 
 TEST_F(SettingsTest, EachProjectHasAStoreOfItsOwn)
 {
-    tnProject first;
-    tnProject second;
+    tnSite first;
+    tnSite second;
     first.Settings.CompanyName = "First";
-    second.OnNewDocument();
+    second.Settings.ResetSettings();
     EXPECT_EQ(first.Settings.CompanyName, "First");
     EXPECT_EQ(second.Settings.CompanyName, "Company Name");
 }

@@ -1,8 +1,8 @@
 #include "platform/batch_ui.h"
 
 #include "platform/console_ui.h"
-#include "platform/recording_ui.h"
 #include "platform/shown_names.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/shown_names.h"
 
 #include "platform/console_ui.h"
-#include "platform/recording_ui.h"
 #include "platform/ui.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "publish/publish_run.h"
 
-#include "platform/recording_ui.h"
 #include "publish/scripted_store.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,10 @@
 // into: the common ground of the tests that work on a real folder tree.
 #pragma once
 
-#include "platform/recording_ui.h"
-#include "project/project.h"
+#include "model/node.h"
+#include "model/site.h"
+#include "support/recording_ui.h"
+#include "support/site_reset.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +15,15 @@
 
 class ContentFolderTest : public ::testing::Test {
 protected:
-    ContentFolderTest() { ResetProjectTo(project, folder / "content"); }
+    ContentFolderTest() { ResetSiteTo(site, folder / "content"); }
 
     // The node of root's tree with that key; throws when there is none.
     tnNode& NodeByKey(const std::string& key);
 
     RecordingUi ui;
     TempFolder folder;
-    tnProject project;
-    tnNode& root = project.Root;
-    tnSettings& settings = project.Settings;
-    tnMapRules& rules = project.Rules;
+    tnSite site;
+    tnNode root{site};
+    tnSettings& settings = site.Settings;
+    tnMapRules& rules = site.Rules;
 };

@@ -1,6 +1,5 @@
 #include "support/temp_folder.h"
 
-#include "model/site.h"
 #include "platform/files.h"
 
 #include <cstdlib>
@@ -69,11 +68,4 @@ bool Exists(const std::string& path)
 {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
-}
-
-void ResetProjectTo(tnSite& site, const std::string& contentFolder)
-{
-    site.Settings.ResetSettings();
-    site.Rules.ResetRules();
-    site.Settings.SetContentFolder(contentFolder);
 }

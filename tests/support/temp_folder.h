@@ -27,8 +27,3 @@ private:
 std::string ReadBytes(const std::string& path);
 bool Exists(const std::string& path);
 
-struct tnSite;
-
-// Resets the site's settings store and rule tables to their defaults, with
-// the content folder at contentFolder.
-void ResetProjectTo(tnSite& site, const std::string& contentFolder);

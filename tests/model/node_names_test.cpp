@@ -1,9 +1,10 @@
-#include "indexer/tree_text.h"
 #include "model/node.h"
 #include "model/rules.h"
 #include "model/site.h"
-#include "platform/recording_ui.h"
+#include "support/recording_ui.h"
+#include "support/site_reset.h"
 #include "support/temp_folder.h"
+#include "support/tree_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ class PageNamingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetProjectTo(site, "/srv/web/content");
+        ResetSiteTo(site, "/srv/web/content");
         MakePresentRoot(root);
         news.DisplayPageName = "tnFolder.htm";
         news.BannerName = "tnBanner.htm";

@@ -2,15 +2,15 @@
 // attribute, or hold the characters that an address gives a meaning to, in a
 // content folder named like a script address. Every page is read as a
 // browser splits it into tags, and every address is followed to its file.
-#include "app/headless_view.h"
 #include "model/rules.h"
-#include "platform/recording_ui.h"
+#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 #include "publish/completeness.h"
 #include "publish/publish.h"
 #include "publish/publish_run.h"
 #include "support/file_tree.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/files.h"
-#include "platform/recording_ui.h"
 #include "project/form_values.h"
 #include "project/project.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "publish/publish.h"
 
-#include "app/headless_view.h"
 #include "model/rules.h"
 #include "model/settings.h"
-#include "platform/recording_ui.h"
 #include "platform/shown_names.h"
+#include "project/headless_view.h"
 #include "project/publish_commands.h"
 #include "support/file_tree.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "model/archive.h"
 #include "model/rules.h"
 #include "model/settings.h"
-#include "platform/recording_ui.h"
 #include "platform/shown_names.h"
 #include "project/project.h"
 #include "support/file_tree.h"
 #include "support/filled_site.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

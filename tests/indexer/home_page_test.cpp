@@ -1,10 +1,10 @@
 #include "indexer/home.h"
 #include "indexer/indexer.h"
-#include "indexer/tree_text.h"
 #include "model/settings.h"
-#include "platform/recording_ui.h"
-#include "project/project.h"
+#include "model/site.h"
 #include "support/content_folder_test.h"
+#include "support/recording_ui.h"
+#include "support/tree_text.h"
 
 #include <gtest/gtest.h>
 
@@ -126,18 +126,19 @@ struct RetargetCase {
 
 // Indexes the case's content folder with its home page stored and checks
 // where the home page lands.
-void RunCase(const RetargetCase& c, tnProject& project)
+void RunCase(const RetargetCase& c, tnNode& root)
 {
     SCOPED_TRACE(c.what);
-    tnSettings& settings = project.Settings;
+    tnSite& site = *root.Site;
+    tnSettings& settings = site.Settings;
     TempFolder caseFolder;
-    ResetProjectTo(project, caseFolder / "content");
+    ResetSiteTo(site, caseFolder / "content");
     for (const std::string& file : c.files)
         caseFolder.MakeFile("content/" + file);
     for (const std::string& key : c.invisibleKeys)
-        project.Rules.SetRule(VisibilityMap, key, "INVISIBLE");
+        site.Rules.SetRule(VisibilityMap, key, "INVISIBLE");
     settings.HomePage = c.homePage;
-    RefreshModel(project.Root, REFRESH_REINDEX);
+    RefreshModel(root, REFRESH_REINDEX);
     EXPECT_EQ(settings.HomePage, c.expected);
 }
 
@@ -157,7 +158,7 @@ TEST_F(HomePageTest, TheDeepestReachableNodeOnTheStoredPathBecomesHome)
          "content\\news\\tnFolder.htm", "content\\news"},
     };
     for (const RetargetCase& c : cases)
-        RunCase(c, project);
+        RunCase(c, root);
 }
 
 TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
@@ -173,7 +174,7 @@ TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
          "content\\products\\gone.htm", "content\\products"},
     };
     for (const RetargetCase& c : cases) {
-        RunCase(c, project);
+        RunCase(c, root);
         RefreshModel(root, REFRESH_TREE);
         EXPECT_EQ(settings.HomePage, c.expected);
     }
@@ -188,7 +189,7 @@ TEST_F(HomePageTest, TheRootIsNeverChosen)
     // child, and choosing it would choose the root: nothing is chosen until
     // the sorted children put zeta.htm first.
     TempFolder other;
-    ResetProjectTo(project, other / "content");
+    ResetSiteTo(site, other / "content");
     other.MakeFile("content/tnFolder.htm");
     other.MakeFile("content/zeta.htm");
     RefreshModel(root, REFRESH_REINDEX);
@@ -212,7 +213,7 @@ TEST_F(HomePageTest, ChooseDefaultHomeActsOnlyOnTheRoot)
 
 TEST_F(HomePageTest, ANewProjectTakesTheIndexPageOfItsContentFolderAsHome)
 {
-    project.IndexPageIsDefaultHome = true;
+    site.IndexPageIsDefaultHome = true;
     const RetargetCase cases[] = {
         {"index page beside a folder that comes first", {"news/today.htm", "about.htm",
          "index.html"}, {}, "", "content\\index.html"},
@@ -236,41 +237,17 @@ TEST_F(HomePageTest, ANewProjectTakesTheIndexPageOfItsContentFolderAsHome)
          "content\\gone.htm", "content\\index.html"},
     };
     for (const RetargetCase& c : cases)
-        RunCase(c, project);
+        RunCase(c, root);
 }
 
 TEST_F(HomePageTest, AnIndexPageThatIsNoRegularFileIsPassedOver)
 {
-    project.IndexPageIsDefaultHome = true;
+    site.IndexPageIsDefaultHome = true;
     folder.MakeFile("content/default.htm");
     fs::create_symlink("nowhere.html", folder / "content/index.html");
     ASSERT_EQ(mkfifo((folder / "content/index.htm").c_str(), 0600), 0);
     RefreshModel(root, REFRESH_REINDEX);
     EXPECT_EQ(settings.HomePage, "content\\default.htm");
-}
-
-// Only a project made here prefers its index page: an opened or saved one
-// falls back on its first exposed child, as it always has.
-TEST_F(HomePageTest, ASavedOrOpenedProjectKeepsTheFirstExposedChildAsDefault)
-{
-    folder.MakeFile("content/index.html");
-    folder.MakeFile("content/news/today.htm");
-    const std::string file = folder / "site.tne";
-    const auto homeAfterLosingItsPage = [&] {
-        settings.HomePage = "content\\gone.htm";
-        RefreshModel(root, REFRESH_REINDEX);
-        return settings.HomePage;
-    };
-
-    project.OnNewDocument();
-    settings.SetContentFolder(folder / "content");
-    EXPECT_EQ(homeAfterLosingItsPage(), "content\\index.html");
-    ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
-    EXPECT_EQ(homeAfterLosingItsPage(), "content\\news");
-
-    project.OnNewDocument();
-    ASSERT_EQ(OpenProject(project, file), OpenResult::Opened);
-    EXPECT_EQ(homeAfterLosingItsPage(), "content\\news");
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-#include "app/headless_view.h"
+#include "project/headless_view.h"
 
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/files.h"
-#include "platform/recording_ui.h"
 #include "project/publish_commands.h"
 #include "publish/publish.h"
 #include "support/file_tree.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "publish/completeness.h"
 
-#include "app/headless_view.h"
 #include "model/settings.h"
-#include "platform/recording_ui.h"
 #include "platform/shown_names.h"
+#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 #include "support/file_tree.h"
 #include "support/node_lookup.h"
+#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "support/indexed_project.h"
+#include "indexed_project.h"
 
 #include "project/project.h"
 
