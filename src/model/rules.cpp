@@ -191,19 +191,6 @@ void tnMapRules::RemoveRule(int mapId, const std::string& key)
         map->Remove(key);
 }
 
-bool tnMapRules::HasRule(int mapId, const std::string& key)
-{
-    const tnRuleMap* map = xGetMap(mapId);
-    return map && map->Find(key);
-}
-
-std::string tnMapRules::GetRule(int mapId, const std::string& key)
-{
-    const tnRuleMap* map = xGetMap(mapId);
-    const std::string* value = map ? map->Find(key) : nullptr;
-    return value ? *value : std::string();
-}
-
 // --- arrays ---
 
 bool tnMapRules::ArrayContains(int arrayId, const std::string& text)

@@ -97,8 +97,6 @@ public:
 
     void SetRule(int mapId, const std::string& key, const std::string& value);
     void RemoveRule(int mapId, const std::string& key);
-    bool HasRule(int mapId, const std::string& key);
-    std::string GetRule(int mapId, const std::string& key);
 
     bool ArrayContains(int arrayId, const std::string& text);
     // Appends text when absent, else removes its last occurrence.

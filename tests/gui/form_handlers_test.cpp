@@ -10,9 +10,10 @@
 #include "editor/form_texts.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
-#include "model/rules.h"
 #include "gtk_keys.h"
+#include "model/rules.h"
 #include "support/node_lookup.h"
+#include "support/stored_rules.h"
 #include "tree_rows.h"
 #include "window_test.h"
 
@@ -178,11 +179,11 @@ protected:
 
     std::string Rule(int mapId, const std::string& relative)
     {
-        return Project().Rules.GetRule(mapId, Node(relative).GetKey());
+        return StoredRule(Project().Rules, mapId, Node(relative).GetKey());
     }
     bool HasRule(int mapId, const std::string& relative)
     {
-        return Project().Rules.HasRule(mapId, Node(relative).GetKey());
+        return HasStoredRule(Project().Rules, mapId, Node(relative).GetKey());
     }
 
     QueuedDialogs* dialogs = nullptr;

@@ -7,6 +7,7 @@
 #include "model/rules.h"
 #include "support/node_lookup.h"
 #include "support/recording_ui.h"
+#include "support/stored_rules.h"
 #include "support/temp_folder.h"
 #include "tree_rows.h"
 #include "window_test.h"
@@ -155,7 +156,7 @@ protected:
 
     std::string ExpansionEntry(const std::string& relative)
     {
-        return project.Rules.GetRule(ExpansionMap, Node(relative).GetKey());
+        return StoredRule(project.Rules, ExpansionMap, Node(relative).GetKey());
     }
 
     TempFolder folder;

@@ -3,6 +3,7 @@
 #include "model/site.h"
 #include "support/recording_ui.h"
 #include "support/site_reset.h"
+#include "support/stored_rules.h"
 #include "support/temp_folder.h"
 #include "support/tree_text.h"
 
@@ -260,14 +261,14 @@ TEST_F(NodeTreeTest, NodeRulesAreKeyedByTheNodesKey)
     EXPECT_FALSE(page.HasNodeRule(TitleMap));
     page.SetNodeRule(TitleMap, "Today's news");
     EXPECT_TRUE(page.HasNodeRule(TitleMap));
-    EXPECT_EQ(rules.GetRule(TitleMap, "content\\news\\today.htm"), "Today's news");
+    EXPECT_EQ(StoredRule(rules, TitleMap, "content\\news\\today.htm"), "Today's news");
     page.RemoveNodeRule(TitleMap);
-    EXPECT_FALSE(rules.HasRule(TitleMap, "content\\news\\today.htm"));
+    EXPECT_FALSE(HasStoredRule(rules, TitleMap, "content\\news\\today.htm"));
 
     page.SetVisible(true);
-    EXPECT_EQ(rules.GetRule(VisibilityMap, "content\\news\\today.htm"), "VISIBLE");
+    EXPECT_EQ(StoredRule(rules, VisibilityMap, "content\\news\\today.htm"), "VISIBLE");
     page.SetVisible(false);
-    EXPECT_EQ(rules.GetRule(VisibilityMap, "content\\news\\today.htm"), "INVISIBLE");
+    EXPECT_EQ(StoredRule(rules, VisibilityMap, "content\\news\\today.htm"), "INVISIBLE");
 }
 
 TEST_F(NodeTreeTest, OnlyCollapsedReadsAsNotExpanded)
@@ -275,10 +276,10 @@ TEST_F(NodeTreeTest, OnlyCollapsedReadsAsNotExpanded)
     const tnNode& news = AddNode(root, "news", "", 1);
     EXPECT_TRUE(news.IsExpanded());
     news.SetExpanded(false);
-    EXPECT_EQ(rules.GetRule(ExpansionMap, "content\\news"), "COLLAPSED");
+    EXPECT_EQ(StoredRule(rules, ExpansionMap, "content\\news"), "COLLAPSED");
     EXPECT_FALSE(news.IsExpanded());
     news.SetExpanded(true);
-    EXPECT_EQ(rules.GetRule(ExpansionMap, "content\\news"), "EXPANDED");
+    EXPECT_EQ(StoredRule(rules, ExpansionMap, "content\\news"), "EXPANDED");
     EXPECT_TRUE(news.IsExpanded());
     news.SetNodeRule(ExpansionMap, "collapsed");
     EXPECT_TRUE(news.IsExpanded());

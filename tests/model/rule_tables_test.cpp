@@ -1,5 +1,6 @@
 #include "model/rules.h"
 #include "support/recording_ui.h"
+#include "support/stored_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -73,21 +74,21 @@ TEST(RuleMapOrder, BucketsInOrderNewestFirstWithinABucket)
 
 TEST_F(RuleTablesTest, MapsAnswerWhatWasSet)
 {
-    EXPECT_FALSE(rules.HasRule(TitleMap, "content\\a.htm"));
-    EXPECT_EQ(rules.GetRule(TitleMap, "content\\a.htm"), "");
+    EXPECT_FALSE(HasStoredRule(rules, TitleMap, "content\\a.htm"));
+    EXPECT_EQ(StoredRule(rules, TitleMap, "content\\a.htm"), "");
 
     rules.SetRule(TitleMap, "content\\a.htm", "Apples");
     rules.SetRule(HeaderMap, "content\\a.htm", "<HEAD>");
-    EXPECT_TRUE(rules.HasRule(TitleMap, "content\\a.htm"));
-    EXPECT_EQ(rules.GetRule(TitleMap, "content\\a.htm"), "Apples");
-    EXPECT_FALSE(rules.HasRule(TitleMap, "content\\A.htm"));
+    EXPECT_TRUE(HasStoredRule(rules, TitleMap, "content\\a.htm"));
+    EXPECT_EQ(StoredRule(rules, TitleMap, "content\\a.htm"), "Apples");
+    EXPECT_FALSE(HasStoredRule(rules, TitleMap, "content\\A.htm"));
 
     rules.SetRule(TitleMap, "content\\a.htm", "");
-    EXPECT_TRUE(rules.HasRule(TitleMap, "content\\a.htm"));
+    EXPECT_TRUE(HasStoredRule(rules, TitleMap, "content\\a.htm"));
 
     rules.RemoveRule(TitleMap, "content\\a.htm");
-    EXPECT_FALSE(rules.HasRule(TitleMap, "content\\a.htm"));
-    EXPECT_EQ(rules.GetRule(HeaderMap, "content\\a.htm"), "<HEAD>");
+    EXPECT_FALSE(HasStoredRule(rules, TitleMap, "content\\a.htm"));
+    EXPECT_EQ(StoredRule(rules, HeaderMap, "content\\a.htm"), "<HEAD>");
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -107,8 +108,6 @@ TEST_F(RuleTablesTest, BadNumbersShowTheirMessageAndChangeNothing)
         {"xGetArray 6", [&] { EXPECT_EQ(rules.xGetArray(6), nullptr); }, arrayMessage},
         {"SetRule", [&] { rules.SetRule(6, "k", "v"); }, mapMessage},
         {"RemoveRule", [&] { rules.RemoveRule(7, "k"); }, mapMessage},
-        {"HasRule", [&] { EXPECT_FALSE(rules.HasRule(6, "k")); }, mapMessage},
-        {"GetRule", [&] { EXPECT_EQ(rules.GetRule(6, "k"), ""); }, mapMessage},
         {"ArrayContains", [&] { EXPECT_FALSE(rules.ArrayContains(6, ".htm")); }, arrayMessage},
         {"ArrayToggle", [&] { rules.ArrayToggle(6, ".htm"); }, arrayMessage},
     };
@@ -231,7 +230,7 @@ TEST_F(RuleTablesTest, PruningRemovesWhatTheListsImply)
         Pairs kept = rules.xGetMap(VisibilityMap)->Ordered();
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(kept, c.kept);
-        EXPECT_TRUE(rules.HasRule(TitleMap, "content\\a.htm"));
+        EXPECT_TRUE(HasStoredRule(rules, TitleMap, "content\\a.htm"));
     }
 }
 
