@@ -4,6 +4,7 @@
 #include "model/site.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
+#include "publish/messages.h"
 #include "publish/placeholders.h"
 
 
@@ -25,11 +26,7 @@ void ReportNamesWithSpaces(const tnNode& root)
     ListNamesWithSpaces(root, list);
     if (list.empty())
         return;
-    MessageBox("Including space-characters in your file names may\n"
-               "inhibit the function of your web site in some browsers.\n"
-               "Please consider changing the names of these files:\n\n" +
-                   list,
-               BoxKind::Information);
+    MessageBox(WithValue(PublishMessages::NamesWithSpaces, "%1", list), BoxKind::Information);
 }
 
 // One offer of the check: placeholders for the folders that list names.
@@ -42,28 +39,15 @@ struct PlaceholderOffer {
 
 const PlaceholderOffer folderPagesOffer = {
     ListMissingFolderPages,
-    "Congratulations!\nAll folders have an associated display page. (-:",
-    "Generate default folder pages?\n\n"
-    "Some folders have no associated display page.\n"
-    "Click 'yes' to generate default display pages\n"
-    "for these folders, which you can later edit.\n"
-    "Click 'no' if you plan to to change the status\n"
-    "of these folders from 'recognized' to 'ignored'.\n"
-    "\nHere is a list of files that will be generated:\n",
+    PublishMessages::AllFolderPagesPresent,
+    PublishMessages::OfferFolderPages,
     GenerateMissingFolderPages,
 };
 
 const PlaceholderOffer bannersOffer = {
     ListMissingBanners,
-    "Hurray!\nAll folders have an associated banner. (-:",
-    "Generate default banners?\n\n"
-    "Some folders have no associated banner.\n"
-    "Click 'yes' to generate default banners\n"
-    "for these folders, which you can later edit.\n"
-    "Click 'no' if you want these folders to appear without\n"
-    "banners or if you plan to to change the status\n"
-    "of these folders from 'recognized' to 'ignored'.\n"
-    "\nHere is a list files that will be generated:\n",
+    PublishMessages::AllBannersPresent,
+    PublishMessages::OfferBanners,
     GenerateMissingBanners,
 };
 
@@ -77,7 +61,7 @@ bool MakeOffer(tnNode& root, const PlaceholderOffer& offer)
         MessageBox(offer.allPresent, BoxKind::Plain);
         return false;
     }
-    if (MessageBox(offer.question + list, BoxKind::YesNo) != BoxAnswer::Yes)
+    if (MessageBox(WithValue(offer.question, "%1", list), BoxKind::YesNo) != BoxAnswer::Yes)
         return false;
     offer.generate(root);
     return true;
@@ -132,13 +116,7 @@ DisplayPageCheck CheckDisplayPagesForPublish(tnNode& root, bool& allWritten)
     if (list.empty())
         return DisplayPageCheck::NothingMissing;
     const BoxAnswer answer =
-        MessageBox("Generate default folder pages?\n\n"
-                   "All recognized folders must have an associated display page.\n"
-                   "Click 'ok' to generate default display pages\n"
-                   "for these folders, which you can later edit.\n"
-                   "\nHere is a list of files that will be generated:\n" +
-                       list,
-                   BoxKind::OkCancel);
+        MessageBox(WithValue(PublishMessages::RequireFolderPages, "%1", list), BoxKind::OkCancel);
     if (answer != BoxAnswer::Ok)
         return DisplayPageCheck::Cancelled;
     if (!GenerateMissingFolderPages(root))

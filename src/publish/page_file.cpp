@@ -1,6 +1,8 @@
 #include "publish/page_file.h"
 
 #include "platform/shown_names.h"
+#include "platform/ui.h"
+#include "publish/messages.h"
 
 #include <algorithm>
 #include <system_error>
@@ -18,7 +20,7 @@ constexpr std::size_t BytesPerBatch = 1 << 20;
 
 std::string PageFailureText(const std::string& path, const std::string& what)
 {
-    return "Generation of " + what + " content for \r\n" + MarkedName(path) + "\r\nhas failed.";
+    return WithValue(WithValue(PublishMessages::PageFailed, "%2", MarkedName(path)), "%1", what);
 }
 
 WriteOutcome PageStore::Store(TextFileWriter& file, const std::string& path,

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "publish/completeness.h"
 #include "publish/frameset.h"
+#include "publish/messages.h"
 #include "publish/safety.h"
 #include "publish/toc.h"
 
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const NothingPublished = "Nothing is published: every name in %1 is ignored.";
-const char* const WaitingForTheSite = "Waiting for another publish of %1 to finish.";
 
 // The home framesets of earlier runs, but the one this run wrote.
 void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& written)
@@ -113,7 +112,7 @@ PublishReport PublishSite(tnNode& root, bool interactive)
         report.outcome = PublishOutcome::PagesFailed;
     // Said, as the window has its final message; the window shows it too.
     if (root.HasNoExposedChildren) {
-        report.nothingPublished = WithValue(NothingPublished, "%1",
+        report.nothingPublished = WithValue(PublishMessages::NothingPublished, "%1",
                                             MarkedName(root.Site->Settings.GetContentFolder()));
         if (!interactive)
             MessageBox(report.nothingPublished, BoxKind::Plain);
@@ -123,18 +122,16 @@ PublishReport PublishSite(tnNode& root, bool interactive)
 
 void ReportFinished(const tnSettings& settings, const PublishReport& report)
 {
-    MessageBox("Finished!\n\nThe navigation frames that wrap \naround your content pages are "
-               "located in:\n" +
-                   MarkedName(settings.GetOutputFolder()) + "\n\nThe file:\n" +
-                   MarkedName(report.homeFrameset) +
-                   "\nmay be used as a home page \nfor the generated web site.",
+    const std::string text =
+        WithValue(PublishMessages::Finished, "%2", MarkedName(report.homeFrameset));
+    MessageBox(WithValue(text, "%1", MarkedName(settings.GetOutputFolder())),
                BoxKind::Information);
 }
 
 FolderLock LockSite(const tnSettings& settings)
 {
     const std::string waiting =
-        WithValue(WaitingForTheSite, "%1", MarkedName(settings.GetContentFolder()));
+        WithValue(PublishMessages::WaitingForTheSite, "%1", MarkedName(settings.GetContentFolder()));
     return FolderLock(settings.ContentFolderParent,
                       [&waiting](const std::function<bool()>& tryAgain) {
                           return WaitUntil(waiting, tryAgain);

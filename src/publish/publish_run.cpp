@@ -4,6 +4,7 @@
 #include "platform/ascii.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "publish/messages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -71,9 +72,10 @@ std::string WithThousands(std::size_t number)
 
 std::string PublishedPagesText(const PublishReport& report)
 {
-    return "Published " + WithThousands(report.pagesWritten) +
-           (report.pagesWritten == 1 ? " page (" : " pages (") +
-           WithThousands(report.pagesWritten - report.pagesUnchanged) + " changed)";
+    const char* text = report.pagesWritten == 1 ? PublishMessages::PublishedOnePage
+                                                : PublishMessages::PublishedPages;
+    return WithValue(WithValue(text, "%2", WithThousands(report.pagesWritten - report.pagesUnchanged)),
+                     "%1", WithThousands(report.pagesWritten));
 }
 
 WriteOutcome PublishRun::OutputStore::Store(TextFileWriter& file, const std::string& path,

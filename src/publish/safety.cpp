@@ -8,6 +8,7 @@
 #include "platform/shown_names.h"
 #include "platform/ui.h"
 #include "publish/frameset.h"
+#include "publish/messages.h"
 
 #include <filesystem>
 #include <system_error>
@@ -16,7 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const NothingDone = "\nNothing has been deleted or written.";
+// A refusal naming path, and other where its text has a second path.
+std::string Refusal(const char* text, const std::string& path, const std::string& other = "")
+{
+    return WithValue(WithValue(text, "%2", MarkedName(other)), "%1", MarkedName(path)) +
+           PublishMessages::NothingDone;
+}
 
 // The node whose home frameset the walk of PublishNode will write, if any.
 const tnNode* PublishedHome(const tnNode& node)
@@ -121,40 +127,25 @@ bool IsTessarineFrameset(const std::string& path)
 // is deleted or written.
 std::string RefusalReason(const tnNode& root)
 {
+    using namespace PublishMessages;
     const tnSettings& settings = root.Site->Settings;
     const std::string content = settings.GetContentFolder();
     const std::string output = settings.GetOutputFolder();
     std::error_code error;
     if (!root.Present || !fs::is_directory(content, error))
-        return "The content folder\n" + MarkedName(content) +
-               "\ncannot be found, so the web site cannot be published." + NothingDone;
+        return Refusal(ContentFolderMissing, content);
     if (FoldersOverlap(content, output))
-        return "The content folder\n" + MarkedName(content) + "\nand the output folder\n" +
-               MarkedName(output) +
-               "\nare the same folder or lie one inside the other, so publishing would"
-               "\ndelete the pages of the content folder. Please rename the content folder"
-               "\nor move it into a folder of its own." +
-               NothingDone;
+        return Refusal(ContentAndOutputOverlap, content, output);
     if (const tnNode* folder = FolderLeadingInto(root, output))
-        return "The folder\n" + MarkedName(folder->GetDiskPath()) +
-               "\nof the content folder leads into the output folder\n" + MarkedName(output) +
-               "\nso publishing would delete the pages it shows. Please remove that link." +
-               NothingDone;
+        return Refusal(FolderLeadsIntoOutput, folder->GetDiskPath(), output);
     if (const tnNode* mirror = MirrorThatIsALink(root)) {
         const std::string link = mirror->GetOutputPath();
-        return "The folder\n" + MarkedName(link) + "\nof the output folder is a link to\n" +
-               MarkedName(LinkTarget(link)) +
-               "\nso publishing would write Tessarine's pages into the folder it leads to."
-               "\nPlease remove that link." +
-               NothingDone;
+        return Refusal(MirrorIsALink, link, LinkTarget(link));
     }
     const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
     if (PublishedHome(root) && fs::exists(fs::symlink_status(home, error)) &&
         !IsTessarineFrameset(home))
-        return "The file\n" + MarkedName(home) +
-               "\nstands where the home page of the web site must be written, and it is"
-               "\nnot a page that Tessarine wrote. Please move or rename it." +
-               NothingDone;
+        return Refusal(HomeFramesetTaken, home);
     return "";
 }
 
@@ -179,8 +170,6 @@ bool ReportUnreadableFolders(const tnNode& root)
     ListUnreadableFolders(root, list);
     if (list.empty())
         return false;
-    MessageBox("These folders cannot be read, so the web site leaves out what they hold:\n\n" +
-                   list,
-               BoxKind::Exclamation);
+    MessageBox(WithValue(PublishMessages::UnreadableFolders, "%1", list), BoxKind::Exclamation);
     return true;
 }

@@ -6,7 +6,7 @@
 
 class tnNode;
 class PublishRun;
-struct tnSettings;
+class tnSettings;
 
 // What the rows of one table of contents share: the page's address prefix,
 // the fixed parts of an image cell, and what the rows of one folder's
