@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzzers of tests/fuzz with clang into build-fuzz/ and runs them.
+# Builds the fuzzers of tests/fuzz into build-fuzz/ (scripts/build-fuzz.sh)
+# and runs them.
 #
 #   scripts/fuzz.sh --short   every seed and regression input once, then a
 #                             fixed number of new inputs per fuzzer (the test run)
@@ -21,10 +22,8 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 fuzzers=(fuzz_project_file fuzz_publish fuzz_hand_over)
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTESSARINE_FUZZ=ON >/dev/null
 # The seed maker too, so that it keeps up with the code it saves projects with.
-cmake --build build-fuzz -j"$(nproc)" --target "${fuzzers[@]}" fuzz_make_corpus
+scripts/build-fuzz.sh "${fuzzers[@]}" fuzz_make_corpus
 
 # The fuzzers save and publish at every input: a file system in memory keeps
 # them from waiting on the disk.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets everything up, copies the example workspace to a scratch folder (or to
-# the folder given), publishes its project, club.tne, unattended and prints
-# where the published site begins.
+# Sets everything up, builds the program and the window program it hands its
+# window to (the tests are scripts/test.sh's), copies the example workspace
+# to a scratch folder (or to the folder given), publishes its project,
+# club.tne, unattended and prints where the published site begins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh tessarine tessarine-window
 program="$(pwd)/build/tessarine"
 scratch="${1:-$(mktemp -d "${TMPDIR:-/tmp}/tessarine-example.XXXXXX")}"
 mkdir -p "$scratch"

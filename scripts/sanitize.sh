@@ -1,25 +1,21 @@
 #!/usr/bin/env bash
 # Builds the unit and whole-program tests with AddressSanitizer and UBSan into
-# build-asan/ and runs them once: the first invalid access, leak or undefined
-# behaviour fails the run. The window's tests are left to the normal build.
-# Then builds the publish tests with ThreadSanitizer into build-tsan/ and runs
-# those of the page writer and the publish run, which store on two threads.
+# build-fuzz/ (scripts/build-fuzz.sh, beside the fuzzers) and runs them once:
+# the first invalid access, leak or undefined behaviour fails the run. The
+# window's tests are left to the normal build. Then builds the publish tests
+# with ThreadSanitizer into build-tsan/ and runs those of the page writer and
+# the publish run, which store on two threads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 suites=(platform model indexer publish project app e2e)
-
-# The sanitizers' usual -O1 and line tables only: half the compile time of
-# -O2 -g, traces that still name the lines, and the assertions kept.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-    -DTESSARINE_SANITIZE=ON >/dev/null
-cmake --build build-asan -j"$(nproc)" --target "${suites[@]/%/_tests}"
+scripts/build-fuzz.sh "${suites[@]/%/_tests}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for suite in "${suites[@]}"; do
     echo "== ${suite}_tests (sanitized)"
-    build-asan/tests/"${suite}"_tests --gtest_brief=1
+    build-fuzz/tests/"${suite}"_tests --gtest_brief=1
 done
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \

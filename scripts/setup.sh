@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Tessarine needs on a Debian machine (as root, or through sudo)
-# and builds it into build/. Safe to run again: it installs only what is
-# missing and rebuilds only what changed.
+# and builds it into build/. Arguments are targets to build; all by default.
+# Safe to run again: it installs only what is missing and rebuilds only what
+# changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,4 +35,6 @@ if [ ! -d tests/e2e/browser/node_modules/playwright-core ] && [ -f tests/e2e/bro
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

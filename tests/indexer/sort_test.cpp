@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -168,7 +167,8 @@ TEST_F(SortTest, OnlyExposedPagesAndFoldersCountAsExposedChildren)
     EXPECT_EQ(Child(Child(root, "withfolder"), "inner").HasNoExposedChildren, 1);
 }
 
-TEST_F(SortTest, AFolderOfThousandsOfFilesProfilesFast)
+// How long this takes is bench/sort_bench's to measure.
+TEST_F(SortTest, AFolderOfThousandsOfFilesSortsAsTheExchangeSortDoes)
 {
     const int count = 4000;
     Items names;
@@ -190,10 +190,7 @@ TEST_F(SortTest, AFolderOfThousandsOfFilesProfilesFast)
     for (const std::string& name : names)
         entries.emplace_back(name == "p00000.htm" || name == "p03999.htm" ? shared : name, name);
 
-    const auto start = std::chrono::steady_clock::now();
     Profile(root);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 1.0);
     EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(entries));
 }
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,40 +25,75 @@ using Items = std::vector<std::string>;
 
 // --- bytes written by hand ---
 
-// A string below 255 bytes: its length in one byte, then the bytes.
+// A string below 65,534 bytes: its length in one byte, or from 255 bytes on
+// the byte 0xFF and the length in two, then the bytes.
 std::string Str(const std::string& text)
 {
-    return static_cast<char>(text.size()) + text;
+    const std::size_t length = text.size();
+    if (length < 255)
+        return static_cast<char>(length) + text;
+    return "\xFF"s + static_cast<char>(length & 0xFF) + static_cast<char>(length >> 8) + text;
 }
 
 const std::string zeroInt = "\0\0\0\0"s;
 const std::string emptyCount = "\0\0"s;
 
-// The settings block of a new project, with the company name given.
-std::string SettingsBlock(const std::string& companyName = "Company Name")
+// A file written by hand as its fields: one string, integer or count each.
+using Fields = std::vector<std::string>;
+
+std::string Joined(const Fields& fields)
 {
-    return Str("C:\\Windows\\Desktop\\workspace") + Str("content") + Str("home.html")
-           + Str(".htm") + Str("#4040FF") + Str("12") + Str("20") + Str("40") + Str("120")
-           + Str("MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE")
-           + Str("SCROLLING=auto NORESIZE") + Str("</B></FONT>") + Str("</FONT>")
-           + Str("<FONT SIZE=2 COLOR=\"BLACK\">") + Str("<FONT SIZE=3 COLOR=\"BLACK\"><B>")
-           + Str("ROWS=\"80,*\" FRAMEBORDER=\"NO\"")
-           + Str("COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1")
-           + Str("#80FF80") + Str("#4444FF") + Str("SCROLLING=auto NORESIZE")
-           + zeroInt + zeroInt + zeroInt
-           + Str("_") + Str("") + Str("") + Str("\"") + Str("'")
-           + zeroInt + Str(companyName) + Str("");
+    std::string bytes;
+    for (const std::string& field : fields)
+        bytes += field;
+    return bytes;
 }
 
-// Six empty maps and the default arrays, in file order.
+// The settings of a new project, with the company name given.
+Fields SettingsFields(const std::string& companyName = "Company Name")
+{
+    return {Str("C:\\Windows\\Desktop\\workspace"), Str("content"), Str("home.html"),
+            Str(".htm"), Str("#4040FF"), Str("12"), Str("20"), Str("40"), Str("120"),
+            Str("MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE"),
+            Str("SCROLLING=auto NORESIZE"), Str("</B></FONT>"), Str("</FONT>"),
+            Str("<FONT SIZE=2 COLOR=\"BLACK\">"), Str("<FONT SIZE=3 COLOR=\"BLACK\"><B>"),
+            Str("ROWS=\"80,*\" FRAMEBORDER=\"NO\""),
+            Str("COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1"),
+            Str("#80FF80"), Str("#4444FF"), Str("SCROLLING=auto NORESIZE"),
+            zeroInt, zeroInt, zeroInt,
+            Str("_"), Str(""), Str(""), Str("\""), Str("'"),
+            zeroInt, Str(companyName), Str("")};
+}
+
+std::string SettingsBlock(const std::string& companyName = "Company Name")
+{
+    return Joined(SettingsFields(companyName));
+}
+
+void Append(Fields& fields, const Fields& more)
+{
+    fields.insert(fields.end(), more.begin(), more.end());
+}
+
+// The title map given (empty by default), the five other maps empty and the
+// default arrays, in file order.
+Fields RulesFields(const Fields& titleMap = {emptyCount})
+{
+    Fields fields = {emptyCount};
+    Append(fields, titleMap);
+    Append(fields, {emptyCount, emptyCount, emptyCount, emptyCount,
+                    emptyCount,                                  // array 0
+                    "\x02\x00"s, Str(".htm"), Str(".html"),       // array 2
+                    emptyCount,                                  // array 4
+                    "\x01\x00"s, Str("images"),                  // array 1
+                    emptyCount, emptyCount});                    // arrays 3 and 5
+    return fields;
+}
+
+// Six empty maps and the default arrays.
 std::string DefaultRulesBlock()
 {
-    return emptyCount + emptyCount + emptyCount + emptyCount + emptyCount + emptyCount
-           + emptyCount                                      // array 0
-           + "\x02\x00"s + Str(".htm") + Str(".html")        // array 2
-           + emptyCount                                      // array 4
-           + "\x01\x00"s + Str("images")                     // array 1
-           + emptyCount + emptyCount;                        // arrays 3 and 5
+    return Joined(RulesFields());
 }
 
 const std::string version = Str("1.0.0");
@@ -287,15 +323,35 @@ TEST_F(ProjectFileTest, EmptyFileLoadsNothing)
 
 // --- bad files ---
 
-TEST_F(ProjectFileTest, EveryTruncationFailsAsBadFormat)
+// Where a file can end early: between two fields, and inside each field,
+// one byte in (in a length or a count, or after it) and one byte short. The
+// fuzzer cuts files anywhere.
+std::set<std::size_t> CutsOf(const Fields& fields)
 {
-    FillEverything(project);
-    const std::string full = temp / "full.tne";
-    ASSERT_EQ(SaveResult::Saved, SaveProject(project, full));
-    const std::string bytes = ReadBytes(full);
+    std::set<std::size_t> cuts;
+    std::size_t start = 0;
+    for (const std::string& field : fields) {
+        cuts.insert(start);
+        if (field.size() > 1)
+            cuts.insert({start + 1, start + field.size() - 1});
+        start += field.size();
+    }
+    // An empty file is no cut file: it opens as a new project.
+    cuts.erase(0);
+    return cuts;
+}
+
+TEST_F(ProjectFileTest, AFileThatEndsEarlyFailsAsBadFormat)
+{
+    // Every kind of field: a long string with its 3-byte prefix, integers,
+    // counts, a map with entries and the arrays.
+    Fields fields = {version};
+    Append(fields, SettingsFields(std::string(300, 'C')));
+    Append(fields, RulesFields({"\x02\x00"s, Str("r"), Str("R"), Str("a"), Str("A")}));
+    const std::string bytes = Joined(fields);
     const ProjectState defaults = Defaults(project);
 
-    for (std::size_t length = 1; length < bytes.size(); ++length) {
+    for (std::size_t length : CutsOf(fields)) {
         SCOPED_TRACE(length);
         FillEverything(project);
         project.Modified = true;
@@ -309,7 +365,9 @@ TEST_F(ProjectFileTest, EveryTruncationFailsAsBadFormat)
         EXPECT_FALSE(project.DefaultsPending);
         EXPECT_EQ(project.Root.Present, 0);
     }
-    EXPECT_EQ(OpenProject(project, full), OpenResult::Opened);
+    ASSERT_EQ(OpenProject(project, FileWith(bytes)), OpenResult::Opened);
+    EXPECT_EQ(settings.CompanyName, std::string(300, 'C'));
+    EXPECT_EQ(rules.xGetMap(TitleMap)->Ordered(), (Pairs{{"a", "A"}, {"r", "R"}}));
     EXPECT_TRUE(ui.messages.empty());
 }
 
