@@ -10,6 +10,7 @@
 #include "editor/wx_strings.h"
 #include "gtk_keys.h"
 #include "publish/image_set.h"
+#include "publish/messages.h"
 #include "support/file_tree.h"
 #include "window_test.h"
 
@@ -212,6 +213,22 @@ TEST_F(FrameTest, PublishCommandsWorkOnTheOpenSite)
                           [](const std::string& path) { return path.back() != '/'; }));
     EXPECT_EQ(LastStatus(), "Published " + pages + " pages (" + pages + " changed). " +
                                 WithValue(ImageSetTexts::Created, "%1", folder / "tnImages"));
+}
+
+TEST_F(FrameTest, ARunThatPublishesNoPageSaysSoInTheStatusBar)
+{
+    // Every name the rules ignore: nothing but the home frameset is written.
+    folder.MakeFile("notes/readme.txt");
+    folder.MakeFile("notes/logo.gif");
+    Start(folder / "notes");
+
+    EXPECT_TRUE(frame->RunCommand(Command::PublishWebSite));
+
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().kind, BoxKind::Information) << "the design's final message";
+    const std::string nothing =
+        WithValue(PublishMessages::NothingPublished, "%1", folder / "notes");
+    EXPECT_NE(LastStatus().find(nothing), std::string::npos) << LastStatus();
 }
 
 TEST_F(FrameTest, AnImageSetOfTheUsersIsLeftAsItWasAndNothingIsSaid)
