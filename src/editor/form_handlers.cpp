@@ -206,7 +206,7 @@ void CTessarineView::ActOnSelection(Act act)
 
 void CTessarineView::OnOverrideTitle()
 {
-    ActOnSelection([this](const tnNode& node) -> unsigned {
+    ActOnSelection([this](tnNode& node) -> unsigned {
         std::string title = values.SelectedTitle;
         if (!formDialogs->EditTitle(title) || title == values.SelectedTitle)
             return 0;
@@ -218,7 +218,7 @@ void CTessarineView::OnOverrideTitle()
 // A header shows only in the panel and the published pages: the tree stays.
 void CTessarineView::OnOverrideHeader()
 {
-    ActOnSelection([this](const tnNode& node) -> unsigned {
+    ActOnSelection([this](tnNode& node) -> unsigned {
         std::string header = values.SelectedHeader;
         if (formDialogs->EditHeader(header) && header != values.SelectedHeader) {
             node.SetNodeRule(HeaderMap, header);
@@ -230,7 +230,7 @@ void CTessarineView::OnOverrideHeader()
 
 void CTessarineView::OnRevertTitle()
 {
-    ActOnSelection([](const tnNode& node) -> unsigned {
+    ActOnSelection([](tnNode& node) -> unsigned {
         node.RemoveNodeRule(TitleMap);
         return namesChanged;
     });
@@ -238,7 +238,7 @@ void CTessarineView::OnRevertTitle()
 
 void CTessarineView::OnRevertHeader()
 {
-    ActOnSelection([this](const tnNode& node) -> unsigned {
+    ActOnSelection([this](tnNode& node) -> unsigned {
         node.RemoveNodeRule(HeaderMap);
         UpdateSelectionPanel();
         return 0;
@@ -290,7 +290,7 @@ void CTessarineView::OnIgnore()
 // A rule that the folder and extension lists already imply is dropped again.
 void CTessarineView::SetVisibility(bool visible)
 {
-    ActOnSelection([this, visible](const tnNode& node) -> unsigned {
+    ActOnSelection([this, visible](tnNode& node) -> unsigned {
         node.SetVisible(visible);
         project.Rules.PruneVisibilityRules();
         return namesChanged;
@@ -299,7 +299,7 @@ void CTessarineView::SetVisibility(bool visible)
 
 void CTessarineView::OnHomePage()
 {
-    ActOnSelection([](const tnNode& node) -> unsigned {
+    ActOnSelection([](tnNode& node) -> unsigned {
         node.SetAsHome();
         return REFRESH_TREE;
     });

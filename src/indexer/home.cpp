@@ -42,9 +42,9 @@ bool IsRegularFile(const std::string& path)
 
 // The exposed regular file directly in the content folder whose name comes
 // first among IndexPageNames, ASCII case ignored; null when there is none.
-const tnNode* FindIndexPage(const tnNode& root, const MeetNode& meet)
+tnNode* FindIndexPage(tnNode& root, const MeetNode& meet)
 {
-    const tnNode* found = nullptr;
+    tnNode* found = nullptr;
     int foundRank = NotAnIndexPage;
     for (const auto& child : root.Children) {
         if (child->IsFolder)
@@ -98,9 +98,9 @@ bool ContainsHomeAt(const tnNode& node, PathTrail& key, const std::string& homeP
 // up it would meet the same nodes again and find the same.
 class HomeSearch {
 public:
-    HomeSearch(const tnNode& node, const MeetNode& meet) : key(KeyTrail(node)), meet(meet)
+    HomeSearch(tnNode& node, const MeetNode& meet) : key(KeyTrail(node)), meet(meet)
     {
-        for (const tnNode* level = &node; level; level = level->Parent)
+        for (tnNode* level = &node; level; level = level->Parent)
             levels.insert(levels.begin(), Level{level});
     }
 
@@ -108,12 +108,12 @@ public:
 
 private:
     struct Level {
-        const tnNode* node;
+        tnNode* node;
         bool met = false;
         bool reachable = false;
     };
 
-    bool Visit(const tnNode& node)
+    bool Visit(tnNode& node)
     {
         for (const auto& child : node.Children) {
             key.Enter(*child);
@@ -167,12 +167,12 @@ bool ContainsHome(const tnNode& node, const MeetNode& meet)
     return ContainsHomeAt(node, key, node.Site->Settings.HomePage, meet);
 }
 
-void ChooseDefaultHome(const tnNode& root, const MeetNode& meet)
+void ChooseDefaultHome(tnNode& root, const MeetNode& meet)
 {
     if (root.Parent)
         return;
     if (root.Site->IndexPageIsDefaultHome) {
-        if (const tnNode* indexPage = FindIndexPage(root, meet)) {
+        if (tnNode* indexPage = FindIndexPage(root, meet)) {
             indexPage->SetAsHome();
             return;
         }
@@ -185,7 +185,7 @@ void ChooseDefaultHome(const tnNode& root, const MeetNode& meet)
     }
 }
 
-bool RetargetHome(const tnNode& node, const MeetNode& meet)
+bool RetargetHome(tnNode& node, const MeetNode& meet)
 {
     return HomeSearch(node, meet).Run();
 }
@@ -194,7 +194,7 @@ bool RetargetHome(const tnNode& node, const MeetNode& meet)
 // has met all but the root: all nodes when it found no home page, else all
 // that come before that page, children before their parents, and so every
 // node on the way down to it.
-void AnchorHome(const tnNode& root, const MeetNode& meet)
+void AnchorHome(tnNode& root, const MeetNode& meet)
 {
     RetargetHome(root, meet);
     if (!ContainsHome(root, meet))

@@ -19,9 +19,9 @@ bool IsReachable(const tnNode& node, const MeetNode& meet = {});
 bool ContainsHome(const tnNode& node, const MeetNode& meet = {});
 // On the root: its first exposed child, in child order, chooses; for a
 // project that takes its index page as the default home, that page first.
-void ChooseDefaultHome(const tnNode& root, const MeetNode& meet = {});
+void ChooseDefaultHome(tnNode& root, const MeetNode& meet = {});
 // The deepest reachable node whose key is HomePage or a folder on its path
 // becomes the home node; true when one did.
-bool RetargetHome(const tnNode& node, const MeetNode& meet = {});
+bool RetargetHome(tnNode& node, const MeetNode& meet = {});
 // Keeps the stored home page where it can, else chooses the default.
-void AnchorHome(const tnNode& root, const MeetNode& meet = {});
+void AnchorHome(tnNode& root, const MeetNode& meet = {});
