@@ -181,7 +181,7 @@ CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
     switch (command) {
     case Command::Save:
         project.RefreshModifiedFlag();
-        return {project.Modified, std::nullopt};
+        return {project.IsModified(), std::nullopt};
     case Command::RecentFile:
         return {document.Recent().Path().has_value(), std::nullopt};
     case Command::CheckCompleteness:

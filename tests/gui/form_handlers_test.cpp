@@ -200,9 +200,9 @@ TEST_F(HandlersTest, CompanyNameShowsInTheHeaderAtOnceAndMarksAtTheNextExchange)
     EXPECT_EQ(Project().Settings.CompanyName, "Riverside Rowing");
     EXPECT_NE(Shown(FormId::SelectedHeader), before);
     EXPECT_NE(Shown(FormId::SelectedHeader).find("Riverside Rowing"), std::string::npos);
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
     Project().RefreshModifiedFlag();
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, RefreshIndexesTheTypedContentFolder)
@@ -220,7 +220,7 @@ TEST_F(HandlersTest, RefreshIndexesTheTypedContentFolder)
     EXPECT_TRUE(Contains(below, "Minutes"));
     EXPECT_TRUE(Contains(below, "Welcome.htm"));
     EXPECT_TRUE(Contains(Entries(FormId::RecognizedFolders), "Minutes"));
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, FolderChooserIndexesTheChosenFolderAndRefusesADrive)
@@ -340,7 +340,7 @@ TEST_F(HandlersTest, ListMovesCarryTheSelectedNameToTheOtherTable)
     }
     EXPECT_EQ(Node("2_Rowing").GetKind(), Kind::ExposedFolder);
     EXPECT_EQ(Node("2_Rowing/3_Racing/3_Race_entry_form.pdf").GetKind(), Kind::ExposedFile);
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, ListMoveWithoutASelectedNameChangesNothing)
@@ -351,7 +351,7 @@ TEST_F(HandlersTest, ListMoveWithoutASelectedNameChangesNothing)
         Click(button);
         EXPECT_EQ(Project().Rules.RulesSnapshot(), rulesBefore) << button;
     }
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, ListMovePrunesTheVisibilityRulesItImplies)
@@ -409,7 +409,7 @@ TEST_F(HandlersTest, DefaultExtensionRadioIsStoredAtTheNextExchange)
     EXPECT_EQ(Project().Settings.DefaultExtension, ".htm");
     Check(FormId::HideIgnoredFiles, false);
     EXPECT_EQ(Project().Settings.DefaultExtension, ".html");
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 // --- the status bar after the work ---
@@ -554,7 +554,7 @@ TEST_F(HandlersTest, TitleOverrideTakesOnlyANewTextAndRevertTakesItBack)
         EXPECT_EQ(Enabled(FormId::RevertTitle), c.title != derived);
         EXPECT_EQ(Tree().SelectedNode(), &Node(page));
     }
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 
     Click(FormId::RevertTitle);
     EXPECT_FALSE(HasRule(TitleMap, page));
@@ -579,9 +579,9 @@ TEST_F(HandlersTest, HeaderOverrideShowsInThePanelAndCountsAtTheNextExchange)
     EXPECT_EQ(Form().CurrentHeaderText(), typed);
     EXPECT_TRUE(Enabled(FormId::RevertHeader));
     EXPECT_EQ(ItemText(page), treeText);
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
     Project().RefreshModifiedFlag();
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 
     Click(FormId::RevertHeader);
     EXPECT_FALSE(HasRule(HeaderMap, page));
@@ -653,7 +653,7 @@ TEST_F(HandlersTest, RaiseAndLowerSwapTheOrderKeysAndKeepTheNodeSelected)
     EXPECT_EQ(Tree().SelectedNode(), &Node(lower));
     EXPECT_EQ(Rule(OrderMap, lower), lowerKey);
     EXPECT_EQ(Rule(OrderMap, upper), upperKey);
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, RaisingAPageAboveAFolderMovesItsRow)
@@ -744,7 +744,7 @@ TEST_F(HandlersTest, PanelButtonsDoNothingWithoutASelectedNodeOrOnceItIsGone)
         EXPECT_EQ(Shown(FormId::SelectedPath), "..\\content\\2_Rowing\\1_Learn_to_row.htm");
         expectNothingChanges();
     }
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
 }
 
 // --- Advanced page ---
@@ -799,7 +799,7 @@ TEST_F(HandlersTest, AdvancedPageValuesAreStoredAtTheNextExchangeAndPublishedAsT
         const std::string page = ReadBytes(folder / c.page);
         EXPECT_NE(page.find(c.published), std::string::npos) << page;
     }
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 } // namespace
