@@ -72,19 +72,26 @@ PathTrail KeyTrail(const tnNode& node)
     return PathTrail(node.GetKey(), '\\');
 }
 
-bool ContainsHomeAt(const tnNode& node, PathTrail& key, const std::string& homePage,
-                    const MeetNode& meet)
+bool AnyNode(const tnNode&)
 {
-    if (!IsExposed(node, meet) && node.Parent)
+    return true;
+}
+
+// Whether some node at or below node whose key is homePage is one that
+// isWanted accepts. The walk enters only the nodes whose keys lead to
+// homePage and that enters lets through.
+template <typename Enters, typename IsWanted>
+bool FindHomeAt(const tnNode& node, PathTrail& key, const std::string& homePage,
+                const Enters& enters, const IsWanted& isWanted)
+{
+    if (!enters(node))
         return false;
     if (key.Text() == homePage)
-        return true;
-    if (!node.IsFolder)
-        return false;
+        return isWanted(node);
     for (const auto& child : node.Children) {
         key.Enter(*child);
-        const bool found =
-            KeyLeadsTo(key.Text(), homePage) && ContainsHomeAt(*child, key, homePage, meet);
+        const bool found = KeyLeadsTo(key.Text(), homePage) &&
+                           FindHomeAt(*child, key, homePage, enters, isWanted);
         key.Leave();
         if (found)
             return true;
@@ -164,7 +171,18 @@ bool IsReachable(const tnNode& node, const MeetNode& meet)
 bool ContainsHome(const tnNode& node, const MeetNode& meet)
 {
     PathTrail key = KeyTrail(node);
-    return ContainsHomeAt(node, key, node.Site->Settings.HomePage, meet);
+    // The root is passed through whatever its kind.
+    const auto exposed = [&meet](const tnNode& level) {
+        return IsExposed(level, meet) || !level.Parent;
+    };
+    return FindHomeAt(node, key, node.Site->Settings.HomePage, exposed, AnyNode);
+}
+
+bool IgnoredNodeIsHome(const tnNode& node)
+{
+    PathTrail key = KeyTrail(node);
+    const auto ignored = [](const tnNode& home) { return !home.IsExposed(); };
+    return FindHomeAt(node, key, node.Site->Settings.HomePage, AnyNode, ignored);
 }
 
 void ChooseDefaultHome(tnNode& root, const MeetNode& meet)

@@ -1,5 +1,6 @@
 #include "project/operations.h"
 
+#include "indexer/home.h"
 #include "indexer/indexer.h"
 #include "model/node.h"
 #include "model/rules.h"
@@ -93,4 +94,15 @@ unsigned MakeHome(tnNode& node)
 void ToggleLinkToProductSite(tnProject& project)
 {
     project.Settings.ToggleLinkToProductSite();
+}
+
+// --- the tree's rule ---
+
+bool DropIgnoredHome(tnProject& project)
+{
+    tnSettings& settings = project.Settings;
+    if (settings.HideIgnoredFiles || settings.HomePage.empty() || !IgnoredNodeIsHome(project.Root))
+        return false;
+    settings.HomePage.clear();
+    return true;
 }

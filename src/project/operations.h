@@ -43,3 +43,11 @@ unsigned MakeHome(tnNode& node);
 // The sitemap picture of the tables of contents links to the product's
 // site, or stops doing so. The setting is not stored: nothing is redone.
 void ToggleLinkToProductSite(tnProject& project);
+
+// --- the tree's rule ---
+
+// An ignored file or a hidden folder cannot be the home page: where the tree
+// shows one (ignored files not hidden), the home page setting is cleared
+// before any row is labelled. Hidden from the tree, it stays, for the
+// anchoring of a later refresh to move on. True when it was cleared.
+bool DropIgnoredHome(tnProject& project);

@@ -251,4 +251,58 @@ TEST_F(OperationsTest, TheLinkToTheProductSiteSwitchesWithoutModifyingTheProject
     EXPECT_TRUE(settings.LinkToProductSite);
 }
 
+// --- the tree's rule ---
+
+TEST_F(OperationsTest, AHomePageTheTreeShowsIgnoredIsDropped)
+{
+    struct Case {
+        const char* what;
+        std::string homePage;
+        int hideIgnoredFiles;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"an ignored file", "content\\notes.txt", 0, true},
+        {"a hidden folder", "content\\images", 0, true},
+        {"an ignored file in a hidden folder", "content\\images\\logo.gif", 0, true},
+        {"an ignored file the tree hides", "content\\notes.txt", 1, false},
+        {"a hidden folder the tree hides", "content\\images", 1, false},
+        {"a page", "content\\about.htm", 0, false},
+        {"a page in a hidden folder", "content\\images\\pic.htm", 0, false},
+        {"a display page", "content\\news\\tnFolder.htm", 0, false},
+        {"the content folder", "content", 0, false},
+        {"no node of that key", "content\\gone.txt", 0, false},
+        {"a key in other letter case", "content\\Notes.txt", 0, false},
+        {"no home page", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.HomePage = c.homePage;
+        settings.HideIgnoredFiles = c.hideIgnoredFiles;
+        EXPECT_EQ(DropIgnoredHome(project), c.dropped);
+        EXPECT_EQ(settings.HomePage, c.dropped ? "" : c.homePage);
+    }
+}
+
+// A home page the user ignores moves on at the refresh; only one that has
+// nowhere to go is dropped, and not while the tree hides ignored files.
+TEST_F(OperationsTest, IgnoringTheHomePageMovesItOnOrDropsIt)
+{
+    settings.HomePage = "content\\club\\first.htm";
+    project.Refresh(IgnoreNode(NodeByKey("content\\club\\first.htm")));
+    EXPECT_FALSE(DropIgnoredHome(project));
+    EXPECT_EQ(settings.HomePage, "content\\club");
+
+    for (const char* exposed : {"about.htm", "club", "news"})
+        IgnoreNode(NodeByKey("content\\" + std::string(exposed)));
+    settings.HomePage = "content\\about.htm";
+    settings.HideIgnoredFiles = 1;
+    project.Refresh(REFRESH_TREE);
+    EXPECT_FALSE(DropIgnoredHome(project));
+    EXPECT_EQ(settings.HomePage, "content\\about.htm");
+    settings.HideIgnoredFiles = 0;
+    EXPECT_TRUE(DropIgnoredHome(project));
+    EXPECT_EQ(settings.HomePage, "");
+}
+
 } // namespace
