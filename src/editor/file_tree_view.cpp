@@ -365,7 +365,7 @@ void CFileTreeView::OnExpandedOrCollapsed(wxDataViewEvent& event)
     if (found == shown.end())
         return;
     const bool expanded = event.GetEventType() == wxEVT_DATAVIEW_ITEM_EXPANDED;
-    node->SetExpanded(expanded);
+    RememberExpansion(*node, expanded);
     found->second.expanded = expanded;
     // GTK forgets the expansion of the rows below a collapsed one.
     if (expanded) {

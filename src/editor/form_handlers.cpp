@@ -1,13 +1,11 @@
-// The form's handlers: each hands the controls over to the project, changes
-// the settings, the rule tables or the selected node's rules, and lets the
-// refresh that follows show the result in the tree, the lists, the panel and
-// the controls.
+// The form's handlers: each hands the controls over to the project, has the
+// project carry out the user's action, and lets the refresh that follows
+// show the result in the tree, the lists, the panel and the controls.
 #include "editor/file_tree_view.h"
 #include "editor/form_layout.h"
 #include "editor/form_spin.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
-#include "model/rules.h"
 #include "model/settings.h"
 #include "platform/ui.h"
 #include "project/operations.h"
@@ -195,8 +193,7 @@ void CTessarineView::OnOverrideTitle()
         std::string title = values.SelectedTitle;
         if (!formDialogs->EditTitle(title) || title == values.SelectedTitle)
             return 0;
-        node.SetNodeRule(TitleMap, title);
-        return namesChanged;
+        return OverrideTitle(node, title);
     });
 }
 
@@ -206,7 +203,7 @@ void CTessarineView::OnOverrideHeader()
     ActOnSelection([this](tnNode& node) -> unsigned {
         std::string header = values.SelectedHeader;
         if (formDialogs->EditHeader(header) && header != values.SelectedHeader) {
-            node.SetNodeRule(HeaderMap, header);
+            OverrideHeader(node, header);
             UpdateSelectionPanel();
         }
         return 0;
@@ -215,16 +212,13 @@ void CTessarineView::OnOverrideHeader()
 
 void CTessarineView::OnRevertTitle()
 {
-    ActOnSelection([](tnNode& node) -> unsigned {
-        node.RemoveNodeRule(TitleMap);
-        return namesChanged;
-    });
+    ActOnSelection(RevertTitle);
 }
 
 void CTessarineView::OnRevertHeader()
 {
     ActOnSelection([this](tnNode& node) -> unsigned {
-        node.RemoveNodeRule(HeaderMap);
+        RevertHeader(node);
         UpdateSelectionPanel();
         return 0;
     });

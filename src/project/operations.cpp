@@ -64,6 +64,28 @@ unsigned RecognizeExtension(tnProject& project, const std::string& name)
 
 // --- the selected node ---
 
+unsigned OverrideTitle(tnNode& node, const std::string& title)
+{
+    node.SetNodeRule(TitleMap, title);
+    return namesChanged;
+}
+
+unsigned RevertTitle(tnNode& node)
+{
+    node.RemoveNodeRule(TitleMap);
+    return namesChanged;
+}
+
+void OverrideHeader(tnNode& node, const std::string& header)
+{
+    node.SetNodeRule(HeaderMap, header);
+}
+
+void RevertHeader(tnNode& node)
+{
+    node.RemoveNodeRule(HeaderMap);
+}
+
 unsigned SwapPlaces(tnNode& node, tnNode& neighbour)
 {
     const std::string nodeSortKey = node.GetName(OrderMap);
@@ -87,6 +109,11 @@ unsigned MakeHome(tnNode& node)
 {
     node.SetAsHome();
     return REFRESH_TREE;
+}
+
+void RememberExpansion(tnNode& node, bool expanded)
+{
+    node.SetExpanded(expanded);
 }
 
 // --- settings ---

@@ -1,10 +1,11 @@
 // What the user does to the project from the window, one operation per
-// action: moving a name between the rule lists, raising, lowering, ignoring
-// and recognizing a node, choosing the home page, switching the link. Each
-// changes the rules or the settings and answers with the refresh flags of
-// the work to redo; the view that asked runs that refresh, because only it
-// knows what of its own it keeps in step around it (the tree's rows around
-// a raise or a lower).
+// action: moving a name between the rule lists, giving a node a title or a
+// header, raising, lowering, ignoring and recognizing it, opening or
+// closing its row, choosing the home page, switching the link. Each changes
+// the rules or the settings and answers with the refresh flags of the work
+// to redo, where there is any; the view that asked runs that refresh,
+// because only it knows what of its own it keeps in step around it (the
+// tree's rows around a raise or a lower).
 //
 // A node's operation acts on the project whose tree holds the node.
 #pragma once
@@ -26,6 +27,13 @@ unsigned RecognizeExtension(tnProject& project, const std::string& name);
 
 // --- the selected node ---
 
+// A title the user typed, and back to the one derived from the name.
+unsigned OverrideTitle(tnNode& node, const std::string& title);
+unsigned RevertTitle(tnNode& node);
+// A page head the user typed, and back to the derived one. Only the
+// selection panel and the published pages show it: nothing is redone.
+void OverrideHeader(tnNode& node, const std::string& header);
+void RevertHeader(tnNode& node);
 // Raise and Lower: the node and its neighbour among the tree's rows
 // exchange their sort keys, and both keep an entry from then on. No name on
 // disk changes.
@@ -37,6 +45,9 @@ unsigned IgnoreNode(tnNode& node);
 // The nearest exposed page or folder at or above the node, below the root,
 // becomes the home page.
 unsigned MakeHome(tnNode& node);
+// The user opened or closed the node's row: so it is shown after a
+// re-index, and in the project saved.
+void RememberExpansion(tnNode& node, bool expanded);
 
 // --- settings ---
 

@@ -166,6 +166,30 @@ TEST_F(OperationsTest, AListMoveDropsTheVisibilityEntriesTheListsNowGive)
 
 // --- the selected node ---
 
+TEST_F(OperationsTest, ATitleTypedReplacesTheDerivedOneUntilItIsReverted)
+{
+    tnNode& page = NodeByKey("content\\club\\first.htm");
+    const std::string derived = page.Title;
+    project.Refresh(OverrideTitle(page, "Our first"));
+    EXPECT_EQ(page.Title, "Our first");
+    EXPECT_EQ(page.GetName(TitleMap), "Our first");
+    project.Refresh(RevertTitle(page));
+    EXPECT_EQ(page.Title, derived);
+    EXPECT_FALSE(page.HasNodeRule(TitleMap));
+}
+
+TEST_F(OperationsTest, AHeaderTypedReplacesTheDerivedOneUntilItIsReverted)
+{
+    tnNode& page = NodeByKey("content\\club\\first.htm");
+    const std::string derived = page.GetName(HeaderMap);
+    const std::string typed = "<HEAD><TITLE>First</TITLE></HEAD>";
+    OverrideHeader(page, typed);
+    EXPECT_EQ(page.GetName(HeaderMap), typed);
+    RevertHeader(page);
+    EXPECT_EQ(page.GetName(HeaderMap), derived);
+    EXPECT_FALSE(page.HasNodeRule(HeaderMap));
+}
+
 TEST_F(OperationsTest, SwappingPlacesExchangesTheSortKeysAndSwappingBackRestoresTheOrder)
 {
     tnNode& first = NodeByKey("content\\club\\first.htm");
@@ -234,6 +258,18 @@ TEST_F(OperationsTest, MakingANodeHomeChoosesTheNearestExposedPageOrFolder)
         EXPECT_EQ(MakeHome(NodeByKey(chosen)), REFRESH_TREE);
         EXPECT_EQ(settings.HomePage, homePage);
     }
+}
+
+// A folder the user closes stays closed through a re-index.
+TEST_F(OperationsTest, AnExpansionTheUserChoseIsKeptAcrossAReindex)
+{
+    RememberExpansion(NodeByKey("content\\club"), false);
+    project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+    EXPECT_FALSE(NodeByKey("content\\club").IsExpanded());
+    EXPECT_EQ(Entry(ExpansionMap, "content\\club"), "COLLAPSED");
+    RememberExpansion(NodeByKey("content\\club"), true);
+    EXPECT_TRUE(NodeByKey("content\\club").IsExpanded());
+    EXPECT_EQ(Entry(ExpansionMap, "content\\club"), "EXPANDED");
 }
 
 // --- settings ---
