@@ -126,7 +126,7 @@ bool CTessarineDoc::SaveAs()
 bool CTessarineDoc::SaveModified()
 {
     project.RefreshModifiedFlag();
-    if (!project.Modified)
+    if (!project.IsModified())
         return true;
     switch (MessageBox(WithValue(Texts::SaveChanges, "%1", title), BoxKind::YesNoCancel)) {
     case BoxAnswer::Yes:
@@ -172,7 +172,7 @@ bool CTessarineDoc::Store(const std::string& path)
 // asking where to save, like a read-only one.
 bool CTessarineDoc::NeedsSaveAs() const
 {
-    return pathName.empty() || project.ReadOtherVersion || !IsWritableFile(pathName);
+    return pathName.empty() || project.ReadOtherVersion() || !IsWritableFile(pathName);
 }
 
 std::string CTessarineDoc::ProposedFileName() const

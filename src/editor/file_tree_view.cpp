@@ -7,6 +7,7 @@
 #include "editor/wx_strings.h"
 #include "model/title.h"
 #include "platform/ui.h"
+#include "project/operations.h"
 
 #include <gtk/gtk.h>
 #include <wx/wupdlock.h>
@@ -141,6 +142,8 @@ void CFileTreeView::OnRefreshed(unsigned flags, bool focusTree)
 
 void CFileTreeView::RefreshTree()
 {
+    // Before any row is labelled: no row this tree shows ignored is home.
+    DropIgnoredHome(project);
     RaisedFlag refilling(Refilling);
     {
         wxWindowUpdateLocker noRepaint(this);
@@ -164,7 +167,7 @@ wxDataViewItem CFileTreeView::SynchronizeTreeItem(tnNode& node, const wxDataView
             RemoveItem(node);
         return after;
     }
-    const std::string text = TextOf(node, kind);
+    const std::string text = TextOf(node);
     const int image = ImageOf(node, kind);
     ShownItem& item = inTree ? shown.at(&node) : InsertNodeItem(node, parent, after, text, image);
     ShowText(item, text, open);
@@ -245,15 +248,11 @@ bool CFileTreeView::IsWanted(int kind) const
     return !(settings.HideDefinitions && (kind == Kind::DisplayPage || kind == Kind::Banner));
 }
 
-// An ignored file or hidden folder cannot be the home page: it loses the
-// title as soon as the tree shows it.
-std::string CFileTreeView::TextOf(const tnNode& node, int kind)
+// By now no row this tree shows ignored is home: RefreshTree dropped it.
+std::string CFileTreeView::TextOf(const tnNode& node) const
 {
-    const bool canBeHome = kind != Kind::IgnoredFile && kind != Kind::Hidden;
     const bool isHome = !project.Settings.HomePage.empty() && node.IsHome();
-    if (isHome && !canBeHome)
-        project.Settings.HomePage.clear();
-    return isHome && canBeHome ? homePrefix + RowTitle(node) : RowTitle(node);
+    return isHome ? homePrefix + RowTitle(node) : RowTitle(node);
 }
 
 // Ordering characters order siblings, and the content folder has none: its
@@ -366,7 +365,7 @@ void CFileTreeView::OnExpandedOrCollapsed(wxDataViewEvent& event)
     if (found == shown.end())
         return;
     const bool expanded = event.GetEventType() == wxEVT_DATAVIEW_ITEM_EXPANDED;
-    node->SetExpanded(expanded);
+    RememberExpansion(*node, expanded);
     found->second.expanded = expanded;
     // GTK forgets the expansion of the rows below a collapsed one.
     if (expanded) {

@@ -67,7 +67,7 @@ private:
     void RemoveItem(const tnNode& node);
     void ForgetSubtree(const tnNode& node);
     bool IsWanted(int kind) const;
-    std::string TextOf(const tnNode& node, int kind);
+    std::string TextOf(const tnNode& node) const;
     std::string RowTitle(const tnNode& node) const;
     int ImageOf(const tnNode& node, int kind) const;
     void ShowText(ShownItem& item, const std::string& text, bool open);

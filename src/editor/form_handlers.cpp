@@ -1,44 +1,33 @@
-// The form's handlers: each hands the controls over to the project, changes
-// the settings, the rule tables or the selected node's rules, and lets the
-// refresh that follows show the result in the tree, the lists, the panel and
-// the controls.
+// The form's handlers: each hands the controls over to the project, has the
+// project carry out the user's action, and lets the refresh that follows
+// show the result in the tree, the lists, the panel and the controls.
 #include "editor/file_tree_view.h"
 #include "editor/form_layout.h"
 #include "editor/form_spin.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_strings.h"
-#include "model/rules.h"
 #include "model/settings.h"
 #include "platform/ui.h"
+#include "project/operations.h"
 
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-// A move button of the rule lists: the list whose selected name it takes,
-// the rule array it takes the name from and the one it gives it to.
+// A move button of the rule lists: the list whose selected name it takes
+// and the project's operation that moves the name.
 struct ListMove {
     int button;
     int sourceList;
-    int fromArray;
-    int toArray;
-    unsigned flags;
+    unsigned (*move)(tnProject& project, const std::string& name);
 };
 
 namespace {
 
-constexpr unsigned folderListsChanged = REFRESH_TREE | REFRESH_SELECTION | REFRESH_FOLDER_LISTS;
-constexpr unsigned extensionListsChanged =
-    REFRESH_TREE | REFRESH_SELECTION | REFRESH_EXTENSION_LISTS;
-
 constexpr ListMove listMoves[] = {
-    {FormId::IgnoreFolder, FormId::RecognizedFolders, RecognizedFolders, IgnoredFolders,
-     folderListsChanged},
-    {FormId::RecognizeFolder, FormId::IgnoredFolders, IgnoredFolders, RecognizedFolders,
-     folderListsChanged},
-    {FormId::IgnoreExtension, FormId::RecognizedExtensions, RecognizedExtensions,
-     IgnoredExtensions, extensionListsChanged},
-    {FormId::RecognizeExtension, FormId::IgnoredExtensions, IgnoredExtensions,
-     RecognizedExtensions, extensionListsChanged},
+    {FormId::IgnoreFolder, FormId::RecognizedFolders, IgnoreFolder},
+    {FormId::RecognizeFolder, FormId::IgnoredFolders, RecognizeFolder},
+    {FormId::IgnoreExtension, FormId::RecognizedExtensions, IgnoreExtension},
+    {FormId::RecognizeExtension, FormId::IgnoredExtensions, RecognizeExtension},
 };
 
 constexpr int titleCharacterFields[] = {FormId::SpaceProxy, FormId::Proxy1, FormId::Proxy2,
@@ -150,15 +139,9 @@ void CTessarineView::OnListMove(const ListMove& move)
     const int row = static_cast<wxListBox*>(Control(move.sourceList))->GetSelection();
     if (row == wxNOT_FOUND)
         return;
-    const std::string name = RuleListName(move.sourceList, row);
-    tnMapRules& rules = project.Rules;
-    if (rules.ArrayContains(move.fromArray, name))
-        rules.ArrayToggle(move.fromArray, name);
-    if (!rules.ArrayContains(move.toArray, name))
-        rules.ArrayToggle(move.toArray, name);
-    rules.PruneVisibilityRules();
+    const unsigned redo = move.move(project, RuleListName(move.sourceList, row));
     // The refresh reads the controls first and writes them back at its end.
-    project.Refresh(move.flags, true);
+    project.Refresh(redo, true);
 }
 
 // Every keystroke derives the titles again; the focus stays in the field.
@@ -206,22 +189,21 @@ void CTessarineView::ActOnSelection(Act act)
 
 void CTessarineView::OnOverrideTitle()
 {
-    ActOnSelection([this](const tnNode& node) -> unsigned {
+    ActOnSelection([this](tnNode& node) -> unsigned {
         std::string title = values.SelectedTitle;
         if (!formDialogs->EditTitle(title) || title == values.SelectedTitle)
             return 0;
-        node.SetNodeRule(TitleMap, title);
-        return namesChanged;
+        return OverrideTitle(node, title);
     });
 }
 
 // A header shows only in the panel and the published pages: the tree stays.
 void CTessarineView::OnOverrideHeader()
 {
-    ActOnSelection([this](const tnNode& node) -> unsigned {
+    ActOnSelection([this](tnNode& node) -> unsigned {
         std::string header = values.SelectedHeader;
         if (formDialogs->EditHeader(header) && header != values.SelectedHeader) {
-            node.SetNodeRule(HeaderMap, header);
+            OverrideHeader(node, header);
             UpdateSelectionPanel();
         }
         return 0;
@@ -230,16 +212,13 @@ void CTessarineView::OnOverrideHeader()
 
 void CTessarineView::OnRevertTitle()
 {
-    ActOnSelection([](const tnNode& node) -> unsigned {
-        node.RemoveNodeRule(TitleMap);
-        return namesChanged;
-    });
+    ActOnSelection(RevertTitle);
 }
 
 void CTessarineView::OnRevertHeader()
 {
-    ActOnSelection([this](const tnNode& node) -> unsigned {
-        node.RemoveNodeRule(HeaderMap);
+    ActOnSelection([this](tnNode& node) -> unsigned {
+        RevertHeader(node);
         UpdateSelectionPanel();
         return 0;
     });
@@ -255,8 +234,7 @@ void CTessarineView::OnLower()
     SwapWith(tree.NextSiblingNode());
 }
 
-// Only the order keys change: both nodes keep an entry from now on, and
-// their items are inserted anew at their new places.
+// The items of both nodes are inserted anew at their new places.
 void CTessarineView::SwapWith(tnNode* neighbour)
 {
     project.CommitEdits();
@@ -265,13 +243,10 @@ void CTessarineView::SwapWith(tnNode* neighbour)
         WriteControls();
         return;
     }
-    const std::string movedKey = moved->GetName(OrderMap);
-    const std::string neighbourKey = neighbour->GetName(OrderMap);
-    moved->SetNodeRule(OrderMap, neighbourKey);
-    neighbour->SetNodeRule(OrderMap, movedKey);
+    const unsigned redo = SwapPlaces(*moved, *neighbour);
     const wxDataViewItem oldMoved = tree.DetachItem(*moved);
     const wxDataViewItem oldNeighbour = tree.DetachItem(*neighbour);
-    project.Refresh(namesChanged, true);
+    project.Refresh(redo, true);
     tree.DeleteDetached(oldMoved);
     tree.DeleteDetached(oldNeighbour);
     tree.SelectNode(*moved);
@@ -279,28 +254,15 @@ void CTessarineView::SwapWith(tnNode* neighbour)
 
 void CTessarineView::OnRecognize()
 {
-    SetVisibility(true);
+    ActOnSelection(RecognizeNode);
 }
 
 void CTessarineView::OnIgnore()
 {
-    SetVisibility(false);
-}
-
-// A rule that the folder and extension lists already imply is dropped again.
-void CTessarineView::SetVisibility(bool visible)
-{
-    ActOnSelection([this, visible](const tnNode& node) -> unsigned {
-        node.SetVisible(visible);
-        project.Rules.PruneVisibilityRules();
-        return namesChanged;
-    });
+    ActOnSelection(IgnoreNode);
 }
 
 void CTessarineView::OnHomePage()
 {
-    ActOnSelection([](const tnNode& node) -> unsigned {
-        node.SetAsHome();
-        return REFRESH_TREE;
-    });
+    ActOnSelection(MakeHome);
 }

@@ -15,6 +15,7 @@
 #include "editor/wx_strings.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
+#include "project/operations.h"
 #include "project/publish_commands.h"
 #include "publish/frameset.h"
 #include "publish/safety.h"
@@ -181,7 +182,7 @@ CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
     switch (command) {
     case Command::Save:
         project.RefreshModifiedFlag();
-        return {project.Modified, std::nullopt};
+        return {project.IsModified(), std::nullopt};
     case Command::RecentFile:
         return {document.Recent().Path().has_value(), std::nullopt};
     case Command::CheckCompleteness:
@@ -226,7 +227,7 @@ void CMainFrame::Execute(int command)
         ShowPublished(Publish(project, true));
         break;
     case Command::LinkToTne:
-        project.Settings.ToggleLinkToProductSite();
+        ToggleLinkToProductSite(project);
         break;
     case Command::ViewWebSite:
         OpenInBrowser(HomeFrameset(project));

@@ -88,7 +88,6 @@ private:
     void SwapWith(tnNode* neighbour);
     void OnRecognize();
     void OnIgnore();
-    void SetVisibility(bool visible);
     void OnHomePage();
 
     void FillRuleList(int listId, int shownArrayId, int presentArrayId);

@@ -42,9 +42,9 @@ bool IsRegularFile(const std::string& path)
 
 // The exposed regular file directly in the content folder whose name comes
 // first among IndexPageNames, ASCII case ignored; null when there is none.
-const tnNode* FindIndexPage(const tnNode& root, const MeetNode& meet)
+tnNode* FindIndexPage(tnNode& root, const MeetNode& meet)
 {
-    const tnNode* found = nullptr;
+    tnNode* found = nullptr;
     int foundRank = NotAnIndexPage;
     for (const auto& child : root.Children) {
         if (child->IsFolder)
@@ -72,19 +72,26 @@ PathTrail KeyTrail(const tnNode& node)
     return PathTrail(node.GetKey(), '\\');
 }
 
-bool ContainsHomeAt(const tnNode& node, PathTrail& key, const std::string& homePage,
-                    const MeetNode& meet)
+bool AnyNode(const tnNode&)
 {
-    if (!IsExposed(node, meet) && node.Parent)
+    return true;
+}
+
+// Whether some node at or below node whose key is homePage is one that
+// isWanted accepts. The walk enters only the nodes whose keys lead to
+// homePage and that enters lets through.
+template <typename Enters, typename IsWanted>
+bool FindHomeAt(const tnNode& node, PathTrail& key, const std::string& homePage,
+                const Enters& enters, const IsWanted& isWanted)
+{
+    if (!enters(node))
         return false;
     if (key.Text() == homePage)
-        return true;
-    if (!node.IsFolder)
-        return false;
+        return isWanted(node);
     for (const auto& child : node.Children) {
         key.Enter(*child);
-        const bool found =
-            KeyLeadsTo(key.Text(), homePage) && ContainsHomeAt(*child, key, homePage, meet);
+        const bool found = KeyLeadsTo(key.Text(), homePage) &&
+                           FindHomeAt(*child, key, homePage, enters, isWanted);
         key.Leave();
         if (found)
             return true;
@@ -98,9 +105,9 @@ bool ContainsHomeAt(const tnNode& node, PathTrail& key, const std::string& homeP
 // up it would meet the same nodes again and find the same.
 class HomeSearch {
 public:
-    HomeSearch(const tnNode& node, const MeetNode& meet) : key(KeyTrail(node)), meet(meet)
+    HomeSearch(tnNode& node, const MeetNode& meet) : key(KeyTrail(node)), meet(meet)
     {
-        for (const tnNode* level = &node; level; level = level->Parent)
+        for (tnNode* level = &node; level; level = level->Parent)
             levels.insert(levels.begin(), Level{level});
     }
 
@@ -108,12 +115,12 @@ public:
 
 private:
     struct Level {
-        const tnNode* node;
+        tnNode* node;
         bool met = false;
         bool reachable = false;
     };
 
-    bool Visit(const tnNode& node)
+    bool Visit(tnNode& node)
     {
         for (const auto& child : node.Children) {
             key.Enter(*child);
@@ -164,15 +171,26 @@ bool IsReachable(const tnNode& node, const MeetNode& meet)
 bool ContainsHome(const tnNode& node, const MeetNode& meet)
 {
     PathTrail key = KeyTrail(node);
-    return ContainsHomeAt(node, key, node.Site->Settings.HomePage, meet);
+    // The root is passed through whatever its kind.
+    const auto exposed = [&meet](const tnNode& level) {
+        return IsExposed(level, meet) || !level.Parent;
+    };
+    return FindHomeAt(node, key, node.Site->Settings.HomePage, exposed, AnyNode);
 }
 
-void ChooseDefaultHome(const tnNode& root, const MeetNode& meet)
+bool IgnoredNodeIsHome(const tnNode& node)
+{
+    PathTrail key = KeyTrail(node);
+    const auto ignored = [](const tnNode& home) { return !home.IsExposed(); };
+    return FindHomeAt(node, key, node.Site->Settings.HomePage, AnyNode, ignored);
+}
+
+void ChooseDefaultHome(tnNode& root, const MeetNode& meet)
 {
     if (root.Parent)
         return;
     if (root.Site->IndexPageIsDefaultHome) {
-        if (const tnNode* indexPage = FindIndexPage(root, meet)) {
+        if (tnNode* indexPage = FindIndexPage(root, meet)) {
             indexPage->SetAsHome();
             return;
         }
@@ -185,7 +203,7 @@ void ChooseDefaultHome(const tnNode& root, const MeetNode& meet)
     }
 }
 
-bool RetargetHome(const tnNode& node, const MeetNode& meet)
+bool RetargetHome(tnNode& node, const MeetNode& meet)
 {
     return HomeSearch(node, meet).Run();
 }
@@ -194,7 +212,7 @@ bool RetargetHome(const tnNode& node, const MeetNode& meet)
 // has met all but the root: all nodes when it found no home page, else all
 // that come before that page, children before their parents, and so every
 // node on the way down to it.
-void AnchorHome(const tnNode& root, const MeetNode& meet)
+void AnchorHome(tnNode& root, const MeetNode& meet)
 {
     RetargetHome(root, meet);
     if (!ContainsHome(root, meet))

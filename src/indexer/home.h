@@ -17,11 +17,14 @@ bool IsReachable(const tnNode& node, const MeetNode& meet = {});
 // The home page lies at or below node, seen through exposed nodes only. Only
 // node and the nodes whose keys lead to the home page are met.
 bool ContainsHome(const tnNode& node, const MeetNode& meet = {});
+// Some node at or below node whose key is HomePage is an ignored file or a
+// hidden folder. Only the nodes whose keys lead to the home page are asked.
+bool IgnoredNodeIsHome(const tnNode& node);
 // On the root: its first exposed child, in child order, chooses; for a
 // project that takes its index page as the default home, that page first.
-void ChooseDefaultHome(const tnNode& root, const MeetNode& meet = {});
+void ChooseDefaultHome(tnNode& root, const MeetNode& meet = {});
 // The deepest reachable node whose key is HomePage or a folder on its path
 // becomes the home node; true when one did.
-bool RetargetHome(const tnNode& node, const MeetNode& meet = {});
+bool RetargetHome(tnNode& node, const MeetNode& meet = {});
 // Keeps the stored home page where it can, else chooses the default.
-void AnchorHome(const tnNode& root, const MeetNode& meet = {});
+void AnchorHome(tnNode& root, const MeetNode& meet = {});

@@ -93,18 +93,18 @@ public:
     // The same for a caller that has this node's GetKind() at hand, as a
     // walk over the whole tree has.
     std::string GetName(int mapId, int kind) const;
-    void SetNodeRule(int mapId, const std::string& value) const;
-    void RemoveNodeRule(int mapId) const;
+    void SetNodeRule(int mapId, const std::string& value);
+    void RemoveNodeRule(int mapId);
     bool HasNodeRule(int mapId) const;
-    void SetVisible(bool visible) const;
-    void SetExpanded(bool expanded) const;
+    void SetVisible(bool visible);
+    void SetExpanded(bool expanded);
     bool IsExpanded() const;
 
     // --- home page (the HomePage setting holds the home node's key) ---
     bool IsHome() const;
     // The nearest exposed page or folder at or above this node, below the
     // root, becomes the home page.
-    void SetAsHome() const;
+    void SetAsHome();
 
 private:
     std::string StoredOrDefaultName(int mapId) const;

@@ -111,12 +111,12 @@ bool tnNode::IsExposed() const
     return kind != Kind::IgnoredFile && kind != Kind::Hidden;
 }
 
-void tnNode::SetNodeRule(int mapId, const std::string& value) const
+void tnNode::SetNodeRule(int mapId, const std::string& value)
 {
     Site->Rules.SetRule(mapId, GetKey(), value);
 }
 
-void tnNode::RemoveNodeRule(int mapId) const
+void tnNode::RemoveNodeRule(int mapId)
 {
     Site->Rules.RemoveRule(mapId, GetKey());
 }
@@ -134,12 +134,12 @@ const std::string* tnNode::FindNodeRule(int mapId) const
     return map->Find(GetKey());
 }
 
-void tnNode::SetVisible(bool visible) const
+void tnNode::SetVisible(bool visible)
 {
     SetNodeRule(VisibilityMap, visible ? "VISIBLE" : "INVISIBLE");
 }
 
-void tnNode::SetExpanded(bool expanded) const
+void tnNode::SetExpanded(bool expanded)
 {
     SetNodeRule(ExpansionMap, expanded ? "EXPANDED" : "COLLAPSED");
 }

@@ -81,7 +81,7 @@ bool tnNode::IsHome() const
     return GetKey() == Site->Settings.HomePage;
 }
 
-void tnNode::SetAsHome() const
+void tnNode::SetAsHome()
 {
     for (const tnNode* node = this; node->Parent; node = node->Parent) {
         if (Kind::IsPageOrFolder(node->GetKind())) {

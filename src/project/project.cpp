@@ -54,8 +54,8 @@ void tnProject::RemoveView(tnView& view)
 
 void tnProject::OnNewDocument()
 {
-    Modified = false;
-    ReadOtherVersion = false;
+    modified = false;
+    readOtherVersion = false;
     ResetToDefaults();
     IndexPageIsDefaultHome = true;
     Root.Present = 0;
@@ -65,14 +65,21 @@ void tnProject::ResetToDefaults()
 {
     Settings.ResetSettings();
     Rules.ResetRules();
-    DefaultsPending = false;
+    defaultsPending = false;
+}
+
+void tnProject::TakeFileAsOwn()
+{
+    modified = false;
+    readOtherVersion = false;
+    IndexPageIsDefaultHome = false;
 }
 
 void tnProject::InitialUpdate()
 {
-    if (DefaultsPending)
+    if (defaultsPending)
         ResetToDefaults();
-    const bool unchanged = !Modified;
+    const bool unchanged = !modified;
     for (tnView* view : views)
         view->OnSettingsReplaced();
     Refresh(REFRESH_ALL);
@@ -81,7 +88,7 @@ void tnProject::InitialUpdate()
     // A project just opened or created is unmodified until the user acts.
     if (unchanged) {
         Rules.TakeSavedSnapshot();
-        Modified = false;
+        modified = false;
         ApplyModifiedRule();
     }
 }
@@ -97,8 +104,8 @@ void tnProject::Serialize(tnArchive& archive)
     } else {
         ResetToDefaults();
         // Another version keeps the defaults and ignores the rest of the file.
-        ReadOtherVersion = archive.ReadString() != fileVersion;
-        if (!ReadOtherVersion) {
+        readOtherVersion = archive.ReadString() != fileVersion;
+        if (!readOtherVersion) {
             Settings.SerializeSettings(archive);
             Rules.SerializeRules(archive);
         }
@@ -145,15 +152,15 @@ void tnProject::Refresh(unsigned flags, bool focusTree)
 
 void tnProject::ApplyModifiedRule()
 {
-    if (Modified)
+    if (modified)
         return;
-    Modified = Settings.SettingsSnapshot() != Settings.SavedSnapshot()
+    modified = Settings.SettingsSnapshot() != Settings.SavedSnapshot()
                || Rules.RulesSnapshot() != Rules.SavedSnapshot();
 }
 
 void tnProject::RefreshModifiedFlag()
 {
-    if (!HasViews() || Modified)
+    if (!HasViews() || modified)
         return;
     CommitEdits();
 }
@@ -165,9 +172,7 @@ OpenResult OpenProject(tnProject& project, const std::string& path, std::error_c
         FromReadStatus(ReadWholeFile(path, bytes, LargestProjectFile, why));
     if (opened != OpenResult::Opened)
         return opened;
-    project.Modified = false;
-    project.ReadOtherVersion = false;
-    project.IndexPageIsDefaultHome = false;
+    project.TakeFileAsOwn();
     if (bytes.empty())
         return OpenResult::Opened;
     try {
@@ -179,7 +184,7 @@ OpenResult OpenProject(tnProject& project, const std::string& path, std::error_c
     }
     // The refresh inside the load has compared the freshly indexed tree's
     // lists with the file; what was just read is not a change.
-    project.Modified = false;
+    project.modified = false;
     return OpenResult::Opened;
 }
 
@@ -236,9 +241,7 @@ SaveResult SaveProject(tnProject& project, const std::string& path, std::error_c
             *why = error;
         return FromWriteError(error);
     }
-    project.Modified = false;
-    project.ReadOtherVersion = false;
-    project.IndexPageIsDefaultHome = false;
+    project.TakeFileAsOwn();
     return SaveResult::Saved;
 }
 

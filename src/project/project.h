@@ -11,6 +11,8 @@
 #include <vector>
 
 class tnArchive;
+enum class OpenResult;
+enum class SaveResult;
 
 // Something that shows the project: the window's tree pane and form. A run
 // without a display has none.
@@ -36,11 +38,16 @@ public:
     tnProject& operator=(const tnProject&) = delete;
 
     tnNode Root;
-    bool DefaultsPending = true;
-    bool Modified = false;
+
+    // Set by the modified rule; only a new project, an open and a save
+    // clear it.
+    bool IsModified() const { return modified; }
+    // The settings and rules have not been set to their defaults yet: a
+    // project just constructed, that no new project or load has touched.
+    bool DefaultsPending() const { return defaultsPending; }
     // The last file read was of another version and left the defaults: it
     // is not to be overwritten without asking where to save.
-    bool ReadOtherVersion = false;
+    bool ReadOtherVersion() const { return readOtherVersion; }
 
     // The views, once their first initial update has run.
     void AddView(tnView& view);
@@ -69,8 +76,17 @@ public:
     void RefreshModifiedFlag();
 
 private:
-    void ResetToDefaults();
+    friend OpenResult OpenProject(tnProject&, const std::string&, std::error_code*);
+    friend SaveResult SaveProject(tnProject&, const std::string&, std::error_code*);
 
+    void ResetToDefaults();
+    // The project is the file's just opened or saved: unmodified, and no
+    // longer one made here.
+    void TakeFileAsOwn();
+
+    bool defaultsPending = true;
+    bool modified = false;
+    bool readOtherVersion = false;
     std::vector<tnView*> views;
 };
 

@@ -78,7 +78,6 @@ protected:
         ResetSiteTo(project, contentFolder);
         project.Settings.DefaultExtension = extension;
         project.Settings.HomePage = "content\\home.htm";
-        project.DefaultsPending = false;
         const std::string path = folder / "site.tne";
         EXPECT_EQ(SaveProject(project, path), SaveResult::Saved);
         return path;

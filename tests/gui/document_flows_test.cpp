@@ -115,7 +115,7 @@ TEST_F(DocumentTest, YesSavesBeforeTheNextProjectOpens)
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{SavePrompt("a.tne")});
     EXPECT_EQ(StoredCompanyName(projectA), companyName);
     EXPECT_EQ(document.Title(), "b.tne");
-    EXPECT_FALSE(document.Project().Modified);
+    EXPECT_FALSE(document.Project().IsModified());
 }
 
 TEST_F(DocumentTest, YesWhoseSaveIsCancelledKeepsTheProject)
@@ -128,7 +128,7 @@ TEST_F(DocumentTest, YesWhoseSaveIsCancelledKeepsTheProject)
 
     EXPECT_EQ(chooser.saveProposals, std::vector<std::string>{"Untitled.tne"});
     EXPECT_EQ(document.Project().Settings.CompanyName, companyName);
-    EXPECT_TRUE(document.Project().Modified);
+    EXPECT_TRUE(document.Project().IsModified());
 }
 
 TEST_F(DocumentTest, ExitAnsweredNoClosesTheWindow)
@@ -169,7 +169,7 @@ TEST_F(DocumentTest, MissingFileKeepsThePreviousProjectAndItsChanges)
     EXPECT_EQ(ui.messages[1].kind, BoxKind::Exclamation);
     EXPECT_EQ(document.Title(), "a.tne");
     EXPECT_EQ(document.Project().Settings.CompanyName, companyName);
-    EXPECT_TRUE(document.Project().Modified);
+    EXPECT_TRUE(document.Project().IsModified());
     EXPECT_EQ(document.Recent().Path(), projectA);
 }
 
@@ -220,7 +220,7 @@ TEST_F(DocumentTest, SavedProjectIsSavedInPlace)
 
     EXPECT_TRUE(chooser.saveProposals.empty());
     EXPECT_EQ(StoredCompanyName(projectA), companyName);
-    EXPECT_FALSE(document.Project().Modified);
+    EXPECT_FALSE(document.Project().IsModified());
 }
 
 TEST_F(DocumentTest, FilesThatMustNotBeOverwrittenAskWhereToSave)
@@ -263,7 +263,7 @@ TEST_F(DocumentTest, FilesThatMustNotBeOverwrittenAskWhereToSave)
 
         EXPECT_EQ(chooser.saveProposals, std::vector<std::string>{path});
         EXPECT_EQ(ReadBytes(path), before);
-        EXPECT_TRUE(document.Project().Modified);
+        EXPECT_TRUE(document.Project().IsModified());
     }
 }
 
@@ -313,7 +313,7 @@ TEST_F(DocumentTest, FoldersNewOnDiskAtOpenEnterTheListsWithoutMarkingTheProject
         EXPECT_TRUE(listed(RecognizedFolders, "6_Events"));
         EXPECT_TRUE(listed(IgnoredFolders, ".drafts"));
         EXPECT_TRUE(frame->TreeView().ItemOf(NodeBelow(document.Project().Root, "6_Events")).IsOk());
-        EXPECT_FALSE(document.Project().Modified);
+        EXPECT_FALSE(document.Project().IsModified());
         EXPECT_FALSE(IsEnabled(Command::Save));
     }
     frame->RunCommand(Command::New);

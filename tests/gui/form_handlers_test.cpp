@@ -201,9 +201,9 @@ TEST_F(HandlersTest, CompanyNameShowsInTheHeaderAtOnceAndMarksAtTheNextExchange)
     EXPECT_EQ(Project().Settings.CompanyName, "Riverside Rowing");
     EXPECT_NE(Shown(FormId::SelectedHeader), before);
     EXPECT_NE(Shown(FormId::SelectedHeader).find("Riverside Rowing"), std::string::npos);
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
     Project().RefreshModifiedFlag();
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, RefreshIndexesTheTypedContentFolder)
@@ -221,7 +221,7 @@ TEST_F(HandlersTest, RefreshIndexesTheTypedContentFolder)
     EXPECT_TRUE(Contains(below, "Minutes"));
     EXPECT_TRUE(Contains(below, "Welcome.htm"));
     EXPECT_TRUE(Contains(Entries(FormId::RecognizedFolders), "Minutes"));
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, FolderChooserIndexesTheChosenFolderAndRefusesADrive)
@@ -341,7 +341,7 @@ TEST_F(HandlersTest, ListMovesCarryTheSelectedNameToTheOtherTable)
     }
     EXPECT_EQ(Node("2_Rowing").GetKind(), Kind::ExposedFolder);
     EXPECT_EQ(Node("2_Rowing/3_Racing/3_Race_entry_form.pdf").GetKind(), Kind::ExposedFile);
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, ListMoveWithoutASelectedNameChangesNothing)
@@ -352,7 +352,7 @@ TEST_F(HandlersTest, ListMoveWithoutASelectedNameChangesNothing)
         Click(button);
         EXPECT_EQ(Project().Rules.RulesSnapshot(), rulesBefore) << button;
     }
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, ListMovePrunesTheVisibilityRulesItImplies)
@@ -410,7 +410,7 @@ TEST_F(HandlersTest, DefaultExtensionRadioIsStoredAtTheNextExchange)
     EXPECT_EQ(Project().Settings.DefaultExtension, ".htm");
     Check(FormId::HideIgnoredFiles, false);
     EXPECT_EQ(Project().Settings.DefaultExtension, ".html");
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 // --- the status bar after the work ---
@@ -555,7 +555,7 @@ TEST_F(HandlersTest, TitleOverrideTakesOnlyANewTextAndRevertTakesItBack)
         EXPECT_EQ(Enabled(FormId::RevertTitle), c.title != derived);
         EXPECT_EQ(Tree().SelectedNode(), &Node(page));
     }
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 
     Click(FormId::RevertTitle);
     EXPECT_FALSE(HasRule(TitleMap, page));
@@ -580,9 +580,9 @@ TEST_F(HandlersTest, HeaderOverrideShowsInThePanelAndCountsAtTheNextExchange)
     EXPECT_EQ(Form().CurrentHeaderText(), typed);
     EXPECT_TRUE(Enabled(FormId::RevertHeader));
     EXPECT_EQ(ItemText(page), treeText);
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
     Project().RefreshModifiedFlag();
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 
     Click(FormId::RevertHeader);
     EXPECT_FALSE(HasRule(HeaderMap, page));
@@ -654,7 +654,7 @@ TEST_F(HandlersTest, RaiseAndLowerSwapTheOrderKeysAndKeepTheNodeSelected)
     EXPECT_EQ(Tree().SelectedNode(), &Node(lower));
     EXPECT_EQ(Rule(OrderMap, lower), lowerKey);
     EXPECT_EQ(Rule(OrderMap, upper), upperKey);
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 TEST_F(HandlersTest, RaisingAPageAboveAFolderMovesItsRow)
@@ -745,7 +745,7 @@ TEST_F(HandlersTest, PanelButtonsDoNothingWithoutASelectedNodeOrOnceItIsGone)
         EXPECT_EQ(Shown(FormId::SelectedPath), "..\\content\\2_Rowing\\1_Learn_to_row.htm");
         expectNothingChanges();
     }
-    EXPECT_FALSE(Project().Modified);
+    EXPECT_FALSE(Project().IsModified());
 }
 
 // --- Advanced page ---
@@ -800,7 +800,7 @@ TEST_F(HandlersTest, AdvancedPageValuesAreStoredAtTheNextExchangeAndPublishedAsT
         const std::string page = ReadBytes(folder / c.page);
         EXPECT_NE(page.find(c.published), std::string::npos) << page;
     }
-    EXPECT_TRUE(Project().Modified);
+    EXPECT_TRUE(Project().IsModified());
 }
 
 } // namespace

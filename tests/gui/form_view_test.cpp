@@ -220,7 +220,7 @@ TEST_F(FormTest, UnknownDefaultExtensionChecksHtmAndIsStoredAsHtm)
 
     EXPECT_TRUE(static_cast<wxRadioButton*>(Form().Control(FormId::Htm))->GetValue());
     EXPECT_EQ(document.Project().Settings.DefaultExtension, ".htm");
-    EXPECT_TRUE(document.Project().Modified);
+    EXPECT_TRUE(document.Project().IsModified());
 }
 
 TEST_F(FormTest, ValueTypedAndRestoredBeforeTheExchangeLeavesTheProjectUnmodified)
@@ -234,7 +234,7 @@ TEST_F(FormTest, ValueTypedAndRestoredBeforeTheExchangeLeavesTheProjectUnmodifie
     Type(FormId::CompanyName, company);
     Type(1082, outer);
     EXPECT_FALSE(IsEnabled(Command::Save));
-    EXPECT_FALSE(document.Project().Modified);
+    EXPECT_FALSE(document.Project().IsModified());
 
     Type(FormId::CompanyName, "Riverside Rowing Club");
     EXPECT_TRUE(IsEnabled(Command::Save));
@@ -261,7 +261,7 @@ TEST_F(FormTest, FormHandsOverTheSameSettingsAsARunWithoutADisplay)
     document.Project().CommitEdits();
 
     EXPECT_EQ(document.Project().Settings.SettingsSnapshot(), headless.Settings.SettingsSnapshot());
-    EXPECT_FALSE(document.Project().Modified);
+    EXPECT_FALSE(document.Project().IsModified());
 }
 
 TEST_F(FormTest, TypedLineBreaksAreStoredAsCrLf)

@@ -51,9 +51,8 @@ protected:
         project.AddView(*view);
         view->SelectionChanged = [this] { ++selectionChanges; };
         project.InitialUpdate();
-        // As if opened from a file that names this content folder.
-        project.Settings.TakeSavedSnapshot();
-        project.Modified = false;
+        // Saved: from here on, only what a test does is a change.
+        EXPECT_EQ(SaveProject(project, folder / "site.tne"), SaveResult::Saved);
     }
 
     ~TreeViewTest() override
@@ -319,7 +318,7 @@ TEST_F(TreeViewTest, OpeningRecordsNoExpansionAndLeavesTheProjectUnmodified)
     EXPECT_TRUE(project.Rules.RulesSnapshot() == project.Rules.SavedSnapshot());
     for (const std::string& path : everyNode)
         EXPECT_EQ(ExpansionEntry(path), "") << path;
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 }
 
 TEST_F(TreeViewTest, CollapsedFolderStaysCollapsedAcrossReindexAndSaveAndOpen)
@@ -327,7 +326,7 @@ TEST_F(TreeViewTest, CollapsedFolderStaysCollapsedAcrossReindexAndSaveAndOpen)
     UserCollapses("club");
     EXPECT_EQ(ExpansionEntry("club"), "COLLAPSED");
     project.ApplyModifiedRule();
-    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.IsModified());
 
     project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
     EXPECT_FALSE(Expanded("club"));
@@ -341,7 +340,7 @@ TEST_F(TreeViewTest, CollapsedFolderStaysCollapsedAcrossReindexAndSaveAndOpen)
     project.InitialUpdate();
     EXPECT_FALSE(Expanded("club"));
     EXPECT_TRUE(Expanded("news"));
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 
     UserExpands("club");
     EXPECT_EQ(ExpansionEntry("club"), "EXPANDED");
@@ -504,7 +503,7 @@ TEST_F(TreeInWindowTest, OpeningAProjectShowsItsTreeUnmodified)
     EXPECT_TRUE(view.IsExpanded(root));
     EXPECT_EQ(view.GetChildCount(root), static_cast<int>(opened.Root.Children.size()));
     EXPECT_TRUE(opened.Rules.RulesSnapshot() == opened.Rules.SavedSnapshot());
-    EXPECT_FALSE(opened.Modified);
+    EXPECT_FALSE(opened.IsModified());
 }
 
 } // namespace

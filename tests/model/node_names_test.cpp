@@ -68,7 +68,7 @@ TEST_F(PageNamingTest, WithoutStoredValuesTheDefaultsApply)
 
 TEST_F(PageNamingTest, StoredValuesWinExceptTheFixedTitlesAndSortKeys)
 {
-    for (const tnNode* node : {&page, &displayPage, &banner}) {
+    for (tnNode* node : {&page, &displayPage, &banner}) {
         for (int mapId = 0; mapId < 6; ++mapId)
             node->SetNodeRule(mapId, "stored " + std::to_string(mapId));
     }

@@ -257,7 +257,7 @@ TEST_F(NodeTreeTest, KindFollowsAListChangeAtOnce)
 
 TEST_F(NodeTreeTest, NodeRulesAreKeyedByTheNodesKey)
 {
-    const tnNode& page = AddNode(AddNode(root, "news", "", 1), "today", ".htm", 0);
+    tnNode& page = AddNode(AddNode(root, "news", "", 1), "today", ".htm", 0);
     EXPECT_FALSE(page.HasNodeRule(TitleMap));
     page.SetNodeRule(TitleMap, "Today's news");
     EXPECT_TRUE(page.HasNodeRule(TitleMap));
@@ -273,7 +273,7 @@ TEST_F(NodeTreeTest, NodeRulesAreKeyedByTheNodesKey)
 
 TEST_F(NodeTreeTest, OnlyCollapsedReadsAsNotExpanded)
 {
-    const tnNode& news = AddNode(root, "news", "", 1);
+    tnNode& news = AddNode(root, "news", "", 1);
     EXPECT_TRUE(news.IsExpanded());
     news.SetExpanded(false);
     EXPECT_EQ(StoredRule(rules, ExpansionMap, "content\\news"), "COLLAPSED");

@@ -197,22 +197,22 @@ TEST_F(FormExchangeTest, ContentFolderCheckRefusesWholeDrives)
 TEST_F(FormExchangeTest, ExchangeMarksTheProjectOnlyWhenAValueDiffers)
 {
     ExchangeSettings(values, project, false);
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 
     // Changed and changed back before any exchange: nothing to notice.
     settings.CompanyName = "Other";
     settings.CompanyName = "Company Name";
     ExchangeSettings(values, project, true);
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 
     values.OrderingChars = 1;
     ExchangeSettings(values, project, false);
-    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.IsModified());
 
     // Undoing the change never clears the mark.
     values.OrderingChars = 0;
     ExchangeSettings(values, project, false);
-    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.IsModified());
 }
 
 TEST_F(FormExchangeTest, UnexpectedExtensionFromAFileBecomesHtmAndMarksTheProject)
@@ -220,10 +220,10 @@ TEST_F(FormExchangeTest, UnexpectedExtensionFromAFileBecomesHtmAndMarksTheProjec
     settings.DefaultExtension = ".HTML";
     settings.TakeSavedSnapshot();
     ExchangeSettings(values, project, true);
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
     ExchangeSettings(values, project, false);
     EXPECT_EQ(settings.DefaultExtension, ".htm");
-    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.IsModified());
 }
 
 TEST_F(FormExchangeTest, RuleChangesMarkTheProjectToo)
@@ -231,18 +231,18 @@ TEST_F(FormExchangeTest, RuleChangesMarkTheProjectToo)
     rules.SetRule(TitleMap, "content\\a.htm", "A");
     rules.RemoveRule(TitleMap, "content\\a.htm");
     project.ApplyModifiedRule();
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 
     rules.ArrayToggle(IgnoredFolders, "cgi-bin");
     project.ApplyModifiedRule();
-    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.IsModified());
 }
 
 TEST_F(FormExchangeTest, LinkToProductSiteNeverMarksTheProject)
 {
     settings.ToggleLinkToProductSite();
     ExchangeSettings(values, project, false);
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 }
 
 TEST_F(FormExchangeTest, SaveStateUpdateReadsTheControlsFirst)
@@ -250,7 +250,7 @@ TEST_F(FormExchangeTest, SaveStateUpdateReadsTheControlsFirst)
     // No form yet: nothing is compared.
     settings.CompanyName = "Changed";
     project.RefreshModifiedFlag();
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
     settings.CompanyName = "Company Name";
 
     ControlsForm form(project);
@@ -259,11 +259,11 @@ TEST_F(FormExchangeTest, SaveStateUpdateReadsTheControlsFirst)
     project.AddView(form);
 
     project.RefreshModifiedFlag();
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 
     form.controls.TocBackground = "#FFFFFF";
     project.RefreshModifiedFlag();
-    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.IsModified());
     EXPECT_EQ(settings.TocBackground, "#FFFFFF");
     EXPECT_EQ(form.calls, (std::vector<std::string>{"commit", "commit"}));
 

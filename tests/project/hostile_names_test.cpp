@@ -259,7 +259,7 @@ protected:
     }
 
     // The node of the page fileName directly in the content folder.
-    const tnNode& Page(const std::string& fileName) const
+    tnNode& Page(const std::string& fileName) const
     {
         for (const auto& child : project.Root.Children) {
             if (child->Name + child->Extension == fileName)

@@ -187,6 +187,14 @@ protected:
         return temp / name;
     }
 
+    // A change of the user's that the modified rule has seen.
+    static void MakeUnsavedChange(tnProject& changed)
+    {
+        changed.Settings.CompanyName = "Unsaved change";
+        changed.ApplyModifiedRule();
+        ASSERT_TRUE(changed.IsModified());
+    }
+
     RecordingUi ui;
     TempFolder temp;
     tnProject project;
@@ -209,7 +217,7 @@ TEST_F(ProjectFileTest, NewProjectSavedAtOnceIs437Bytes)
     EXPECT_EQ(bytes.substr(0, 7), "\x05" "1.0.0" "\x1C"s);
     EXPECT_EQ(bytes.substr(7, 28), "C:\\Windows\\Desktop\\workspace");
     EXPECT_EQ(bytes, version + SettingsBlock() + DefaultRulesBlock());
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -243,7 +251,7 @@ TEST_F(ProjectFileTest, SaveAndReopenReproduceEverything)
 
     project.OnNewDocument();
     settings.ToggleLinkToProductSite();
-    project.Modified = true;
+    MakeUnsavedChange(project);
     ASSERT_EQ(OpenProject(project, path), OpenResult::Opened);
 
     ProjectState opened = Capture(project);
@@ -257,8 +265,8 @@ TEST_F(ProjectFileTest, SaveAndReopenReproduceEverything)
         EXPECT_EQ(openedMap, savedMap) << "map " << id;
         EXPECT_EQ(opened.arrays[id], saved.arrays[id]) << "array " << id;
     }
-    EXPECT_FALSE(project.Modified);
-    EXPECT_FALSE(project.DefaultsPending);
+    EXPECT_FALSE(project.IsModified());
+    EXPECT_FALSE(project.DefaultsPending());
     EXPECT_EQ(settings.SavedSnapshot(), settings.SettingsSnapshot());
     EXPECT_EQ(rules.SavedSnapshot(), rules.RulesSnapshot());
     EXPECT_TRUE(ui.messages.empty());
@@ -297,11 +305,11 @@ TEST_F(ProjectFileTest, AnotherVersionOpensWithTheDefaults)
     for (const std::string& other : {"1.0.1"s, "1.0.0 "s, "1.0"s, ""s, "1.0.0\0"s, "1,0.0"s,
                                      "1.0.O"s}) {
         SCOPED_TRACE(other);
-        FillEverything(project);
-        project.DefaultsPending = true;
-        ASSERT_EQ(OpenProject(project, FileWith(Str(other) + rest)), OpenResult::Opened);
-        EXPECT_EQ(Capture(project), defaults);
-        EXPECT_FALSE(project.DefaultsPending);
+        tnProject opened;
+        FillEverything(opened);
+        ASSERT_EQ(OpenProject(opened, FileWith(Str(other) + rest)), OpenResult::Opened);
+        EXPECT_EQ(Capture(opened), defaults);
+        EXPECT_FALSE(opened.DefaultsPending());
     }
     // Whatever follows a wrong version is never read, not even garbage.
     FillEverything(project);
@@ -313,12 +321,12 @@ TEST_F(ProjectFileTest, AnotherVersionOpensWithTheDefaults)
 TEST_F(ProjectFileTest, EmptyFileLoadsNothing)
 {
     FillEverything(project);
+    MakeUnsavedChange(project);
     const ProjectState before = Capture(project);
-    project.Modified = true;
     ASSERT_EQ(OpenProject(project, FileWith("")), OpenResult::Opened);
     EXPECT_EQ(Capture(project), before);
-    EXPECT_TRUE(project.DefaultsPending);
-    EXPECT_FALSE(project.Modified);
+    EXPECT_TRUE(project.DefaultsPending());
+    EXPECT_FALSE(project.IsModified());
 }
 
 // --- bad files ---
@@ -353,17 +361,17 @@ TEST_F(ProjectFileTest, AFileThatEndsEarlyFailsAsBadFormat)
 
     for (std::size_t length : CutsOf(fields)) {
         SCOPED_TRACE(length);
-        FillEverything(project);
-        project.Modified = true;
-        project.DefaultsPending = true;
-        project.Root.Present = 1;
-        ASSERT_EQ(OpenProject(project, FileWith(bytes.substr(0, length), "cut.tne")),
+        tnProject cut;
+        FillEverything(cut);
+        MakeUnsavedChange(cut);
+        cut.Root.Present = 1;
+        ASSERT_EQ(OpenProject(cut, FileWith(bytes.substr(0, length), "cut.tne")),
                   OpenResult::BadFormat);
         // The load fell back to a new project.
-        EXPECT_EQ(Capture(project), defaults);
-        EXPECT_FALSE(project.Modified);
-        EXPECT_FALSE(project.DefaultsPending);
-        EXPECT_EQ(project.Root.Present, 0);
+        EXPECT_EQ(Capture(cut), defaults);
+        EXPECT_FALSE(cut.IsModified());
+        EXPECT_FALSE(cut.DefaultsPending());
+        EXPECT_EQ(cut.Root.Present, 0);
     }
     ASSERT_EQ(OpenProject(project, FileWith(bytes)), OpenResult::Opened);
     EXPECT_EQ(settings.CompanyName, std::string(300, 'C'));
@@ -400,16 +408,16 @@ TEST_F(ProjectFileTest, FuzzSeedsAndRegressionsOpenOrFailAsBadFormat)
 TEST_F(ProjectFileTest, FilesThatCannotBeReadLeaveTheProjectAsItWas)
 {
     FillEverything(project);
+    MakeUnsavedChange(project);
     const ProjectState before = Capture(project);
-    project.Modified = true;
     temp.MakeFolder("folder.tne");
 
     EXPECT_EQ(OpenProject(project, temp / "missing.tne"), OpenResult::NotFound);
     EXPECT_EQ(OpenProject(project, temp / "missing/in/folder.tne"), OpenResult::NotFound);
     EXPECT_EQ(OpenProject(project, temp / "folder.tne"), OpenResult::Failed);
     EXPECT_EQ(Capture(project), before);
-    EXPECT_TRUE(project.Modified);
-    EXPECT_TRUE(project.DefaultsPending);
+    EXPECT_TRUE(project.IsModified());
+    EXPECT_TRUE(project.DefaultsPending());
 }
 
 TEST(OpenFailureMessage, NamesTheReason)
@@ -439,13 +447,13 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheProjectModified)
     temp.MakeFile("plain-file", "x");
     EXPECT_NE(SaveResult::Saved, SaveProject(project, temp / "plain-file/site.tne"));
 
-    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.IsModified());
     EXPECT_EQ(settings.SavedSnapshot(), savedSettings);
     EXPECT_FALSE(Exists(temp / "plain-file/site.tne"));
     EXPECT_EQ(ReadBytes(path), oldBytes);
 
     ASSERT_EQ(SaveResult::Saved, SaveProject(project, path));
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
     EXPECT_EQ(ReadBytes(path), version + SettingsBlock("Unsaved") + DefaultRulesBlock());
 }
 
@@ -454,14 +462,14 @@ TEST_F(ProjectFileTest, NewDocumentResetsEverything)
     const ProjectState defaults = Defaults(project);
     FillEverything(project);
     settings.LinkToProductSite = false;
-    project.Modified = true;
+    MakeUnsavedChange(project);
     project.Root.Present = 1;
 
     project.OnNewDocument();
     EXPECT_EQ(Capture(project), defaults);
     EXPECT_TRUE(settings.LinkToProductSite);
-    EXPECT_FALSE(project.Modified);
-    EXPECT_FALSE(project.DefaultsPending);
+    EXPECT_FALSE(project.IsModified());
+    EXPECT_FALSE(project.DefaultsPending());
     EXPECT_EQ(project.Root.Present, 0);
 }
 
@@ -496,7 +504,7 @@ TEST_F(ProjectFileTest, LoadShowsTheSettingsReadBeforeTheViewsCommitAgain)
                                  "CommitEdits at 429 present 0", "OnRebuilding at 429 present 0",
                                  "OnRefreshed(3,1) at 429 present 0"}));
     EXPECT_EQ(settings.CompanyName, "Read");
-    EXPECT_FALSE(project.DefaultsPending);
+    EXPECT_FALSE(project.DefaultsPending());
 }
 
 TEST_F(ProjectFileTest, BadFileDoesNotRefreshTheForm)

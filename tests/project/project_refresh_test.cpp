@@ -67,7 +67,7 @@ TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
     {
         HeadlessView form(project);
         project.InitialUpdate();
-        EXPECT_FALSE(project.DefaultsPending);
+        EXPECT_FALSE(project.DefaultsPending());
         EXPECT_EQ(settings.CompanyName, "Company Name");
         EXPECT_EQ(form.values.CompanyName, "Company Name");
         EXPECT_FALSE(rules.ArrayContains(IgnoredFolders, "news"));
@@ -157,12 +157,14 @@ TEST_F(ProjectRefreshTest, OpeningAProjectWithTheFormLeavesItUnmodified)
     ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
     HeadlessView form(project);
     project.InitialUpdate();
-    project.Modified = true;
+    form.values.CompanyName = "Changed";
+    project.RefreshModifiedFlag();
+    ASSERT_TRUE(project.IsModified());
 
     ASSERT_EQ(OpenProject(project, file), OpenResult::Opened);
     EXPECT_TRUE(project.Root.Present);
     EXPECT_FALSE(rules.xGetArray(SeenFolders)->empty());
-    EXPECT_FALSE(project.Modified);
+    EXPECT_FALSE(project.IsModified());
 }
 
 } // namespace
@@ -190,12 +192,12 @@ TEST_F(ProjectRefreshTest, AProjectJustOpenedIsUnmodifiedWhateverOrderIndexingNo
     ASSERT_EQ(OpenProject(opened, file), OpenResult::Opened);
     opened.InitialUpdate();
     opened.RefreshModifiedFlag();
-    EXPECT_FALSE(opened.Modified);
+    EXPECT_FALSE(opened.IsModified());
 
     opened.Settings.CompanyName = "Changed";
     view.values.CompanyName = "Changed";
     opened.RefreshModifiedFlag();
-    EXPECT_TRUE(opened.Modified);
+    EXPECT_TRUE(opened.IsModified());
 }
 
 } // namespace
