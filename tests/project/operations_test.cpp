@@ -6,7 +6,7 @@
 #include "model/node.h"
 #include "model/rules.h"
 #include "project/project.h"
-#include "support/content_folder_test.h"
+#include "project/project_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ constexpr unsigned extensionListsChanged = namesChanged | REFRESH_EXTENSION_LIST
 //   images/pic.htm       an ignored file and a page
 //   news/tnFolder.htm    a display page
 //   news/today.htm
-class OperationsTest : public ContentFolderTest {
+class OperationsTest : public ProjectFolderTest {
 protected:
     OperationsTest()
     {

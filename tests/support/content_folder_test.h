@@ -5,6 +5,7 @@
 
 #include "model/node.h"
 #include "model/site.h"
+#include "support/node_lookup.h"
 #include "support/recording_ui.h"
 #include "support/site_reset.h"
 #include "support/temp_folder.h"
@@ -18,7 +19,7 @@ protected:
     ContentFolderTest() { ResetSiteTo(site, folder / "content"); }
 
     // The node of root's tree with that key; throws when there is none.
-    tnNode& NodeByKey(const std::string& key);
+    tnNode& NodeByKey(const std::string& key) { return NodeWithKey(root, key); }
 
     RecordingUi ui;
     TempFolder folder;

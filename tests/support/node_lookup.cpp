@@ -16,6 +16,13 @@ tnNode* FindNodeByKey(tnNode& node, const std::string& key)
     return nullptr;
 }
 
+tnNode& NodeWithKey(tnNode& node, const std::string& key)
+{
+    if (tnNode* found = FindNodeByKey(node, key))
+        return *found;
+    throw std::runtime_error("no node " + key);
+}
+
 tnNode& NodeBelow(tnNode& root, const std::string& relative)
 {
     tnNode* node = &root;
