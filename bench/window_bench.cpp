@@ -16,7 +16,7 @@
 #include "editor/main_frame.h"
 #include "editor/tessarine_view.h"
 #include "editor/wx_ui.h"
-#include "model/project.h"
+#include "project/project.h"
 
 #include <wx/app.h>
 #include <wx/fileconf.h>
