@@ -1,8 +1,8 @@
 #include "window_test.h"
 
 #include "editor/commands.h"
-#include "editor/form_layout.h"
-#include "editor/tessarine_view.h"
+#include "editor/form/controls.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "project/project.h"
 #include "support/indexed_project.h"

@@ -1,4 +1,4 @@
-#include "editor/form_layout.h"
+#include "editor/form/controls.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // refresh that follows show the result in the tree, the lists, the panel and
 // the controls.
 #include "editor/file_tree_view.h"
-#include "editor/form_layout.h"
-#include "editor/form_spin.h"
-#include "editor/tessarine_view.h"
+#include "editor/form/controls.h"
+#include "editor/form/spin.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/rules.h"
 #include "model/settings.h"

@@ -1,8 +1,8 @@
-#include "editor/form_binding.h"
+#include "editor/form/binding.h"
 
-#include "editor/form_layout.h"
-#include "editor/form_spin.h"
-#include "editor/form_texts.h"
+#include "editor/form/controls.h"
+#include "editor/form/spin.h"
+#include "editor/form/texts.h"
 #include "editor/wx_strings.h"
 #include "platform/ui.h"
 

@@ -1,12 +1,12 @@
-#include "editor/form_pages.h"
+#include "editor/form/pages.h"
 
 #include "editor/accessibility.h"
 #include "editor/dialog_units.h"
-#include "editor/form_buttons.h"
-#include "editor/form_layout.h"
-#include "editor/form_spin.h"
-#include "editor/form_style.h"
-#include "editor/form_texts.h"
+#include "editor/form/buttons.h"
+#include "editor/form/controls.h"
+#include "editor/form/spin.h"
+#include "editor/form/style.h"
+#include "editor/form/texts.h"
 #include "editor/wx_strings.h"
 
 #include <gtk/gtk.h>

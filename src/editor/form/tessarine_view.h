@@ -3,9 +3,9 @@
 // of the settings (the form's values) between its controls and the project.
 #pragma once
 
-#include "editor/form_binding.h"
-#include "editor/form_dialogs.h"
-#include "editor/form_focus.h"
+#include "editor/form/binding.h"
+#include "editor/form/dialogs.h"
+#include "editor/form/focus.h"
 #include "project/form_values.h"
 #include "project/project.h"
 
@@ -60,7 +60,7 @@ public:
     void SetDialogs(std::unique_ptr<FormDialogs> dialogs) { formDialogs = std::move(dialogs); }
 
 private:
-    // --- handlers (form_handlers.cpp) ---
+    // --- handlers (handlers.cpp) ---
     void BindHandlers();
     void BindClick(int id, void (CTessarineView::*handler)());
     void OnCompanyName(wxCommandEvent& event);
