@@ -575,7 +575,6 @@ TEST_F(HandlersTest, HeaderOverrideShowsInThePanelAndCountsAtTheNextExchange)
     Click(FormId::OverrideHeader);
     EXPECT_EQ(dialogs->openedWith.back(), derived);
     EXPECT_EQ(Rule(HeaderMap, page), typed);
-    EXPECT_EQ(Form().Values().SelectedHeader, typed);
     EXPECT_EQ(Form().CurrentHeaderText(), typed);
     EXPECT_TRUE(Enabled(FormId::RevertHeader));
     EXPECT_EQ(ItemText(page), treeText);
@@ -606,7 +605,7 @@ TEST_F(HandlersTest, HeaderShowsOnOneLineWhileToolTipDialogAndRuleKeepItsLineBre
     Click(FormId::OverrideHeader);
     EXPECT_EQ(dialogs->openedWith.back(), typed);
     EXPECT_EQ(Rule(HeaderMap, page), typed);
-    EXPECT_EQ(Form().Values().SelectedHeader, typed);
+    EXPECT_EQ(Form().CurrentHeaderText(), typed);
 }
 
 TEST(OneLineTest, EveryLineBreakBecomesOneSpace)

@@ -30,6 +30,7 @@ namespace {
 class FormTest : public WindowTest {
 protected:
     CTessarineView& Form() { return frame->FormView(); }
+    tnSettings& Settings() { return document.Project().Settings; }
 
     wxTextCtrl& Edit(int id) { return *static_cast<wxTextCtrl*>(Form().Control(id)); }
     wxListBox& List(int id) { return *static_cast<wxListBox*>(Form().Control(id)); }
@@ -309,9 +310,9 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         Edit(c.id).ChangeValue(ToWx(c.text));
         Edit(1017).ChangeValue(ToWx("éé"));
         Edit(FormId::CompanyName).ChangeValue(ToWx("Typed " + c.text));
-        const tnFormValues old = Form().Values();
+        const tnSettings old = Settings();
 
-        EXPECT_FALSE(Form().ReadControls());
+        document.Project().CommitEdits();
 
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, c.message);
@@ -319,11 +320,12 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         ui.messages.clear();
         EXPECT_EQ(wxWindow::FindFocus(), &Edit(c.id));
         // Read before the failing field; not after it.
-        EXPECT_EQ(Form().Values().Proxy2, c.id == 1016 ? old.Proxy2 : "éé");
-        EXPECT_EQ(Form().Values().CompanyName, old.CompanyName);
+        EXPECT_EQ(Settings().Proxy2, c.id == 1016 ? old.Proxy2 : "éé");
+        EXPECT_EQ(Settings().CompanyName, old.CompanyName);
         Type(c.id, before);
-        EXPECT_TRUE(Form().ReadControls());
-        EXPECT_EQ(Form().Values().CompanyName, "Typed " + c.text);
+        document.Project().CommitEdits();
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(Settings().CompanyName, "Typed " + c.text);
     }
 }
 
@@ -402,8 +404,7 @@ TEST_F(FormTest, TabChangeKeepsTypedValuesAndOpeningShowsTheBasicTab)
     Form().Tabs().SetSelection(1);
 
     EXPECT_EQ(Shown(1082), "COLS=\"30%,70%\"");
-    EXPECT_EQ(Form().Values().OuterFramesetAttributes, "COLS=\"30%,70%\"");
-    EXPECT_EQ(Form().Values().SitemapWidth, "150");
+    EXPECT_EQ(Shown(1101), "150");
     // Only an exchange hands them to the project.
     EXPECT_NE(document.Project().Settings.SitemapWidth, "150");
 
@@ -430,7 +431,7 @@ TEST_F(FormTest, SpinMovesTheOrderingCharsWithinItsRange)
     EXPECT_EQ(textEvents, 0);
     // A write of the field moves the spin with it.
     Type(FormId::OrderingChars, "1");
-    Form().ReadControls();
+    document.Project().CommitEdits();
     Form().WriteControls();
     EXPECT_EQ(spin.GetValue(), 1);
 }
@@ -539,7 +540,8 @@ TEST_F(FormTest, SelectionChangeShowsTheNewNodeAndKeepsWhatWasTyped)
     EXPECT_EQ(Shown(FormId::SelectedPath), "..\\content\\4_News.htm");
     EXPECT_TRUE(Form().Control(FormId::Ignore)->IsEnabled());
     EXPECT_EQ(Shown(1101), "150");
-    EXPECT_EQ(Form().Values().SitemapWidth, "150");
+    document.Project().CommitEdits();
+    EXPECT_EQ(Settings().SitemapWidth, "150");
 }
 
 } // namespace

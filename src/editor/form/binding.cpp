@@ -4,7 +4,9 @@
 #include "editor/form/spin.h"
 #include "editor/form/texts.h"
 #include "editor/wx_strings.h"
+#include "model/settings.h"
 #include "platform/ui.h"
+#include "project/form_exchange.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -15,72 +17,61 @@
 
 namespace {
 
-// OneLineText: a read-only field that shows its value on one line; the
-// value, not what the field shows, is what holds.
-enum class Bound { Text, LineBreakText, OneLineText, Integer, Check, Radio };
+// ContentFolder: the field of the content folder, which holds its path whole.
+// Choice: the radio buttons of the default extension.
+enum class Bound { Text, LineBreakText, Integer, Check, Choice, ContentFolder };
 
 struct FieldBinding {
     int id;
     Bound kind;
-    std::string tnFormValues::*text;
-    int tnFormValues::*number;
+    std::string tnSettings::*text;
+    int tnSettings::*number;
     int limit;
 };
 
-constexpr FieldBinding Text(int id, std::string tnFormValues::*text, int limit = 0)
+constexpr FieldBinding Text(int id, Bound kind, std::string tnSettings::*text, int limit = 0)
 {
-    return {id, Bound::Text, text, nullptr, limit};
+    return {id, kind, text, nullptr, limit};
 }
 
-constexpr FieldBinding LineBreakText(int id, std::string tnFormValues::*text)
-{
-    return {id, Bound::LineBreakText, text, nullptr, 0};
-}
-
-constexpr FieldBinding OneLineText(int id, std::string tnFormValues::*text)
-{
-    return {id, Bound::OneLineText, text, nullptr, 0};
-}
-
-constexpr FieldBinding Number(int id, Bound kind, int tnFormValues::*number)
+constexpr FieldBinding Number(int id, Bound kind, int tnSettings::*number)
 {
     return {id, kind, nullptr, number, 0};
 }
 
-using V = tnFormValues;
+using S = tnSettings;
+constexpr Bound text = Bound::Text;
+constexpr Bound lineBreakText = Bound::LineBreakText;
 
 // In the order in which reading checks them.
 constexpr FieldBinding bindings[] = {
-    Text(1016, &V::Proxy1, 3),
-    Text(1017, &V::Proxy2, 3),
-    Text(1015, &V::SpaceProxy, 3),
-    Text(1019, &V::Proxy1Becomes, 1),
-    Text(1030, &V::Proxy2Becomes, 1),
-    Number(1036, Bound::Integer, &V::OrderingChars),
-    Number(1038, Bound::Check, &V::HideIgnoredFiles),
-    Number(1039, Bound::Check, &V::HideDefinitions),
-    Text(1024, &V::ContentFolder),
-    Text(1025, &V::CompanyName),
-    Text(1004, &V::SelectedPath),
-    Text(1029, &V::SelectedTitle),
-    OneLineText(1117, &V::SelectedHeader),
-    LineBreakText(1085, &V::BannerFrameAttributes),
-    LineBreakText(1086, &V::ContentFrameAttributes),
-    Text(1081, &V::FolderBackground),
-    Text(1113, &V::BannerBackground),
-    Text(1091, &V::EmphasizedCloseTag),
-    Text(1093, &V::RegularCloseTag),
-    Text(1090, &V::EmphasizedOpenTag),
-    Text(1092, &V::RegularOpenTag),
-    Number(1106, Bound::Radio, &V::ExtensionRadio),
-    LineBreakText(1083, &V::InnerFramesetAttributes),
-    LineBreakText(1082, &V::OuterFramesetAttributes),
-    Text(1078, &V::TocBackground),
-    LineBreakText(1084, &V::TocFrameAttributes),
-    Text(1102, &V::SitemapHeight),
-    Text(1101, &V::SitemapWidth),
-    Text(1099, &V::TreeElementWidth),
-    Text(1100, &V::TreeElementHeight),
+    Text(1016, text, &S::Proxy1, 3),
+    Text(1017, text, &S::Proxy2, 3),
+    Text(1015, text, &S::SpaceProxy, 3),
+    Text(1019, text, &S::Proxy1Becomes, 1),
+    Text(1030, text, &S::Proxy2Becomes, 1),
+    Number(1036, Bound::Integer, &S::OrderingChars),
+    Number(1038, Bound::Check, &S::HideIgnoredFiles),
+    Number(1039, Bound::Check, &S::HideDefinitions),
+    {1024, Bound::ContentFolder, nullptr, nullptr, 0},
+    Text(1025, text, &S::CompanyName),
+    Text(1085, lineBreakText, &S::BannerFrameAttributes),
+    Text(1086, lineBreakText, &S::ContentFrameAttributes),
+    Text(1081, text, &S::FolderBackground),
+    Text(1113, text, &S::BannerBackground),
+    Text(1091, text, &S::EmphasizedCloseTag),
+    Text(1093, text, &S::RegularCloseTag),
+    Text(1090, text, &S::EmphasizedOpenTag),
+    Text(1092, text, &S::RegularOpenTag),
+    Text(1106, Bound::Choice, &S::DefaultExtension),
+    Text(1083, lineBreakText, &S::InnerFramesetAttributes),
+    Text(1082, lineBreakText, &S::OuterFramesetAttributes),
+    Text(1078, text, &S::TocBackground),
+    Text(1084, lineBreakText, &S::TocFrameAttributes),
+    Text(1102, text, &S::SitemapHeight),
+    Text(1101, text, &S::SitemapWidth),
+    Text(1099, text, &S::TreeElementWidth),
+    Text(1100, text, &S::TreeElementHeight),
 };
 
 std::string WithNumbers(const std::string& text, int first, int second = 0)
@@ -127,19 +118,19 @@ bool Refuse(const std::string& message, BoxKind kind, wxWindow& control)
     return false;
 }
 
-bool ReadText(const FieldBinding& binding, tnFormValues& values, wxTextCtrl& edit)
+bool ReadText(const FieldBinding& binding, tnSettings& settings, wxTextCtrl& edit)
 {
     const wxString text = edit.GetValue();
     if (binding.limit > 0 && text.length() > static_cast<std::size_t>(binding.limit))
         return Refuse(WithNumbers(FormTexts::TooManyCharacters, binding.limit),
                       BoxKind::Exclamation, edit);
-    values.*binding.text = binding.kind == Bound::LineBreakText
-                               ? WithCrLfLineBreaks(FromWx(text))
-                               : FromWx(text);
+    settings.*binding.text = binding.kind == Bound::LineBreakText
+                                 ? WithCrLfLineBreaks(FromWx(text))
+                                 : FromWx(text);
     return true;
 }
 
-bool ReadInteger(const FieldBinding& binding, tnFormValues& values, wxTextCtrl& edit)
+bool ReadInteger(const FieldBinding& binding, tnSettings& settings, wxTextCtrl& edit)
 {
     const std::optional<long long> number = ParseInteger(FromWx(edit.GetValue()));
     if (!number)
@@ -148,77 +139,64 @@ bool ReadInteger(const FieldBinding& binding, tnFormValues& values, wxTextCtrl& 
         return Refuse(WithNumbers(FormTexts::IntegerOutOfRange, OrderingCharsMinimum,
                                   OrderingCharsMaximum),
                       BoxKind::Exclamation, edit);
-    values.*binding.number = static_cast<int>(*number);
+    settings.*binding.number = static_cast<int>(*number);
     return true;
 }
 
-int CheckedRadio(const ControlMap& controls)
+// A GTK radio group always has a button checked; none would mean ".htm".
+std::string CheckedChoice(const ControlMap& controls)
 {
-    if (ControlOf<wxRadioButton>(controls, FormId::Htm).GetValue())
-        return 0;
-    if (ControlOf<wxRadioButton>(controls, FormId::Html).GetValue())
-        return 1;
-    return -1;
+    return ControlOf<wxRadioButton>(controls, FormId::Html).GetValue() ? HtmlExtension
+                                                                        : HtmExtension;
 }
 
-bool ReadField(const FieldBinding& binding, tnFormValues& values, const ControlMap& controls)
+bool ReadField(const FieldBinding& binding, const ControlMap& controls, tnSettings& settings,
+               std::string& contentFolder)
 {
     switch (binding.kind) {
     case Bound::Text:
     case Bound::LineBreakText:
-        return ReadText(binding, values, ControlOf<wxTextCtrl>(controls, binding.id));
-    case Bound::OneLineText:
-        return true;
+        return ReadText(binding, settings, ControlOf<wxTextCtrl>(controls, binding.id));
     case Bound::Integer:
-        return ReadInteger(binding, values, ControlOf<wxTextCtrl>(controls, binding.id));
+        return ReadInteger(binding, settings, ControlOf<wxTextCtrl>(controls, binding.id));
     case Bound::Check:
-        values.*binding.number = ControlOf<wxCheckBox>(controls, binding.id).GetValue() ? 1 : 0;
+        settings.*binding.number = ControlOf<wxCheckBox>(controls, binding.id).GetValue() ? 1 : 0;
         return true;
-    case Bound::Radio:
-        values.*binding.number = CheckedRadio(controls);
+    case Bound::Choice:
+        settings.*binding.text = CheckedChoice(controls);
+        return true;
+    case Bound::ContentFolder:
+        contentFolder = FromWx(ControlOf<wxTextCtrl>(controls, binding.id).GetValue());
         return true;
     }
     return true;
 }
 
-// ChangeValue raises no change notification, and leaving an equal text alone
-// keeps the caret and selection of the field being typed in.
-void WriteText(wxTextCtrl& edit, const std::string& text)
+void ShowChoice(const ControlMap& controls, const std::string& extension)
 {
-    const wxString shown = ToWx(text);
-    if (edit.GetValue() != shown)
-        edit.ChangeValue(shown);
+    const int checked = extension == HtmlExtension ? FormId::Html : FormId::Htm;
+    ControlOf<wxRadioButton>(controls, checked).SetValue(true);
 }
 
-void WriteRadio(const ControlMap& controls, int radio)
-{
-    // A GTK radio group always has a button checked: "none" leaves it be.
-    if (radio == 0)
-        ControlOf<wxRadioButton>(controls, FormId::Htm).SetValue(true);
-    else if (radio == 1)
-        ControlOf<wxRadioButton>(controls, FormId::Html).SetValue(true);
-}
-
-void WriteField(const FieldBinding& binding, const tnFormValues& values,
-                const ControlMap& controls)
+void WriteField(const FieldBinding& binding, const ControlMap& controls,
+                const tnSettings& settings, const std::string& contentFolder)
 {
     switch (binding.kind) {
     case Bound::Text:
     case Bound::LineBreakText:
-        WriteText(ControlOf<wxTextCtrl>(controls, binding.id), values.*binding.text);
-        break;
-    case Bound::OneLineText:
-        WriteText(ControlOf<wxTextCtrl>(controls, binding.id), OnOneLine(values.*binding.text));
+        ShowText(*controls.at(binding.id), settings.*binding.text);
         break;
     case Bound::Integer:
-        WriteText(ControlOf<wxTextCtrl>(controls, binding.id),
-                  std::to_string(values.*binding.number));
+        ShowText(*controls.at(binding.id), std::to_string(settings.*binding.number));
         break;
     case Bound::Check:
-        ControlOf<wxCheckBox>(controls, binding.id).SetValue(values.*binding.number != 0);
+        ControlOf<wxCheckBox>(controls, binding.id).SetValue(settings.*binding.number != 0);
         break;
-    case Bound::Radio:
-        WriteRadio(controls, values.*binding.number);
+    case Bound::Choice:
+        ShowChoice(controls, settings.*binding.text);
+        break;
+    case Bound::ContentFolder:
+        ShowText(*controls.at(binding.id), contentFolder);
         break;
     }
 }
@@ -234,20 +212,30 @@ int CharacterLimit(int id)
     return 0;
 }
 
-bool ReadControls(tnFormValues& values, const ControlMap& controls)
+bool ReadControls(const ControlMap& controls, tnSettings& settings, std::string& contentFolder)
 {
     for (const FieldBinding& binding : bindings) {
-        if (!ReadField(binding, values, controls))
+        if (!ReadField(binding, controls, settings, contentFolder))
             return false;
     }
     return true;
 }
 
-void WriteControls(const tnFormValues& values, const ControlMap& controls, OrderSpin& spin)
+void WriteControls(const ControlMap& controls, const tnSettings& settings,
+                   const std::string& contentFolder, OrderSpin& spin)
 {
     for (const FieldBinding& binding : bindings)
-        WriteField(binding, values, controls);
+        WriteField(binding, controls, settings, contentFolder);
     // The spin steps from its own position: it must follow the field.
-    spin.SetValue(values.OrderingChars);
+    spin.SetValue(settings.OrderingChars);
 }
 
+// ChangeValue raises no change notification, and leaving an equal text alone
+// keeps the caret and selection of the field being typed in.
+void ShowText(wxWindow& field, const std::string& text)
+{
+    auto& edit = static_cast<wxTextCtrl&>(field);
+    const wxString shown = ToWx(text);
+    if (edit.GetValue() != shown)
+        edit.ChangeValue(shown);
+}

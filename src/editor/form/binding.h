@@ -1,14 +1,13 @@
-// The binding of the form's controls to its values: reading them with the
-// checks, in binding order, and writing them without raising a change
-// notification.
+// The binding of the form's controls to the settings they show: reading
+// them with the checks, in binding order, and writing them without raising
+// a change notification.
 #pragma once
-
-#include "project/form_values.h"
 
 #include <string>
 #include <unordered_map>
 
 class OrderSpin;
+class tnSettings;
 class wxWindow;
 
 using ControlMap = std::unordered_map<int, wxWindow*>;
@@ -19,11 +18,17 @@ inline constexpr int OrderingCharsMaximum = 3;
 // The limit on the number of characters of the edit id, 0 for none.
 int CharacterLimit(int id);
 
-// Reads every bound control into values in binding order. At the first
-// value that fails its check: the message, the focus on that control, and
-// false; the values read before it keep what was read.
-bool ReadControls(tnFormValues& values, const ControlMap& controls);
-// Writes every value into its control, touching only controls whose content
-// differs, and moves the spin to the ordering-chars value.
-void WriteControls(const tnFormValues& values, const ControlMap& controls, OrderSpin& spin);
+// Reads every bound control in binding order into its setting, and the
+// content folder field, which holds its path whole until the exchange splits
+// it, into contentFolder. At the first value that fails its check: the
+// message, the focus on that control, and false; the values read before it
+// keep what was read, the others what they held.
+bool ReadControls(const ControlMap& controls, tnSettings& settings, std::string& contentFolder);
+// Shows settings and contentFolder in every bound control, touching only
+// controls whose content differs, and moves the spin to the ordering-chars
+// value.
+void WriteControls(const ControlMap& controls, const tnSettings& settings,
+                   const std::string& contentFolder, OrderSpin& spin);
+// Shows text in field, an edit, raising no change notification.
+void ShowText(wxWindow& field, const std::string& text);
 

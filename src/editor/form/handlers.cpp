@@ -109,10 +109,10 @@ void CTessarineView::BindClick(int id, void (CTessarineView::*handler)())
 void CTessarineView::OnCompanyName(wxCommandEvent& event)
 {
     event.Skip();
-    ReadControls();
-    project.Settings.CompanyName = values.CompanyName;
+    const Fields fields = ReadFields();
+    project.Settings.CompanyName = fields.settings.CompanyName;
     UpdateSelectionPanel();
-    WriteControls();
+    ShowFields(fields);
 }
 
 // A typed content folder is taken over and indexed here.
@@ -126,7 +126,7 @@ void CTessarineView::OnChooseFolder()
 {
     project.CommitEdits();
     const std::optional<std::string> chosen =
-        formDialogs->ChooseContentFolder(values.ContentFolder);
+        formDialogs->ChooseContentFolder(contentFolder);
     if (!chosen)
         return;
     if (NamesWholeDrive(*chosen)) {
@@ -207,8 +207,9 @@ void CTessarineView::ActOnSelection(Act act)
 void CTessarineView::OnOverrideTitle()
 {
     ActOnSelection([this](const tnNode& node) -> unsigned {
-        std::string title = values.SelectedTitle;
-        if (!formDialogs->EditTitle(title) || title == values.SelectedTitle)
+        const std::string shown = ShownTitle();
+        std::string title = shown;
+        if (!formDialogs->EditTitle(title) || title == shown)
             return 0;
         node.SetNodeRule(TitleMap, title);
         return namesChanged;
@@ -219,8 +220,8 @@ void CTessarineView::OnOverrideTitle()
 void CTessarineView::OnOverrideHeader()
 {
     ActOnSelection([this](const tnNode& node) -> unsigned {
-        std::string header = values.SelectedHeader;
-        if (formDialogs->EditHeader(header) && header != values.SelectedHeader) {
+        std::string header = currentHeaderText;
+        if (formDialogs->EditHeader(header) && header != currentHeaderText) {
             node.SetNodeRule(HeaderMap, header);
             UpdateSelectionPanel();
         }
