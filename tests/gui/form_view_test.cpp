@@ -105,16 +105,15 @@ std::string AccessibleId(wxWindow& control)
 TEST_F(FormTest, EveryControlLiesOnItsPageWithItsIdTextAndToolTip)
 {
     int perPage[2] = {0, 0};
-    for (const ControlPlace& place : FormControls()) {
-        SCOPED_TRACE(place.id);
-        wxWindow* control = Form().Control(place.id);
+    for (const FormControl& row : FormControls()) {
+        SCOPED_TRACE(row.id);
+        wxWindow* control = Form().Control(row.id);
         ASSERT_NE(control, nullptr);
-        ++perPage[static_cast<int>(place.page)];
-        EXPECT_EQ(control->GetParent(), Form().Tabs().GetPage(static_cast<int>(place.page)));
-        EXPECT_EQ(AccessibleId(*control), std::to_string(place.id));
-        const char* tip = FormTexts::TextOf(FormTexts::ToolTips, place.id);
+        ++perPage[static_cast<int>(row.page)];
+        EXPECT_EQ(control->GetParent(), Form().Tabs().GetPage(static_cast<int>(row.page)));
+        EXPECT_EQ(AccessibleId(*control), std::to_string(row.id));
         const wxToolTip* shown = control->GetToolTip();
-        EXPECT_EQ(shown ? FromWx(shown->GetTip()) : "", tip ? tip : "");
+        EXPECT_EQ(shown ? FromWx(shown->GetTip()) : "", row.tip ? row.tip : "");
     }
     EXPECT_EQ(perPage[0], 57);
     EXPECT_EQ(perPage[1], 37);
@@ -160,9 +159,7 @@ TEST_F(FormTest, ControlsSitAtTheirDialogUnitRectanglesOnBothTabs)
         Form().Tabs().SetSelection(page);
         LayOut();
         for (const Case& c : cases) {
-            const ControlPlace* place = nullptr;
-            for (const ControlPlace& candidate : FormControls())
-                place = candidate.id == c.id ? &candidate : place;
+            const FormControl* place = FormControlOf(c.id);
             ASSERT_NE(place, nullptr);
             EXPECT_EQ(place->units, c.units) << c.id;
             if (static_cast<int>(place->page) == page) {
@@ -177,9 +174,8 @@ TEST_F(FormTest, NoCaptionIsClipped)
     for (int page : {0, 1}) {
         Form().Tabs().SetSelection(page);
         LayOut();
-        for (const ControlPlace& place : FormControls()) {
-            const bool captioned = FormTexts::TextOf(FormTexts::Captions, place.id) != nullptr;
-            if (static_cast<int>(place.page) != page || !captioned)
+        for (const FormControl& place : FormControls()) {
+            if (static_cast<int>(place.page) != page || !place.caption)
                 continue;
             wxWindow& control = *Form().Control(place.id);
             EXPECT_LE(control.GetBestSize().x, control.GetSize().x) << place.id;
@@ -501,7 +497,7 @@ TEST_F(FormTest, SelectionPanelShowsTheSelectedNodeAndItsHeaderAsToolTip)
     EXPECT_EQ(Shown(FormId::SelectedTitle), FormTexts::NoSelection);
     EXPECT_FALSE(Form().Control(FormId::OverrideTitle)->IsEnabled());
     EXPECT_EQ(FromWx(Form().Control(FormId::SelectedHeader)->GetToolTip()->GetTip()),
-              FormTexts::TextOf(FormTexts::ToolTips, FormId::SelectedHeader));
+              FormControlOf(FormId::SelectedHeader)->tip);
 
     tnNode* club = nullptr;
     for (auto& child : document.Project().Root.Children)

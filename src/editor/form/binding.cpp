@@ -6,73 +6,36 @@
 #include "editor/wx_strings.h"
 #include "model/settings.h"
 #include "platform/ui.h"
-#include "project/form_exchange.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
 namespace {
 
-// ContentFolder: the field of the content folder, which holds its path whole.
-// Choice: the radio buttons of the default extension.
-enum class Bound { Text, LineBreakText, Integer, Check, Choice, ContentFolder };
-
-struct FieldBinding {
+// The fields that reading checks, in the order in which it checks them, with
+// the number of characters each takes; the ordering-chars field takes an
+// integer of its spin's range instead. Reading takes these first and stops
+// at the first that fails; every other control is read after them.
+struct Check {
     int id;
-    Bound kind;
-    std::string tnSettings::*text;
-    int tnSettings::*number;
     int limit;
 };
 
-constexpr FieldBinding Text(int id, Bound kind, std::string tnSettings::*text, int limit = 0)
-{
-    return {id, kind, text, nullptr, limit};
-}
-
-constexpr FieldBinding Number(int id, Bound kind, int tnSettings::*number)
-{
-    return {id, kind, nullptr, number, 0};
-}
-
-using S = tnSettings;
-constexpr Bound text = Bound::Text;
-constexpr Bound lineBreakText = Bound::LineBreakText;
-
-// In the order in which reading checks them.
-constexpr FieldBinding bindings[] = {
-    Text(1016, text, &S::Proxy1, 3),
-    Text(1017, text, &S::Proxy2, 3),
-    Text(1015, text, &S::SpaceProxy, 3),
-    Text(1019, text, &S::Proxy1Becomes, 1),
-    Text(1030, text, &S::Proxy2Becomes, 1),
-    Number(1036, Bound::Integer, &S::OrderingChars),
-    Number(1038, Bound::Check, &S::HideIgnoredFiles),
-    Number(1039, Bound::Check, &S::HideDefinitions),
-    {1024, Bound::ContentFolder, nullptr, nullptr, 0},
-    Text(1025, text, &S::CompanyName),
-    Text(1085, lineBreakText, &S::BannerFrameAttributes),
-    Text(1086, lineBreakText, &S::ContentFrameAttributes),
-    Text(1081, text, &S::FolderBackground),
-    Text(1113, text, &S::BannerBackground),
-    Text(1091, text, &S::EmphasizedCloseTag),
-    Text(1093, text, &S::RegularCloseTag),
-    Text(1090, text, &S::EmphasizedOpenTag),
-    Text(1092, text, &S::RegularOpenTag),
-    Text(1106, Bound::Choice, &S::DefaultExtension),
-    Text(1083, lineBreakText, &S::InnerFramesetAttributes),
-    Text(1082, lineBreakText, &S::OuterFramesetAttributes),
-    Text(1078, text, &S::TocBackground),
-    Text(1084, lineBreakText, &S::TocFrameAttributes),
-    Text(1102, text, &S::SitemapHeight),
-    Text(1101, text, &S::SitemapWidth),
-    Text(1099, text, &S::TreeElementWidth),
-    Text(1100, text, &S::TreeElementHeight),
+constexpr Check checks[] = {
+    {FormId::Proxy1, 3},        {FormId::Proxy2, 3},        {FormId::SpaceProxy, 3},
+    {FormId::Proxy1Becomes, 1}, {FormId::Proxy2Becomes, 1}, {FormId::OrderingChars, 0},
 };
+
+bool IsChecked(int id)
+{
+    return std::any_of(std::begin(checks), std::end(checks),
+                       [id](const Check& check) { return check.id == id; });
+}
 
 std::string WithNumbers(const std::string& text, int first, int second = 0)
 {
@@ -118,19 +81,21 @@ bool Refuse(const std::string& message, BoxKind kind, wxWindow& control)
     return false;
 }
 
-bool ReadText(const FieldBinding& binding, tnSettings& settings, wxTextCtrl& edit)
+using Kind = ShownSetting::Kind;
+
+bool ReadText(const FormControl& control, std::string& setting, wxTextCtrl& edit)
 {
     const wxString text = edit.GetValue();
-    if (binding.limit > 0 && text.length() > static_cast<std::size_t>(binding.limit))
-        return Refuse(WithNumbers(FormTexts::TooManyCharacters, binding.limit),
-                      BoxKind::Exclamation, edit);
-    settings.*binding.text = binding.kind == Bound::LineBreakText
-                                 ? WithCrLfLineBreaks(FromWx(text))
-                                 : FromWx(text);
+    const int limit = CharacterLimit(control.id);
+    if (limit > 0 && text.length() > static_cast<std::size_t>(limit))
+        return Refuse(WithNumbers(FormTexts::TooManyCharacters, limit), BoxKind::Exclamation,
+                      edit);
+    setting = control.kind == ControlKind::MultiLineEdit ? WithCrLfLineBreaks(FromWx(text))
+                                                          : FromWx(text);
     return true;
 }
 
-bool ReadInteger(const FieldBinding& binding, tnSettings& settings, wxTextCtrl& edit)
+bool ReadInteger(int& setting, wxTextCtrl& edit)
 {
     const std::optional<long long> number = ParseInteger(FromWx(edit.GetValue()));
     if (!number)
@@ -139,64 +104,94 @@ bool ReadInteger(const FieldBinding& binding, tnSettings& settings, wxTextCtrl& 
         return Refuse(WithNumbers(FormTexts::IntegerOutOfRange, OrderingCharsMinimum,
                                   OrderingCharsMaximum),
                       BoxKind::Exclamation, edit);
-    settings.*binding.number = static_cast<int>(*number);
+    setting = static_cast<int>(*number);
     return true;
 }
 
-// A GTK radio group always has a button checked; none would mean ".htm".
-std::string CheckedChoice(const ControlMap& controls)
+// A radio group is its first button and the radio buttons right after it.
+template <typename Visit>
+void ForEachInGroup(const FormControl& first, Visit visit)
 {
-    return ControlOf<wxRadioButton>(controls, FormId::Html).GetValue() ? HtmlExtension
-                                                                        : HtmExtension;
+    const std::vector<FormControl>& rows = FormControls();
+    const FormControl* end = rows.data() + rows.size();
+    visit(first);
+    for (const FormControl* at = &first + 1; at != end && at->kind == ControlKind::Radio; ++at)
+        visit(*at);
 }
 
-bool ReadField(const FieldBinding& binding, const ControlMap& controls, tnSettings& settings,
+// The text of the checked button; GTK always checks one, and with none the
+// first button's would do.
+std::string CheckedChoice(const FormControl& first, const ControlMap& controls)
+{
+    std::string choice = first.setting.choice;
+    ForEachInGroup(first, [&](const FormControl& button) {
+        if (ControlOf<wxRadioButton>(controls, button.id).GetValue())
+            choice = button.setting.choice;
+    });
+    return choice;
+}
+
+// The button whose text the setting holds; the first for any other text.
+void ShowChoice(const FormControl& first, const ControlMap& controls, const std::string& value)
+{
+    int checked = first.id;
+    ForEachInGroup(first, [&](const FormControl& button) {
+        if (value == button.setting.choice)
+            checked = button.id;
+    });
+    ControlOf<wxRadioButton>(controls, checked).SetValue(true);
+}
+
+bool ReadField(const FormControl& control, const ControlMap& controls, tnSettings& settings,
                std::string& contentFolder)
 {
-    switch (binding.kind) {
-    case Bound::Text:
-    case Bound::LineBreakText:
-        return ReadText(binding, settings, ControlOf<wxTextCtrl>(controls, binding.id));
-    case Bound::Integer:
-        return ReadInteger(binding, settings, ControlOf<wxTextCtrl>(controls, binding.id));
-    case Bound::Check:
-        settings.*binding.number = ControlOf<wxCheckBox>(controls, binding.id).GetValue() ? 1 : 0;
+    const ShownSetting& shown = control.setting;
+    switch (shown.kind) {
+    case Kind::None:
         return true;
-    case Bound::Choice:
-        settings.*binding.text = CheckedChoice(controls);
+    case Kind::Text:
+        return ReadText(control, settings.*shown.text, ControlOf<wxTextCtrl>(controls, control.id));
+    case Kind::Number:
+        if (control.kind == ControlKind::CheckBox) {
+            settings.*shown.number = ControlOf<wxCheckBox>(controls, control.id).GetValue() ? 1 : 0;
+            return true;
+        }
+        return ReadInteger(settings.*shown.number, ControlOf<wxTextCtrl>(controls, control.id));
+    case Kind::Choice:
+        // The group is read at its first button.
+        if (control.kind == ControlKind::FirstRadio)
+            settings.*shown.text = CheckedChoice(control, controls);
         return true;
-    case Bound::ContentFolder:
-        contentFolder = FromWx(ControlOf<wxTextCtrl>(controls, binding.id).GetValue());
+    case Kind::ContentFolder:
+        contentFolder = FromWx(ControlOf<wxTextCtrl>(controls, control.id).GetValue());
         return true;
     }
     return true;
 }
 
-void ShowChoice(const ControlMap& controls, const std::string& extension)
-{
-    const int checked = extension == HtmlExtension ? FormId::Html : FormId::Htm;
-    ControlOf<wxRadioButton>(controls, checked).SetValue(true);
-}
-
-void WriteField(const FieldBinding& binding, const ControlMap& controls,
+void WriteField(const FormControl& control, const ControlMap& controls,
                 const tnSettings& settings, const std::string& contentFolder)
 {
-    switch (binding.kind) {
-    case Bound::Text:
-    case Bound::LineBreakText:
-        ShowText(*controls.at(binding.id), settings.*binding.text);
+    const ShownSetting& shown = control.setting;
+    wxWindow& window = *controls.at(control.id);
+    switch (shown.kind) {
+    case Kind::None:
         break;
-    case Bound::Integer:
-        ShowText(*controls.at(binding.id), std::to_string(settings.*binding.number));
+    case Kind::Text:
+        ShowText(window, settings.*shown.text);
         break;
-    case Bound::Check:
-        ControlOf<wxCheckBox>(controls, binding.id).SetValue(settings.*binding.number != 0);
+    case Kind::Number:
+        if (control.kind == ControlKind::CheckBox)
+            static_cast<wxCheckBox&>(window).SetValue(settings.*shown.number != 0);
+        else
+            ShowText(window, std::to_string(settings.*shown.number));
         break;
-    case Bound::Choice:
-        ShowChoice(controls, settings.*binding.text);
+    case Kind::Choice:
+        if (control.kind == ControlKind::FirstRadio)
+            ShowChoice(control, controls, settings.*shown.text);
         break;
-    case Bound::ContentFolder:
-        ShowText(*controls.at(binding.id), contentFolder);
+    case Kind::ContentFolder:
+        ShowText(window, contentFolder);
         break;
     }
 }
@@ -205,18 +200,22 @@ void WriteField(const FieldBinding& binding, const ControlMap& controls,
 
 int CharacterLimit(int id)
 {
-    for (const FieldBinding& binding : bindings) {
-        if (binding.id == id)
-            return binding.limit;
+    for (const Check& check : checks) {
+        if (check.id == id)
+            return check.limit;
     }
     return 0;
 }
 
 bool ReadControls(const ControlMap& controls, tnSettings& settings, std::string& contentFolder)
 {
-    for (const FieldBinding& binding : bindings) {
-        if (!ReadField(binding, controls, settings, contentFolder))
+    for (const Check& check : checks) {
+        if (!ReadField(*FormControlOf(check.id), controls, settings, contentFolder))
             return false;
+    }
+    for (const FormControl& control : FormControls()) {
+        if (!IsChecked(control.id))
+            ReadField(control, controls, settings, contentFolder);
     }
     return true;
 }
@@ -224,8 +223,8 @@ bool ReadControls(const ControlMap& controls, tnSettings& settings, std::string&
 void WriteControls(const ControlMap& controls, const tnSettings& settings,
                    const std::string& contentFolder, OrderSpin& spin)
 {
-    for (const FieldBinding& binding : bindings)
-        WriteField(binding, controls, settings, contentFolder);
+    for (const FormControl& control : FormControls())
+        WriteField(control, controls, settings, contentFolder);
     // The spin steps from its own position: it must follow the field.
     spin.SetValue(settings.OrderingChars);
 }

@@ -1,6 +1,6 @@
-// The binding of the form's controls to the settings they show: reading
-// them with the checks, in binding order, and writing them without raising
-// a change notification.
+// The data exchange of the form's controls with the settings they show
+// (their rows in controls.cpp): reading them with the checks, and writing
+// them without raising a change notification.
 #pragma once
 
 #include <string>
@@ -18,11 +18,12 @@ inline constexpr int OrderingCharsMaximum = 3;
 // The limit on the number of characters of the edit id, 0 for none.
 int CharacterLimit(int id);
 
-// Reads every bound control in binding order into its setting, and the
-// content folder field, which holds its path whole until the exchange splits
-// it, into contentFolder. At the first value that fails its check: the
-// message, the focus on that control, and false; the values read before it
-// keep what was read, the others what they held.
+// Reads every control that shows a setting into it, and the content folder
+// field, which holds its path whole until the exchange splits it, into
+// contentFolder; the checked fields first, in the order of their checks. At
+// the first value that fails its check: the message, the focus on that
+// control, and false; the values read before it keep what was read, the
+// others what they held.
 bool ReadControls(const ControlMap& controls, tnSettings& settings, std::string& contentFolder);
 // Shows settings and contentFolder in every bound control, touching only
 // controls whose content differs, and moves the spin to the ordering-chars

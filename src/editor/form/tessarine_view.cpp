@@ -7,7 +7,6 @@
 #include "editor/form/pages.h"
 #include "editor/form/selection.h"
 #include "editor/form/spin.h"
-#include "editor/form/texts.h"
 #include "editor/wx_strings.h"
 #include "model/rules.h"
 #include "project/form_exchange.h"
@@ -203,7 +202,7 @@ void CTessarineView::ShowSelectionState(const SelectionPanel& panel)
 
 void CTessarineView::ShowHeaderToolTip()
 {
-    const char* ownTip = FormTexts::TextOf(FormTexts::ToolTips, FormId::SelectedHeader);
+    const char* ownTip = FormControlOf(FormId::SelectedHeader)->tip;
     Control(FormId::SelectedHeader)->SetToolTip(ToWx(HeaderToolTip(currentHeaderText, ownTip)));
 }
 
