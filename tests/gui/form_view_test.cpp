@@ -5,6 +5,7 @@
 #include "app/headless_view.h"
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
+#include "editor/form/binding.h"
 #include "editor/form/controls.h"
 #include "editor/form/selection.h"
 #include "editor/form/spin.h"
@@ -16,6 +17,7 @@
 #include "window_test.h"
 
 #include <gtk/gtk.h>
+#include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -24,6 +26,9 @@
 
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +103,93 @@ std::string AccessibleId(wxWindow& control)
     const char* id =
         atk_object_get_accessible_id(gtk_widget_get_accessible(control.GetConnectWidget()));
     return id ? id : "";
+}
+
+// One control's way from the store to the control and back: the setting
+// put into the store, what the control then shows, what the user puts into
+// the control and what the store holds after the next exchange. A check box
+// or radio button shows "checked" or "unchecked"; every setting is held as
+// text. The texts fit their fields and differ from every other control's.
+struct RoundTrip {
+    std::string stored, shown, typed, found;
+};
+
+RoundTrip TripOf(const FormControl& row, const std::string& contentFolder,
+                 const std::string& typedFolder)
+{
+    const ShownSetting& setting = row.setting;
+    const int limit = CharacterLimit(row.id);
+    const std::string lines = row.kind == ControlKind::MultiLineEdit ? "\r\nsecond line" : "";
+    switch (setting.kind) {
+    case ShownSetting::Kind::Text: {
+        const char tag = static_cast<char>(row.id % 26);
+        const std::string stored = limit ? std::string(limit, 'a' + tag)
+                                         : "stored " + std::to_string(row.id) + lines;
+        const std::string typed = limit ? std::string(limit, 'A' + tag)
+                                        : "typed " + std::to_string(row.id) + lines;
+        return {stored, stored, typed, typed};
+    }
+    case ShownSetting::Kind::Number:
+        if (row.kind == ControlKind::CheckBox)
+            return {"7", "checked", "unchecked", "0"};
+        return {"2", "2", "1", "1"};
+    case ShownSetting::Kind::Choice: {
+        const bool second = std::string(setting.choice) == ".html";
+        const bool first = row.kind == ControlKind::FirstRadio;
+        return {".html", second ? "checked" : "unchecked", first ? "checked" : "", ".htm"};
+    }
+    case ShownSetting::Kind::ContentFolder:
+        return {contentFolder, contentFolder, typedFolder, typedFolder};
+    case ShownSetting::Kind::None:
+        break;
+    }
+    return {};
+}
+
+std::string HeldIn(const tnSettings& settings, const FormControl& row)
+{
+    const ShownSetting& setting = row.setting;
+    if (setting.kind == ShownSetting::Kind::ContentFolder)
+        return settings.GetContentFolder();
+    return setting.text ? settings.*setting.text : std::to_string(settings.*setting.number);
+}
+
+void Hold(tnSettings& settings, const FormControl& row, const std::string& value)
+{
+    const ShownSetting& setting = row.setting;
+    if (setting.kind == ShownSetting::Kind::ContentFolder)
+        settings.SetContentFolder(value);
+    else if (setting.text)
+        settings.*setting.text = value;
+    else
+        settings.*setting.number = std::stoi(value);
+}
+
+bool IsButton(const FormControl& row)
+{
+    return row.kind == ControlKind::CheckBox || row.kind == ControlKind::FirstRadio
+           || row.kind == ControlKind::Radio;
+}
+
+std::string ShownIn(wxWindow& control, const FormControl& row)
+{
+    if (!IsButton(row))
+        return FromWx(static_cast<wxTextCtrl&>(control).GetValue());
+    const bool checked = row.kind == ControlKind::CheckBox
+                             ? static_cast<wxCheckBox&>(control).GetValue()
+                             : static_cast<wxRadioButton&>(control).GetValue();
+    return checked ? "checked" : "unchecked";
+}
+
+// As the user does it; a field's own change notification runs.
+void TypeInto(wxWindow& control, const FormControl& row, const std::string& typed)
+{
+    if (!IsButton(row))
+        static_cast<wxTextCtrl&>(control).SetValue(ToWx(typed));
+    else if (row.kind == ControlKind::CheckBox)
+        static_cast<wxCheckBox&>(control).SetValue(typed == "checked");
+    else if (typed == "checked")
+        static_cast<wxRadioButton&>(control).SetValue(true);
 }
 
 // --- controls and their places ---
@@ -259,6 +351,49 @@ TEST_F(FormTest, FormHandsOverTheSameSettingsAsARunWithoutADisplay)
 
     EXPECT_EQ(document.Project().Settings.SettingsSnapshot(), headless.Settings.SettingsSnapshot());
     EXPECT_FALSE(document.Project().Modified);
+}
+
+TEST_F(FormTest, EverySettingShowsInItsControlAndWhatIsTypedThereReachesTheStore)
+{
+    const std::string content = CopyExampleContent();
+    const std::string typedFolder = folder / "typed";
+    std::vector<std::pair<const FormControl*, RoundTrip>> trips;
+    for (const FormControl& row : FormControls()) {
+        if (row.setting.kind != ShownSetting::Kind::None)
+            trips.emplace_back(&row, TripOf(row, content, typedFolder));
+    }
+    Start(WriteProject("every.tne", content, [&trips](tnProject& p) {
+        for (const auto& [row, trip] : trips)
+            Hold(p.Settings, *row, trip.stored);
+    }));
+
+    for (const auto& [row, trip] : trips)
+        EXPECT_EQ(ShownIn(*Form().Control(row->id), *row), trip.shown) << row->id;
+    for (const auto& [row, trip] : trips)
+        TypeInto(*Form().Control(row->id), *row, trip.typed);
+    document.Project().CommitEdits();
+    for (const auto& [row, trip] : trips)
+        EXPECT_EQ(HeldIn(Settings(), *row), trip.found) << row->id;
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FormTest, OnlyExactlyHtmlChecksTheSecondRadioButton)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    const std::pair<std::string, int> cases[] = {{".html", FormId::Html},
+                                                 {".htm", FormId::Htm},
+                                                 {".HTML", FormId::Htm},
+                                                 {"", FormId::Htm},
+                                                 {".html ", FormId::Htm}};
+    for (const auto& [extension, checked] : cases) {
+        Settings().DefaultExtension = extension;
+        Form().OnSettingsReplaced();
+        for (int button : {FormId::Htm, FormId::Html}) {
+            EXPECT_EQ(static_cast<wxRadioButton*>(Form().Control(button))->GetValue(),
+                      button == checked)
+                << extension << " " << button;
+        }
+    }
 }
 
 TEST_F(FormTest, TypedLineBreaksAreStoredAsCrLf)
