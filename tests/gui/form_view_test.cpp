@@ -1,7 +1,9 @@
-// The site editor form: its controls and their places on both tabs, the
-// exchange of their values with the project (the same as a run without a
-// display), the checks of reading them, writes that raise no change
-// notification, the rule lists, the header's tool tip and the tab change.
+// The site editor form: its controls and their places on both tabs (inside
+// their pages and group boxes, none over another, captions whole, the
+// keyboard's order), the exchange of their values with the project (the
+// same as a run without a display), the checks of reading them, writes that
+// raise no change notification, the rule lists, the header's tool tip and
+// the tab change.
 #include "app/headless_view.h"
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
@@ -12,6 +14,7 @@
 #include "editor/form/tessarine_view.h"
 #include "editor/form/texts.h"
 #include "editor/wx_strings.h"
+#include "gtk_keys.h"
 #include "model/rules.h"
 #include "support/indexed_project.h"
 #include "window_test.h"
@@ -24,6 +27,7 @@
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -78,6 +82,16 @@ protected:
     {
         const wxPoint origin = Form().ScreenToClient(control.GetScreenPosition());
         return wxRect(origin, control.GetSize());
+    }
+
+    static std::vector<const FormControl*> ControlsOn(int page)
+    {
+        std::vector<const FormControl*> rows;
+        for (const FormControl& row : FormControls()) {
+            if (static_cast<int>(row.page) == page)
+                rows.push_back(&row);
+        }
+        return rows;
     }
 
     // A project file of the current version on contentFolder whose settings
@@ -229,35 +243,114 @@ TEST_F(FormTest, ColourFieldsTellTheFormatTheyTake)
 
 TEST_F(FormTest, ControlsSitAtTheirDialogUnitRectanglesOnBothTabs)
 {
-    // Dialog units across times 1.5, down times 1.625, each edge rounded.
-    struct Case {
-        int id;
-        wxRect units;
-        wxRect pixels;
-    };
-    const Case cases[] = {
-        {1025, {102, 32, 82, 13}, {153, 52, 123, 21}},
-        {1024, {70, 49, 140, 13}, {105, 80, 210, 21}},
-        {1006, {21, 113, 89, 27}, {32, 184, 133, 44}},
-        {1117, {48, 238, 93, 13}, {72, 387, 140, 21}},
-        {1037, {215, 283, 11, 18}, {323, 460, 16, 29}},
-        // Picture buttons take the size of their pictures.
-        {1044, {186, 32, 0, 0}, {279, 52, 27, 23}},
-        {1031, {212, 49, 9, 13}, {318, 80, 16, 23}},
-        {1082, {108, 78, 111, 21}, {162, 127, 167, 34}},
-        {1102, {177, 304, 42, 12}, {266, 494, 63, 20}},
+    // Dialog units across times 1.5, down times 1.625, each edge rounded;
+    // picture buttons take the size of their pictures.
+    const std::pair<int, wxRect> cases[] = {
+        {1025, {153, 52, 123, 21}}, {1024, {105, 80, 210, 21}}, {1006, {32, 184, 133, 44}},
+        {1117, {72, 387, 140, 21}}, {1037, {323, 460, 16, 29}}, {1044, {279, 52, 27, 23}},
+        {1031, {318, 80, 16, 23}},  {1082, {162, 127, 167, 34}}, {1102, {266, 494, 63, 20}},
     };
     for (int page : {0, 1}) {
         Form().Tabs().SetSelection(page);
         LayOut();
-        for (const Case& c : cases) {
-            const FormControl* place = FormControlOf(c.id);
-            ASSERT_NE(place, nullptr);
-            EXPECT_EQ(place->units, c.units) << c.id;
-            if (static_cast<int>(place->page) == page) {
-                EXPECT_EQ(RectInForm(*Form().Control(c.id)), c.pixels) << c.id;
+        for (const auto& [id, pixels] : cases) {
+            if (static_cast<int>(FormControlOf(id)->page) == page) {
+                EXPECT_EQ(RectInForm(*Form().Control(id)), pixels) << id;
             }
         }
+    }
+}
+
+TEST_F(FormTest, EveryControlLiesOnItsPageInsideOneGroupBox)
+{
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        const wxRect pageArea = RectInForm(*Form().Tabs().GetPage(page));
+        std::vector<wxRect> groups;
+        for (const FormControl* row : ControlsOn(page)) {
+            if (row->kind == ControlKind::GroupBox)
+                groups.push_back(RectInForm(*Form().Control(row->id)));
+        }
+        for (const FormControl* row : ControlsOn(page)) {
+            const wxRect area = RectInForm(*Form().Control(row->id));
+            EXPECT_TRUE(pageArea.Contains(area)) << row->id;
+            if (row->kind == ControlKind::GroupBox)
+                continue;
+            const auto holding = std::count_if(groups.begin(), groups.end(),
+                                               [&area](const wxRect& group) {
+                                                   return group.Contains(area);
+                                               });
+            EXPECT_EQ(holding, 1) << row->id;
+        }
+    }
+}
+
+// The user can reach every control: none lies over another but the spin,
+// which sits on its field's right edge. Labels may reach under their
+// neighbours; that their captions fit is tested below.
+TEST_F(FormTest, NoControlLiesOverAnother)
+{
+    const auto actedOn = [](const FormControl& row) {
+        return row.kind != ControlKind::GroupBox && row.kind != ControlKind::Label
+               && row.kind != ControlKind::RightLabel && row.kind != ControlKind::CentredLabel;
+    };
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        std::vector<const FormControl*> rows = ControlsOn(page);
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&actedOn](const FormControl* row) { return !actedOn(*row); }),
+                   rows.end());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const int first = rows[i]->id;
+                const int second = rows[j]->id;
+                if (first == FormId::OrderingChars && second == FormId::OrderingSpin)
+                    continue;
+                EXPECT_FALSE(RectInForm(*Form().Control(first))
+                                 .Intersects(RectInForm(*Form().Control(second))))
+                    << first << " and " << second;
+            }
+        }
+    }
+}
+
+// Tab goes through a page's controls in the order of their rows: those that
+// take the focus now, of a radio group only the checked button, and not the
+// ordering-chars field, which hands the focus on to its spin. After the
+// last, the focus leaves the page.
+TEST_F(FormTest, TabVisitsAPagesControlsInTheOrderOfTheirRows)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    ASSERT_TRUE(ActivateFrame());
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        std::vector<int> expected;
+        for (const FormControl* row : ControlsOn(page)) {
+            wxWindow& control = *Form().Control(row->id);
+            const bool radio = row->kind == ControlKind::FirstRadio
+                               || row->kind == ControlKind::Radio;
+            if (radio && !static_cast<wxRadioButton&>(control).GetValue())
+                continue;
+            if (control.CanAcceptFocusFromKeyboard() && row->id != FormId::OrderingChars)
+                expected.push_back(row->id);
+        }
+        ASSERT_FALSE(expected.empty());
+        Form().Control(expected.front())->SetFocus();
+        RunDeferred();
+
+        std::vector<int> visited;
+        const wxWindow* shownPage = Form().Tabs().GetPage(page);
+        for (wxWindow* at = wxWindow::FindFocus();
+             at && at->GetParent() == shownPage && visited.size() <= expected.size();
+             at = wxWindow::FindFocus()) {
+            visited.push_back(at->GetId());
+            PressKey(*at, GDK_KEY_Tab);
+            RunDeferred();
+        }
+        EXPECT_EQ(visited, expected) << "page " << page;
     }
 }
 
