@@ -231,9 +231,12 @@ TEST_F(FormTest, EveryControlLiesOnItsPageWithItsIdTextAndToolTip)
 TEST_F(FormTest, ColourFieldsTellTheFormatTheyTake)
 {
     const std::pair<int, const char*> tips[] = {
-        {1078, "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
-        {1081, "Use '#RGB' format. E.g. White='#FFFFFF', Black='#000000', Gray='#808080'"},
-        {1113, "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
+        {FormId::TocBackground,
+         "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
+        {FormId::FolderBackground,
+         "Use '#RGB' format. E.g. White='#FFFFFF', Black='#000000', Gray='#808080'"},
+        {FormId::BannerBackground,
+         "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
     };
     for (const auto& [id, tip] : tips) {
         const wxToolTip* shown = Form().Control(id)->GetToolTip();
@@ -246,9 +249,15 @@ TEST_F(FormTest, ControlsSitAtTheirDialogUnitRectanglesOnBothTabs)
     // Dialog units across times 1.5, down times 1.625, each edge rounded;
     // picture buttons take the size of their pictures.
     const std::pair<int, wxRect> cases[] = {
-        {1025, {153, 52, 123, 21}}, {1024, {105, 80, 210, 21}}, {1006, {32, 184, 133, 44}},
-        {1117, {72, 387, 140, 21}}, {1037, {323, 460, 16, 29}}, {1044, {279, 52, 27, 23}},
-        {1031, {318, 80, 16, 23}},  {1082, {162, 127, 167, 34}}, {1102, {266, 494, 63, 20}},
+        {FormId::CompanyName, {153, 52, 123, 21}},
+        {FormId::ContentFolder, {105, 80, 210, 21}},
+        {FormId::RecognizedFolders, {32, 184, 133, 44}},
+        {FormId::SelectedHeader, {72, 387, 140, 21}},
+        {FormId::OrderingSpin, {323, 460, 16, 29}},
+        {FormId::RefreshIndex, {279, 52, 27, 23}},
+        {FormId::ChooseFolder, {318, 80, 16, 23}},
+        {FormId::OuterFramesetAttributes, {162, 127, 167, 34}},
+        {FormId::SitemapHeight, {266, 494, 63, 20}},
     };
     for (int page : {0, 1}) {
         Form().Tabs().SetSelection(page);
@@ -409,12 +418,12 @@ TEST_F(FormTest, ValueTypedAndRestoredBeforeTheExchangeLeavesTheProjectUnmodifie
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     const std::string company = Shown(FormId::CompanyName);
-    const std::string outer = Shown(1082);
+    const std::string outer = Shown(FormId::OuterFramesetAttributes);
 
     Type(FormId::CompanyName, "Riverside Rowing Club");
-    Type(1082, "COLS=\"30%,70%\"");
+    Type(FormId::OuterFramesetAttributes, "COLS=\"30%,70%\"");
     Type(FormId::CompanyName, company);
-    Type(1082, outer);
+    Type(FormId::OuterFramesetAttributes, outer);
     EXPECT_FALSE(IsEnabled(Command::Save));
     EXPECT_FALSE(document.Project().Modified);
 
@@ -493,9 +502,11 @@ TEST_F(FormTest, TypedLineBreaksAreStoredAsCrLf)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     const std::pair<int, std::string tnSettings::*> fields[] = {
-        {1082, &tnSettings::OuterFramesetAttributes}, {1083, &tnSettings::InnerFramesetAttributes},
-        {1084, &tnSettings::TocFrameAttributes},      {1085, &tnSettings::BannerFrameAttributes},
-        {1086, &tnSettings::ContentFrameAttributes},
+        {FormId::OuterFramesetAttributes, &tnSettings::OuterFramesetAttributes},
+        {FormId::InnerFramesetAttributes, &tnSettings::InnerFramesetAttributes},
+        {FormId::TocFrameAttributes, &tnSettings::TocFrameAttributes},
+        {FormId::BannerFrameAttributes, &tnSettings::BannerFrameAttributes},
+        {FormId::ContentFrameAttributes, &tnSettings::ContentFrameAttributes},
     };
     for (const auto& [id, setting] : fields)
         Type(id, "A=1\nB=2\r\nC=3\n");
@@ -510,7 +521,7 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     // The fields refuse longer texts themselves; lift that to reach the check.
-    for (int id : {1016, 1019})
+    for (int id : {FormId::Proxy1, FormId::Proxy1Becomes})
         Edit(id).SetMaxLength(0);
     struct Case {
         int id;
@@ -519,12 +530,15 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         BoxKind kind;
     };
     const Case cases[] = {
-        {1016, "abcd", "Please enter no more than 3 characters.", BoxKind::Exclamation},
-        {1019, "ab", "Please enter no more than 1 characters.", BoxKind::Exclamation},
-        {1036, "two", "Please enter an integer.", BoxKind::Plain},
-        {1036, "", "Please enter an integer.", BoxKind::Plain},
-        {1036, "4", "Please enter an integer between 0 and 3.", BoxKind::Exclamation},
-        {1036, "-1", "Please enter an integer between 0 and 3.", BoxKind::Exclamation},
+        {FormId::Proxy1, "abcd", "Please enter no more than 3 characters.", BoxKind::Exclamation},
+        {FormId::Proxy1Becomes, "ab", "Please enter no more than 1 characters.",
+         BoxKind::Exclamation},
+        {FormId::OrderingChars, "two", "Please enter an integer.", BoxKind::Plain},
+        {FormId::OrderingChars, "", "Please enter an integer.", BoxKind::Plain},
+        {FormId::OrderingChars, "4", "Please enter an integer between 0 and 3.",
+         BoxKind::Exclamation},
+        {FormId::OrderingChars, "-1", "Please enter an integer between 0 and 3.",
+         BoxKind::Exclamation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -532,7 +546,7 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         // Put in without a change notification: the handlers of these
         // fields would read the controls themselves.
         Edit(c.id).ChangeValue(ToWx(c.text));
-        Edit(1017).ChangeValue(ToWx("éé"));
+        Edit(FormId::Proxy2).ChangeValue(ToWx("éé"));
         Edit(FormId::CompanyName).ChangeValue(ToWx("Typed " + c.text));
         const tnSettings old = Settings();
 
@@ -544,7 +558,7 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         ui.messages.clear();
         EXPECT_EQ(wxWindow::FindFocus(), &Edit(c.id));
         // Read before the failing field; not after it.
-        EXPECT_EQ(Settings().Proxy2, c.id == 1016 ? old.Proxy2 : "éé");
+        EXPECT_EQ(Settings().Proxy2, c.id == FormId::Proxy1 ? old.Proxy2 : "éé");
         EXPECT_EQ(Settings().CompanyName, old.CompanyName);
         Type(c.id, before);
         document.Project().CommitEdits();
@@ -581,7 +595,7 @@ TEST_F(FormTest, WritingTheControlsRaisesNoChangeNotification)
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Shown(FormId::CompanyName), "Second");
     EXPECT_EQ(Shown(FormId::OrderingChars), "3");
-    EXPECT_EQ(Shown(1084), "A\r\nB");
+    EXPECT_EQ(Shown(FormId::TocFrameAttributes), "A\r\nB");
 }
 
 TEST_F(FormTest, OpeningAnotherProjectShowsItsValuesAndKeepsTheFirstOnesOut)
@@ -599,7 +613,7 @@ TEST_F(FormTest, OpeningAnotherProjectShowsItsValuesAndKeepsTheFirstOnesOut)
     const std::string secondBytes = ReadBytes(second);
     Start(first);
     // Typed into the first project and given up at the prompt.
-    Type(1078, "#333333");
+    Type(FormId::TocBackground, "#333333");
     ui.Answer(BoxAnswer::No);
     chooser.Answer(second);
 
@@ -610,7 +624,7 @@ TEST_F(FormTest, OpeningAnotherProjectShowsItsValuesAndKeepsTheFirstOnesOut)
     EXPECT_EQ(settings.TocBackground, "#222222");
     EXPECT_EQ(settings.GetContentFolder(), otherContent);
     EXPECT_EQ(Shown(FormId::CompanyName), "Second");
-    EXPECT_EQ(Shown(1078), "#222222");
+    EXPECT_EQ(Shown(FormId::TocBackground), "#222222");
     EXPECT_EQ(Shown(FormId::ContentFolder), otherContent);
     EXPECT_FALSE(IsEnabled(Command::Save));
     EXPECT_EQ(Form().Tabs().GetPageCount(), 2u);
@@ -621,14 +635,14 @@ TEST_F(FormTest, TabChangeKeepsTypedValuesAndOpeningShowsTheBasicTab)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     Form().Tabs().SetSelection(1);
-    Type(1082, "COLS=\"30%,70%\"");
-    Type(1101, "150");
+    Type(FormId::OuterFramesetAttributes, "COLS=\"30%,70%\"");
+    Type(FormId::SitemapWidth, "150");
 
     Form().Tabs().SetSelection(0);
     Form().Tabs().SetSelection(1);
 
-    EXPECT_EQ(Shown(1082), "COLS=\"30%,70%\"");
-    EXPECT_EQ(Shown(1101), "150");
+    EXPECT_EQ(Shown(FormId::OuterFramesetAttributes), "COLS=\"30%,70%\"");
+    EXPECT_EQ(Shown(FormId::SitemapWidth), "150");
     // Only an exchange hands them to the project.
     EXPECT_NE(document.Project().Settings.SitemapWidth, "150");
 
@@ -749,7 +763,7 @@ TEST_F(FormTest, SelectionChangeShowsTheNewNodeAndKeepsWhatWasTyped)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     Form().Tabs().SetSelection(1);
-    Type(1101, "150");
+    Type(FormId::SitemapWidth, "150");
     tnNode* news = nullptr;
     for (auto& child : document.Project().Root.Children)
         news = child->Name == "4_News" ? child.get() : news;
@@ -763,7 +777,7 @@ TEST_F(FormTest, SelectionChangeShowsTheNewNodeAndKeepsWhatWasTyped)
 
     EXPECT_EQ(Shown(FormId::SelectedPath), "..\\content\\4_News.htm");
     EXPECT_TRUE(Form().Control(FormId::Ignore)->IsEnabled());
-    EXPECT_EQ(Shown(1101), "150");
+    EXPECT_EQ(Shown(FormId::SitemapWidth), "150");
     document.Project().CommitEdits();
     EXPECT_EQ(Settings().SitemapWidth, "150");
 }
