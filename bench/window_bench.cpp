@@ -12,9 +12,9 @@
 #include "editor/document.h"
 #include "editor/file_chooser.h"
 #include "editor/file_tree_view.h"
-#include "editor/form_layout.h"
+#include "editor/form/controls.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/main_frame.h"
-#include "editor/tessarine_view.h"
 #include "editor/wx_ui.h"
 #include "project/project.h"
 

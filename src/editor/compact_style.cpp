@@ -42,3 +42,13 @@ void MakeCompact(wxWindow& window)
     InstallCompactRule();
     gtk_style_context_add_class(gtk_widget_get_style_context(window.GetHandle()), compactClass);
 }
+
+void AddWidgetCss(GtkWidget* widget, const char* css)
+{
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
+                                   GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+    g_object_unref(provider);
+}

@@ -4,5 +4,10 @@
 #pragma once
 
 class wxWindow;
+typedef struct _GtkWidget GtkWidget;
 
 void MakeCompact(wxWindow& window);
+
+// A style rule for this one widget and its parts, above the application-wide
+// compact rule.
+void AddWidgetCss(GtkWidget* widget, const char* css);

@@ -1,8 +1,8 @@
 #include "editor/file_tree_view.h"
 
 #include "editor/accessibility.h"
+#include "editor/compact_style.h"
 #include "editor/dialog_units.h"
-#include "editor/form_style.h"
 #include "editor/tree_images.h"
 #include "editor/wx_strings.h"
 #include "model/title.h"

@@ -4,11 +4,11 @@
 // alone when nothing is selected.
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
-#include "editor/form_dialogs.h"
-#include "editor/form_layout.h"
-#include "editor/form_spin.h"
-#include "editor/form_texts.h"
-#include "editor/tessarine_view.h"
+#include "editor/form/controls.h"
+#include "editor/form/dialogs.h"
+#include "editor/form/spin.h"
+#include "editor/form/tessarine_view.h"
+#include "editor/form/texts.h"
 #include "editor/wx_strings.h"
 #include "gtk_keys.h"
 #include "model/rules.h"
@@ -462,14 +462,7 @@ TEST_F(HandlersTest, OrderingCharsFieldPassesTheFocusOnAndOnlyShiftTabGoesBack)
     const auto focusId = [] {
         return wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : -1;
     };
-    // The focus events come only to a window that has the keyboard focus.
-    gdk_window_focus(gtk_widget_get_window(frame->GetHandle()), GDK_CURRENT_TIME);
-    for (int round = 0; round < 50 && !frame->IsActive(); ++round) {
-        wxMilliSleep(10);
-        while (gtk_events_pending())
-            gtk_main_iteration();
-    }
-    ASSERT_TRUE(frame->IsActive());
+    ASSERT_TRUE(ActivateFrame());
     // A click on the field, or Tab into it: GTK gives it the focus, from
     // wherever the focus was.
     for (wxWindow* from : {&spaceProxy, &spin}) {
@@ -576,7 +569,6 @@ TEST_F(HandlersTest, HeaderOverrideShowsInThePanelAndCountsAtTheNextExchange)
     Click(FormId::OverrideHeader);
     EXPECT_EQ(dialogs->openedWith.back(), derived);
     EXPECT_EQ(Rule(HeaderMap, page), typed);
-    EXPECT_EQ(Form().Values().SelectedHeader, typed);
     EXPECT_EQ(Form().CurrentHeaderText(), typed);
     EXPECT_TRUE(Enabled(FormId::RevertHeader));
     EXPECT_EQ(ItemText(page), treeText);
@@ -607,7 +599,7 @@ TEST_F(HandlersTest, HeaderShowsOnOneLineWhileToolTipDialogAndRuleKeepItsLineBre
     Click(FormId::OverrideHeader);
     EXPECT_EQ(dialogs->openedWith.back(), typed);
     EXPECT_EQ(Rule(HeaderMap, page), typed);
-    EXPECT_EQ(Form().Values().SelectedHeader, typed);
+    EXPECT_EQ(Form().CurrentHeaderText(), typed);
 }
 
 TEST(OneLineTest, EveryLineBreakBecomesOneSpace)
@@ -763,22 +755,30 @@ TEST_F(HandlersTest, AdvancedPageValuesAreStoredAtTheNextExchangeAndPublishedAsT
         std::string published;
     };
     const Case cases[] = {
-        {1078, "#102030", "tLoom/toc1.htm", "<BODY bgcolor=\"#102030\">"},
-        {1081, "#405060", "content/6_Events/tnFolder.htm", "<BODY bgcolor=\"#405060\">"},
-        {1113, "#708090", "content/6_Events/tnBanner.htm", "<BODY bgcolor=\"#708090\">"},
-        {1082, "COLS=\"25%,75%\"", "index.htm", "<FRAMESET COLS=\"25%,75%\">\r\n"},
-        {1083, "ROWS=\"90,*\"", "index.htm", "<FRAMESET ROWS=\"90,*\">\r\n"},
-        {1084, "SCROLLING=yes", "index.htm", "SRC=\"tLoom/toc1.htm\"\r\nSCROLLING=yes>\r\n"},
-        {1085, "NORESIZE", "index.htm", "SRC=\"content/tnBanner.htm\"\r\nNORESIZE>\r\n"},
-        {1086, "MARGINWIDTH=5", "index.htm", "/tnFolder.htm\"\r\nMARGINWIDTH=5>\r\n"},
-        {1090, "<I>", "tLoom/toc1.htm", "<I><nobr>1 The club"},
-        {1091, "</I>", "tLoom/toc1.htm", "<nobr>1 The club</I>"},
-        {1092, "<SMALL>", "tLoom/toc1.htm", "<SMALL><nobr>2 Rowing"},
-        {1093, "</SMALL>", "tLoom/toc1.htm", "<nobr>2 Rowing</SMALL>"},
-        {1099, "13", "tLoom/toc1.htm", "<td width=13 height=21><img src=\"../tnImages/fork1.gif\""},
-        {1100, "21", "tLoom/toc1.htm", "fork1.gif\" width=13 height=21>"},
-        {1101, "150", "tLoom/toc1.htm", "<td width=150 height=41>"},
-        {1102, "41", "tLoom/toc1.htm", "BORDER=0 width= 150 height=41>"},
+        {FormId::TocBackground, "#102030", "tLoom/toc1.htm", "<BODY bgcolor=\"#102030\">"},
+        {FormId::FolderBackground, "#405060", "content/6_Events/tnFolder.htm",
+         "<BODY bgcolor=\"#405060\">"},
+        {FormId::BannerBackground, "#708090", "content/6_Events/tnBanner.htm",
+         "<BODY bgcolor=\"#708090\">"},
+        {FormId::OuterFramesetAttributes, "COLS=\"25%,75%\"", "index.htm",
+         "<FRAMESET COLS=\"25%,75%\">\r\n"},
+        {FormId::InnerFramesetAttributes, "ROWS=\"90,*\"", "index.htm",
+         "<FRAMESET ROWS=\"90,*\">\r\n"},
+        {FormId::TocFrameAttributes, "SCROLLING=yes", "index.htm",
+         "SRC=\"tLoom/toc1.htm\"\r\nSCROLLING=yes>\r\n"},
+        {FormId::BannerFrameAttributes, "NORESIZE", "index.htm",
+         "SRC=\"content/tnBanner.htm\"\r\nNORESIZE>\r\n"},
+        {FormId::ContentFrameAttributes, "MARGINWIDTH=5", "index.htm",
+         "/tnFolder.htm\"\r\nMARGINWIDTH=5>\r\n"},
+        {FormId::EmphasizedOpenTag, "<I>", "tLoom/toc1.htm", "<I><nobr>1 The club"},
+        {FormId::EmphasizedCloseTag, "</I>", "tLoom/toc1.htm", "<nobr>1 The club</I>"},
+        {FormId::RegularOpenTag, "<SMALL>", "tLoom/toc1.htm", "<SMALL><nobr>2 Rowing"},
+        {FormId::RegularCloseTag, "</SMALL>", "tLoom/toc1.htm", "<nobr>2 Rowing</SMALL>"},
+        {FormId::TreeElementWidth, "13", "tLoom/toc1.htm",
+         "<td width=13 height=21><img src=\"../tnImages/fork1.gif\""},
+        {FormId::TreeElementHeight, "21", "tLoom/toc1.htm", "fork1.gif\" width=13 height=21>"},
+        {FormId::SitemapWidth, "150", "tLoom/toc1.htm", "<td width=150 height=41>"},
+        {FormId::SitemapHeight, "41", "tLoom/toc1.htm", "BORDER=0 width= 150 height=41>"},
     };
     Form().Tabs().SetSelection(1);
     const std::string before = Project().Settings.SettingsSnapshot();

@@ -1,35 +1,45 @@
-// The site editor form: its controls and their places on both tabs, the
-// exchange of their values with the project (the same as a run without a
-// display), the checks of reading them, writes that raise no change
-// notification, the rule lists, the header's tool tip and the tab change.
+// The site editor form: its controls and their places on both tabs (inside
+// their pages and group boxes, none over another, captions whole, the
+// keyboard's order), the exchange of their values with the project (the
+// same as a run without a display), the checks of reading them, writes that
+// raise no change notification, the rule lists, the header's tool tip and
+// the tab change.
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
-#include "editor/form_layout.h"
-#include "editor/form_selection.h"
-#include "editor/form_spin.h"
-#include "editor/form_texts.h"
-#include "editor/tessarine_view.h"
+#include "editor/form/binding.h"
+#include "editor/form/controls.h"
+#include "editor/form/selection.h"
+#include "editor/form/spin.h"
+#include "editor/form/tessarine_view.h"
+#include "editor/form/texts.h"
 #include "editor/wx_strings.h"
+#include "gtk_keys.h"
 #include "indexed_project.h"
 #include "model/rules.h"
 #include "project/headless_view.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
+#include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class FormTest : public WindowTest {
 protected:
     CTessarineView& Form() { return frame->FormView(); }
+    tnSettings& Settings() { return document.Project().Settings; }
 
     wxTextCtrl& Edit(int id) { return *static_cast<wxTextCtrl*>(Form().Control(id)); }
     wxListBox& List(int id) { return *static_cast<wxListBox*>(Form().Control(id)); }
@@ -74,6 +84,16 @@ protected:
         return wxRect(origin, control.GetSize());
     }
 
+    static std::vector<const FormControl*> ControlsOn(int page)
+    {
+        std::vector<const FormControl*> rows;
+        for (const FormControl& row : FormControls()) {
+            if (static_cast<int>(row.page) == page)
+                rows.push_back(&row);
+        }
+        return rows;
+    }
+
     // A project file of the current version on contentFolder whose settings
     // change first changed; its path.
     template <typename Change>
@@ -99,21 +119,107 @@ std::string AccessibleId(wxWindow& control)
     return id ? id : "";
 }
 
+// One control's way from the store to the control and back: the setting
+// put into the store, what the control then shows, what the user puts into
+// the control and what the store holds after the next exchange. A check box
+// or radio button shows "checked" or "unchecked"; every setting is held as
+// text. The texts fit their fields and differ from every other control's.
+struct RoundTrip {
+    std::string stored, shown, typed, found;
+};
+
+RoundTrip TripOf(const FormControl& row, const std::string& contentFolder,
+                 const std::string& typedFolder)
+{
+    const ShownSetting& setting = row.setting;
+    const int limit = CharacterLimit(row.id);
+    const std::string lines = row.kind == ControlKind::MultiLineEdit ? "\r\nsecond line" : "";
+    switch (setting.kind) {
+    case ShownSetting::Kind::Text: {
+        const char tag = static_cast<char>(row.id % 26);
+        const std::string stored = limit ? std::string(limit, 'a' + tag)
+                                         : "stored " + std::to_string(row.id) + lines;
+        const std::string typed = limit ? std::string(limit, 'A' + tag)
+                                        : "typed " + std::to_string(row.id) + lines;
+        return {stored, stored, typed, typed};
+    }
+    case ShownSetting::Kind::Number:
+        if (row.kind == ControlKind::CheckBox)
+            return {"7", "checked", "unchecked", "0"};
+        return {"2", "2", "1", "1"};
+    case ShownSetting::Kind::Choice: {
+        const bool second = std::string(setting.choice) == ".html";
+        const bool first = row.kind == ControlKind::FirstRadio;
+        return {".html", second ? "checked" : "unchecked", first ? "checked" : "", ".htm"};
+    }
+    case ShownSetting::Kind::ContentFolder:
+        return {contentFolder, contentFolder, typedFolder, typedFolder};
+    case ShownSetting::Kind::None:
+        break;
+    }
+    return {};
+}
+
+std::string HeldIn(const tnSettings& settings, const FormControl& row)
+{
+    const ShownSetting& setting = row.setting;
+    if (setting.kind == ShownSetting::Kind::ContentFolder)
+        return settings.GetContentFolder();
+    return setting.text ? settings.*setting.text : std::to_string(settings.*setting.number);
+}
+
+void Hold(tnSettings& settings, const FormControl& row, const std::string& value)
+{
+    const ShownSetting& setting = row.setting;
+    if (setting.kind == ShownSetting::Kind::ContentFolder)
+        settings.SetContentFolder(value);
+    else if (setting.text)
+        settings.*setting.text = value;
+    else
+        settings.*setting.number = std::stoi(value);
+}
+
+bool IsButton(const FormControl& row)
+{
+    return row.kind == ControlKind::CheckBox || row.kind == ControlKind::FirstRadio
+           || row.kind == ControlKind::Radio;
+}
+
+std::string ShownIn(wxWindow& control, const FormControl& row)
+{
+    if (!IsButton(row))
+        return FromWx(static_cast<wxTextCtrl&>(control).GetValue());
+    const bool checked = row.kind == ControlKind::CheckBox
+                             ? static_cast<wxCheckBox&>(control).GetValue()
+                             : static_cast<wxRadioButton&>(control).GetValue();
+    return checked ? "checked" : "unchecked";
+}
+
+// As the user does it; a field's own change notification runs.
+void TypeInto(wxWindow& control, const FormControl& row, const std::string& typed)
+{
+    if (!IsButton(row))
+        static_cast<wxTextCtrl&>(control).SetValue(ToWx(typed));
+    else if (row.kind == ControlKind::CheckBox)
+        static_cast<wxCheckBox&>(control).SetValue(typed == "checked");
+    else if (typed == "checked")
+        static_cast<wxRadioButton&>(control).SetValue(true);
+}
+
 // --- controls and their places ---
 
 TEST_F(FormTest, EveryControlLiesOnItsPageWithItsIdTextAndToolTip)
 {
     int perPage[2] = {0, 0};
-    for (const ControlPlace& place : FormControls()) {
-        SCOPED_TRACE(place.id);
-        wxWindow* control = Form().Control(place.id);
+    for (const FormControl& row : FormControls()) {
+        SCOPED_TRACE(row.id);
+        wxWindow* control = Form().Control(row.id);
         ASSERT_NE(control, nullptr);
-        ++perPage[static_cast<int>(place.page)];
-        EXPECT_EQ(control->GetParent(), Form().Tabs().GetPage(static_cast<int>(place.page)));
-        EXPECT_EQ(AccessibleId(*control), std::to_string(place.id));
-        const char* tip = FormTexts::TextOf(FormTexts::ToolTips, place.id);
+        ++perPage[static_cast<int>(row.page)];
+        EXPECT_EQ(control->GetParent(), Form().Tabs().GetPage(static_cast<int>(row.page)));
+        EXPECT_EQ(AccessibleId(*control), std::to_string(row.id));
         const wxToolTip* shown = control->GetToolTip();
-        EXPECT_EQ(shown ? FromWx(shown->GetTip()) : "", tip ? tip : "");
+        EXPECT_EQ(shown ? FromWx(shown->GetTip()) : "", row.tip ? row.tip : "");
     }
     EXPECT_EQ(perPage[0], 57);
     EXPECT_EQ(perPage[1], 37);
@@ -125,9 +231,12 @@ TEST_F(FormTest, EveryControlLiesOnItsPageWithItsIdTextAndToolTip)
 TEST_F(FormTest, ColourFieldsTellTheFormatTheyTake)
 {
     const std::pair<int, const char*> tips[] = {
-        {1078, "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
-        {1081, "Use '#RGB' format. E.g. White='#FFFFFF', Black='#000000', Gray='#808080'"},
-        {1113, "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
+        {FormId::TocBackground,
+         "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
+        {FormId::FolderBackground,
+         "Use '#RGB' format. E.g. White='#FFFFFF', Black='#000000', Gray='#808080'"},
+        {FormId::BannerBackground,
+         "Use '#RGB' format. E.g. Red='#FF0000', Green='#00FF00', Blue='#0000FF'"},
     };
     for (const auto& [id, tip] : tips) {
         const wxToolTip* shown = Form().Control(id)->GetToolTip();
@@ -137,37 +246,120 @@ TEST_F(FormTest, ColourFieldsTellTheFormatTheyTake)
 
 TEST_F(FormTest, ControlsSitAtTheirDialogUnitRectanglesOnBothTabs)
 {
-    // Dialog units across times 1.5, down times 1.625, each edge rounded.
-    struct Case {
-        int id;
-        wxRect units;
-        wxRect pixels;
-    };
-    const Case cases[] = {
-        {1025, {102, 32, 82, 13}, {153, 52, 123, 21}},
-        {1024, {70, 49, 140, 13}, {105, 80, 210, 21}},
-        {1006, {21, 113, 89, 27}, {32, 184, 133, 44}},
-        {1117, {48, 238, 93, 13}, {72, 387, 140, 21}},
-        {1037, {215, 283, 11, 18}, {323, 460, 16, 29}},
-        // Picture buttons take the size of their pictures.
-        {1044, {186, 32, 0, 0}, {279, 52, 27, 23}},
-        {1031, {212, 49, 9, 13}, {318, 80, 16, 23}},
-        {1082, {108, 78, 111, 21}, {162, 127, 167, 34}},
-        {1102, {177, 304, 42, 12}, {266, 494, 63, 20}},
+    // Dialog units across times 1.5, down times 1.625, each edge rounded;
+    // picture buttons take the size of their pictures.
+    const std::pair<int, wxRect> cases[] = {
+        {FormId::CompanyName, {153, 52, 123, 21}},
+        {FormId::ContentFolder, {105, 80, 210, 21}},
+        {FormId::RecognizedFolders, {32, 184, 133, 44}},
+        {FormId::SelectedHeader, {72, 387, 140, 21}},
+        {FormId::OrderingSpin, {323, 460, 16, 29}},
+        {FormId::RefreshIndex, {279, 52, 27, 23}},
+        {FormId::ChooseFolder, {318, 80, 16, 23}},
+        {FormId::OuterFramesetAttributes, {162, 127, 167, 34}},
+        {FormId::SitemapHeight, {266, 494, 63, 20}},
     };
     for (int page : {0, 1}) {
         Form().Tabs().SetSelection(page);
         LayOut();
-        for (const Case& c : cases) {
-            const ControlPlace* place = nullptr;
-            for (const ControlPlace& candidate : FormControls())
-                place = candidate.id == c.id ? &candidate : place;
-            ASSERT_NE(place, nullptr);
-            EXPECT_EQ(place->units, c.units) << c.id;
-            if (static_cast<int>(place->page) == page) {
-                EXPECT_EQ(RectInForm(*Form().Control(c.id)), c.pixels) << c.id;
+        for (const auto& [id, pixels] : cases) {
+            if (static_cast<int>(FormControlOf(id)->page) == page) {
+                EXPECT_EQ(RectInForm(*Form().Control(id)), pixels) << id;
             }
         }
+    }
+}
+
+TEST_F(FormTest, EveryControlLiesOnItsPageInsideOneGroupBox)
+{
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        const wxRect pageArea = RectInForm(*Form().Tabs().GetPage(page));
+        std::vector<wxRect> groups;
+        for (const FormControl* row : ControlsOn(page)) {
+            if (row->kind == ControlKind::GroupBox)
+                groups.push_back(RectInForm(*Form().Control(row->id)));
+        }
+        for (const FormControl* row : ControlsOn(page)) {
+            const wxRect area = RectInForm(*Form().Control(row->id));
+            EXPECT_TRUE(pageArea.Contains(area)) << row->id;
+            if (row->kind == ControlKind::GroupBox)
+                continue;
+            const auto holding = std::count_if(groups.begin(), groups.end(),
+                                               [&area](const wxRect& group) {
+                                                   return group.Contains(area);
+                                               });
+            EXPECT_EQ(holding, 1) << row->id;
+        }
+    }
+}
+
+// The user can reach every control: none lies over another but the spin,
+// which sits on its field's right edge. Labels may reach under their
+// neighbours; that their captions fit is tested below.
+TEST_F(FormTest, NoControlLiesOverAnother)
+{
+    const auto actedOn = [](const FormControl& row) {
+        return row.kind != ControlKind::GroupBox && row.kind != ControlKind::Label
+               && row.kind != ControlKind::RightLabel && row.kind != ControlKind::CentredLabel;
+    };
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        std::vector<const FormControl*> rows = ControlsOn(page);
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&actedOn](const FormControl* row) { return !actedOn(*row); }),
+                   rows.end());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const int first = rows[i]->id;
+                const int second = rows[j]->id;
+                if (first == FormId::OrderingChars && second == FormId::OrderingSpin)
+                    continue;
+                EXPECT_FALSE(RectInForm(*Form().Control(first))
+                                 .Intersects(RectInForm(*Form().Control(second))))
+                    << first << " and " << second;
+            }
+        }
+    }
+}
+
+// Tab goes through a page's controls in the order of their rows: those that
+// take the focus now, of a radio group only the checked button, and not the
+// ordering-chars field, which hands the focus on to its spin. After the
+// last, the focus leaves the page.
+TEST_F(FormTest, TabVisitsAPagesControlsInTheOrderOfTheirRows)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    ASSERT_TRUE(ActivateFrame());
+    for (int page : {0, 1}) {
+        Form().Tabs().SetSelection(page);
+        LayOut();
+        std::vector<int> expected;
+        for (const FormControl* row : ControlsOn(page)) {
+            wxWindow& control = *Form().Control(row->id);
+            const bool radio = row->kind == ControlKind::FirstRadio
+                               || row->kind == ControlKind::Radio;
+            if (radio && !static_cast<wxRadioButton&>(control).GetValue())
+                continue;
+            if (control.CanAcceptFocusFromKeyboard() && row->id != FormId::OrderingChars)
+                expected.push_back(row->id);
+        }
+        ASSERT_FALSE(expected.empty());
+        Form().Control(expected.front())->SetFocus();
+        RunDeferred();
+
+        std::vector<int> visited;
+        const wxWindow* shownPage = Form().Tabs().GetPage(page);
+        for (wxWindow* at = wxWindow::FindFocus();
+             at && at->GetParent() == shownPage && visited.size() <= expected.size();
+             at = wxWindow::FindFocus()) {
+            visited.push_back(at->GetId());
+            PressKey(*at, GDK_KEY_Tab);
+            RunDeferred();
+        }
+        EXPECT_EQ(visited, expected) << "page " << page;
     }
 }
 
@@ -176,9 +368,8 @@ TEST_F(FormTest, NoCaptionIsClipped)
     for (int page : {0, 1}) {
         Form().Tabs().SetSelection(page);
         LayOut();
-        for (const ControlPlace& place : FormControls()) {
-            const bool captioned = FormTexts::TextOf(FormTexts::Captions, place.id) != nullptr;
-            if (static_cast<int>(place.page) != page || !captioned)
+        for (const FormControl& place : FormControls()) {
+            if (static_cast<int>(place.page) != page || !place.caption)
                 continue;
             wxWindow& control = *Form().Control(place.id);
             EXPECT_LE(control.GetBestSize().x, control.GetSize().x) << place.id;
@@ -227,12 +418,12 @@ TEST_F(FormTest, ValueTypedAndRestoredBeforeTheExchangeLeavesTheProjectUnmodifie
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     const std::string company = Shown(FormId::CompanyName);
-    const std::string outer = Shown(1082);
+    const std::string outer = Shown(FormId::OuterFramesetAttributes);
 
     Type(FormId::CompanyName, "Riverside Rowing Club");
-    Type(1082, "COLS=\"30%,70%\"");
+    Type(FormId::OuterFramesetAttributes, "COLS=\"30%,70%\"");
     Type(FormId::CompanyName, company);
-    Type(1082, outer);
+    Type(FormId::OuterFramesetAttributes, outer);
     EXPECT_FALSE(IsEnabled(Command::Save));
     EXPECT_FALSE(document.Project().IsModified());
 
@@ -264,13 +455,58 @@ TEST_F(FormTest, FormHandsOverTheSameSettingsAsARunWithoutADisplay)
     EXPECT_FALSE(document.Project().IsModified());
 }
 
+TEST_F(FormTest, EverySettingShowsInItsControlAndWhatIsTypedThereReachesTheStore)
+{
+    const std::string content = CopyExampleContent();
+    const std::string typedFolder = folder / "typed";
+    std::vector<std::pair<const FormControl*, RoundTrip>> trips;
+    for (const FormControl& row : FormControls()) {
+        if (row.setting.kind != ShownSetting::Kind::None)
+            trips.emplace_back(&row, TripOf(row, content, typedFolder));
+    }
+    Start(WriteProject("every.tne", content, [&trips](tnProject& p) {
+        for (const auto& [row, trip] : trips)
+            Hold(p.Settings, *row, trip.stored);
+    }));
+
+    for (const auto& [row, trip] : trips)
+        EXPECT_EQ(ShownIn(*Form().Control(row->id), *row), trip.shown) << row->id;
+    for (const auto& [row, trip] : trips)
+        TypeInto(*Form().Control(row->id), *row, trip.typed);
+    document.Project().CommitEdits();
+    for (const auto& [row, trip] : trips)
+        EXPECT_EQ(HeldIn(Settings(), *row), trip.found) << row->id;
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FormTest, OnlyExactlyHtmlChecksTheSecondRadioButton)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    const std::pair<std::string, int> cases[] = {{".html", FormId::Html},
+                                                 {".htm", FormId::Htm},
+                                                 {".HTML", FormId::Htm},
+                                                 {"", FormId::Htm},
+                                                 {".html ", FormId::Htm}};
+    for (const auto& [extension, checked] : cases) {
+        Settings().DefaultExtension = extension;
+        Form().OnSettingsReplaced();
+        for (int button : {FormId::Htm, FormId::Html}) {
+            EXPECT_EQ(static_cast<wxRadioButton*>(Form().Control(button))->GetValue(),
+                      button == checked)
+                << extension << " " << button;
+        }
+    }
+}
+
 TEST_F(FormTest, TypedLineBreaksAreStoredAsCrLf)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     const std::pair<int, std::string tnSettings::*> fields[] = {
-        {1082, &tnSettings::OuterFramesetAttributes}, {1083, &tnSettings::InnerFramesetAttributes},
-        {1084, &tnSettings::TocFrameAttributes},      {1085, &tnSettings::BannerFrameAttributes},
-        {1086, &tnSettings::ContentFrameAttributes},
+        {FormId::OuterFramesetAttributes, &tnSettings::OuterFramesetAttributes},
+        {FormId::InnerFramesetAttributes, &tnSettings::InnerFramesetAttributes},
+        {FormId::TocFrameAttributes, &tnSettings::TocFrameAttributes},
+        {FormId::BannerFrameAttributes, &tnSettings::BannerFrameAttributes},
+        {FormId::ContentFrameAttributes, &tnSettings::ContentFrameAttributes},
     };
     for (const auto& [id, setting] : fields)
         Type(id, "A=1\nB=2\r\nC=3\n");
@@ -285,7 +521,7 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     // The fields refuse longer texts themselves; lift that to reach the check.
-    for (int id : {1016, 1019})
+    for (int id : {FormId::Proxy1, FormId::Proxy1Becomes})
         Edit(id).SetMaxLength(0);
     struct Case {
         int id;
@@ -294,12 +530,15 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         BoxKind kind;
     };
     const Case cases[] = {
-        {1016, "abcd", "Please enter no more than 3 characters.", BoxKind::Exclamation},
-        {1019, "ab", "Please enter no more than 1 characters.", BoxKind::Exclamation},
-        {1036, "two", "Please enter an integer.", BoxKind::Plain},
-        {1036, "", "Please enter an integer.", BoxKind::Plain},
-        {1036, "4", "Please enter an integer between 0 and 3.", BoxKind::Exclamation},
-        {1036, "-1", "Please enter an integer between 0 and 3.", BoxKind::Exclamation},
+        {FormId::Proxy1, "abcd", "Please enter no more than 3 characters.", BoxKind::Exclamation},
+        {FormId::Proxy1Becomes, "ab", "Please enter no more than 1 characters.",
+         BoxKind::Exclamation},
+        {FormId::OrderingChars, "two", "Please enter an integer.", BoxKind::Plain},
+        {FormId::OrderingChars, "", "Please enter an integer.", BoxKind::Plain},
+        {FormId::OrderingChars, "4", "Please enter an integer between 0 and 3.",
+         BoxKind::Exclamation},
+        {FormId::OrderingChars, "-1", "Please enter an integer between 0 and 3.",
+         BoxKind::Exclamation},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -307,11 +546,11 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         // Put in without a change notification: the handlers of these
         // fields would read the controls themselves.
         Edit(c.id).ChangeValue(ToWx(c.text));
-        Edit(1017).ChangeValue(ToWx("éé"));
+        Edit(FormId::Proxy2).ChangeValue(ToWx("éé"));
         Edit(FormId::CompanyName).ChangeValue(ToWx("Typed " + c.text));
-        const tnFormValues old = Form().Values();
+        const tnSettings old = Settings();
 
-        EXPECT_FALSE(Form().ReadControls());
+        document.Project().CommitEdits();
 
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, c.message);
@@ -319,11 +558,12 @@ TEST_F(FormTest, ReadingStopsAtTheFirstValueThatFailsItsCheck)
         ui.messages.clear();
         EXPECT_EQ(wxWindow::FindFocus(), &Edit(c.id));
         // Read before the failing field; not after it.
-        EXPECT_EQ(Form().Values().Proxy2, c.id == 1016 ? old.Proxy2 : "éé");
-        EXPECT_EQ(Form().Values().CompanyName, old.CompanyName);
+        EXPECT_EQ(Settings().Proxy2, c.id == FormId::Proxy1 ? old.Proxy2 : "éé");
+        EXPECT_EQ(Settings().CompanyName, old.CompanyName);
         Type(c.id, before);
-        EXPECT_TRUE(Form().ReadControls());
-        EXPECT_EQ(Form().Values().CompanyName, "Typed " + c.text);
+        document.Project().CommitEdits();
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_EQ(Settings().CompanyName, "Typed " + c.text);
     }
 }
 
@@ -355,7 +595,7 @@ TEST_F(FormTest, WritingTheControlsRaisesNoChangeNotification)
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Shown(FormId::CompanyName), "Second");
     EXPECT_EQ(Shown(FormId::OrderingChars), "3");
-    EXPECT_EQ(Shown(1084), "A\r\nB");
+    EXPECT_EQ(Shown(FormId::TocFrameAttributes), "A\r\nB");
 }
 
 TEST_F(FormTest, OpeningAnotherProjectShowsItsValuesAndKeepsTheFirstOnesOut)
@@ -373,7 +613,7 @@ TEST_F(FormTest, OpeningAnotherProjectShowsItsValuesAndKeepsTheFirstOnesOut)
     const std::string secondBytes = ReadBytes(second);
     Start(first);
     // Typed into the first project and given up at the prompt.
-    Type(1078, "#333333");
+    Type(FormId::TocBackground, "#333333");
     ui.Answer(BoxAnswer::No);
     chooser.Answer(second);
 
@@ -384,7 +624,7 @@ TEST_F(FormTest, OpeningAnotherProjectShowsItsValuesAndKeepsTheFirstOnesOut)
     EXPECT_EQ(settings.TocBackground, "#222222");
     EXPECT_EQ(settings.GetContentFolder(), otherContent);
     EXPECT_EQ(Shown(FormId::CompanyName), "Second");
-    EXPECT_EQ(Shown(1078), "#222222");
+    EXPECT_EQ(Shown(FormId::TocBackground), "#222222");
     EXPECT_EQ(Shown(FormId::ContentFolder), otherContent);
     EXPECT_FALSE(IsEnabled(Command::Save));
     EXPECT_EQ(Form().Tabs().GetPageCount(), 2u);
@@ -395,15 +635,14 @@ TEST_F(FormTest, TabChangeKeepsTypedValuesAndOpeningShowsTheBasicTab)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     Form().Tabs().SetSelection(1);
-    Type(1082, "COLS=\"30%,70%\"");
-    Type(1101, "150");
+    Type(FormId::OuterFramesetAttributes, "COLS=\"30%,70%\"");
+    Type(FormId::SitemapWidth, "150");
 
     Form().Tabs().SetSelection(0);
     Form().Tabs().SetSelection(1);
 
-    EXPECT_EQ(Shown(1082), "COLS=\"30%,70%\"");
-    EXPECT_EQ(Form().Values().OuterFramesetAttributes, "COLS=\"30%,70%\"");
-    EXPECT_EQ(Form().Values().SitemapWidth, "150");
+    EXPECT_EQ(Shown(FormId::OuterFramesetAttributes), "COLS=\"30%,70%\"");
+    EXPECT_EQ(Shown(FormId::SitemapWidth), "150");
     // Only an exchange hands them to the project.
     EXPECT_NE(document.Project().Settings.SitemapWidth, "150");
 
@@ -430,7 +669,7 @@ TEST_F(FormTest, SpinMovesTheOrderingCharsWithinItsRange)
     EXPECT_EQ(textEvents, 0);
     // A write of the field moves the spin with it.
     Type(FormId::OrderingChars, "1");
-    Form().ReadControls();
+    document.Project().CommitEdits();
     Form().WriteControls();
     EXPECT_EQ(spin.GetValue(), 1);
 }
@@ -500,7 +739,7 @@ TEST_F(FormTest, SelectionPanelShowsTheSelectedNodeAndItsHeaderAsToolTip)
     EXPECT_EQ(Shown(FormId::SelectedTitle), FormTexts::NoSelection);
     EXPECT_FALSE(Form().Control(FormId::OverrideTitle)->IsEnabled());
     EXPECT_EQ(FromWx(Form().Control(FormId::SelectedHeader)->GetToolTip()->GetTip()),
-              FormTexts::TextOf(FormTexts::ToolTips, FormId::SelectedHeader));
+              FormControlOf(FormId::SelectedHeader)->tip);
 
     tnNode* club = nullptr;
     for (auto& child : document.Project().Root.Children)
@@ -524,7 +763,7 @@ TEST_F(FormTest, SelectionChangeShowsTheNewNodeAndKeepsWhatWasTyped)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     Form().Tabs().SetSelection(1);
-    Type(1101, "150");
+    Type(FormId::SitemapWidth, "150");
     tnNode* news = nullptr;
     for (auto& child : document.Project().Root.Children)
         news = child->Name == "4_News" ? child.get() : news;
@@ -538,8 +777,9 @@ TEST_F(FormTest, SelectionChangeShowsTheNewNodeAndKeepsWhatWasTyped)
 
     EXPECT_EQ(Shown(FormId::SelectedPath), "..\\content\\4_News.htm");
     EXPECT_TRUE(Form().Control(FormId::Ignore)->IsEnabled());
-    EXPECT_EQ(Shown(1101), "150");
-    EXPECT_EQ(Form().Values().SitemapWidth, "150");
+    EXPECT_EQ(Shown(FormId::SitemapWidth), "150");
+    document.Project().CommitEdits();
+    EXPECT_EQ(Settings().SitemapWidth, "150");
 }
 
 } // namespace

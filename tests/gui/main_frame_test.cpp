@@ -2,10 +2,10 @@
 // rules, the caption, the accelerator table, help and the status bar.
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
-#include "editor/form_layout.h"
+#include "editor/form/controls.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/frame_geometry.h"
 #include "editor/help.h"
-#include "editor/tessarine_view.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "gtk_keys.h"

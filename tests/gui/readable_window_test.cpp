@@ -3,10 +3,10 @@
 // over the main window, and a start that writes no diagnostics.
 #include "editor/dialogs.h"
 #include "editor/file_tree_view.h"
-#include "editor/form_dialogs.h"
-#include "editor/form_layout.h"
+#include "editor/form/controls.h"
+#include "editor/form/dialogs.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/frame_geometry.h"
-#include "editor/tessarine_view.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>

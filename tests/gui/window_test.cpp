@@ -1,12 +1,13 @@
 #include "window_test.h"
 
 #include "editor/commands.h"
-#include "editor/form_layout.h"
-#include "editor/tessarine_view.h"
+#include "editor/form/controls.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "indexed_project.h"
 #include "project/project.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -56,6 +57,17 @@ void WindowTest::RunDeferred()
 {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
+}
+
+bool WindowTest::ActivateFrame()
+{
+    gdk_window_focus(gtk_widget_get_window(frame->GetHandle()), GDK_CURRENT_TIME);
+    for (int round = 0; round < 50 && !frame->IsActive(); ++round) {
+        wxMilliSleep(10);
+        while (gtk_events_pending())
+            gtk_main_iteration();
+    }
+    return frame->IsActive();
 }
 
 std::string WindowTest::CopyExampleContent()

@@ -65,6 +65,9 @@ protected:
     // What the window does once the event at hand has returned: calls
     // queued with CallAfter, windows closed.
     void RunDeferred();
+    // Gives the frame the keyboard focus, without which no control hears
+    // of focus changes; whether it has it.
+    bool ActivateFrame();
 
     // The menu's state after wxGTK's update when a menu opens.
     bool IsEnabled(int command);

@@ -1,7 +1,12 @@
+// The exchange of the settings store with the site editor form, which the
+// window's form and the run without a display share: the content folder
+// check, the values that the check boxes and the radio buttons can show,
+// and the modified rule. How each control shows its setting and hands it
+// back is tested through the window itself (tests/gui).
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/files.h"
-#include "project/form_values.h"
+#include "project/form_exchange.h"
 #include "project/project.h"
 #include "support/recording_ui.h"
 
@@ -16,69 +21,34 @@ const std::string sep(1, PathSeparator);
 const std::string defaultFolder = "C:\\Windows\\Desktop\\workspace" + sep + "content";
 const std::string driveMessage = "Indexing an entire drive is not permtted!";
 
-// The text values that mirror a setting one to one.
-struct TextPair {
-    const char* name;
-    std::string tnFormValues::*value;
-    std::string tnSettings::*setting;
-};
-
-const std::vector<TextPair> textPairs = {
-    {"Proxy1", &tnFormValues::Proxy1, &tnSettings::Proxy1},
-    {"Proxy2", &tnFormValues::Proxy2, &tnSettings::Proxy2},
-    {"SpaceProxy", &tnFormValues::SpaceProxy, &tnSettings::SpaceProxy},
-    {"Proxy1Becomes", &tnFormValues::Proxy1Becomes, &tnSettings::Proxy1Becomes},
-    {"Proxy2Becomes", &tnFormValues::Proxy2Becomes, &tnSettings::Proxy2Becomes},
-    {"CompanyName", &tnFormValues::CompanyName, &tnSettings::CompanyName},
-    {"BannerFrameAttributes", &tnFormValues::BannerFrameAttributes, &tnSettings::BannerFrameAttributes},
-    {"ContentFrameAttributes", &tnFormValues::ContentFrameAttributes,
-     &tnSettings::ContentFrameAttributes},
-    {"FolderBackground", &tnFormValues::FolderBackground, &tnSettings::FolderBackground},
-    {"BannerBackground", &tnFormValues::BannerBackground, &tnSettings::BannerBackground},
-    {"EmphasizedCloseTag", &tnFormValues::EmphasizedCloseTag, &tnSettings::EmphasizedCloseTag},
-    {"RegularCloseTag", &tnFormValues::RegularCloseTag, &tnSettings::RegularCloseTag},
-    {"EmphasizedOpenTag", &tnFormValues::EmphasizedOpenTag, &tnSettings::EmphasizedOpenTag},
-    {"RegularOpenTag", &tnFormValues::RegularOpenTag, &tnSettings::RegularOpenTag},
-    {"InnerFramesetAttributes", &tnFormValues::InnerFramesetAttributes,
-     &tnSettings::InnerFramesetAttributes},
-    {"OuterFramesetAttributes", &tnFormValues::OuterFramesetAttributes,
-     &tnSettings::OuterFramesetAttributes},
-    {"TocBackground", &tnFormValues::TocBackground, &tnSettings::TocBackground},
-    {"TocFrameAttributes", &tnFormValues::TocFrameAttributes, &tnSettings::TocFrameAttributes},
-    {"SitemapHeight", &tnFormValues::SitemapHeight, &tnSettings::SitemapHeight},
-    {"SitemapWidth", &tnFormValues::SitemapWidth, &tnSettings::SitemapWidth},
-    {"TreeElementWidth", &tnFormValues::TreeElementWidth, &tnSettings::TreeElementWidth},
-    {"TreeElementHeight", &tnFormValues::TreeElementHeight, &tnSettings::TreeElementHeight},
-};
-
 class FormExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         project.OnNewDocument();
-        ExchangeSettings(values, project, true);
+        ExchangeSettings(project, contentFolder, true);
     }
 
     RecordingUi ui;
     tnProject project;
-    tnFormValues values;
+    std::string contentFolder;
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
 };
 
-// A form whose controls hold the values given to it until it commits them.
+// A form whose colour field holds what was typed until it commits it.
 class ControlsForm : public tnView {
 public:
     explicit ControlsForm(tnProject& project) : project(project) {}
     void CommitEdits() override
     {
         calls.push_back("commit");
-        values = controls;
-        ::ExchangeSettings(values, project, false);
+        project.Settings.TocBackground = typedTocBackground;
+        ExchangeSettings(project, contentFolder, false);
     }
 
-    tnFormValues controls;
-    tnFormValues values;
+    std::string typedTocBackground;
+    std::string contentFolder;
     std::vector<std::string> calls;
 
 private:
@@ -89,68 +59,52 @@ private:
 
 // --- store to form ---
 
-TEST_F(FormExchangeTest, StoreToFormCopiesEverySetting)
+TEST_F(FormExchangeTest, StoreToFormShowsTheContentFolderWholeAndChangesNothing)
 {
-    for (const TextPair& pair : textPairs)
-        settings.*pair.setting = std::string("store ") + pair.name;
     settings.SetContentFolder(sep + "srv" + sep + "site");
-    settings.OrderingChars = 2;
     settings.HideIgnoredFiles = 7;
-    settings.HideDefinitions = 0;
-    values.SelectedPath = "selected";
+    settings.DefaultExtension = ".HTML";
+    const std::string before = settings.SettingsSnapshot();
 
-    ExchangeSettings(values, project, true);
+    ExchangeSettings(project, contentFolder, true);
 
-    for (const TextPair& pair : textPairs)
-        EXPECT_EQ(values.*pair.value, std::string("store ") + pair.name) << pair.name;
-    EXPECT_EQ(values.ContentFolder, sep + "srv" + sep + "site");
-    EXPECT_EQ(values.OrderingChars, 2);
-    EXPECT_EQ(values.HideIgnoredFiles, 1);
-    EXPECT_EQ(values.HideDefinitions, 0);
-    EXPECT_EQ(values.SelectedPath, "selected");
-}
-
-TEST_F(FormExchangeTest, OnlyExactlyHtmlChecksTheSecondButton)
-{
-    const std::pair<std::string, int> cases[] = {
-        {".html", 1}, {".htm", 0}, {".HTML", 0}, {"", 0}, {".html ", 0}};
-    for (const auto& [extension, radio] : cases) {
-        settings.DefaultExtension = extension;
-        ExchangeSettings(values, project, true);
-        EXPECT_EQ(values.ExtensionRadio, radio) << extension;
-    }
+    EXPECT_EQ(contentFolder, sep + "srv" + sep + "site");
+    EXPECT_EQ(settings.SettingsSnapshot(), before);
 }
 
 // --- form to store ---
 
-TEST_F(FormExchangeTest, FormToStoreCopiesEveryValue)
+TEST_F(FormExchangeTest, FormToStoreSplitsTheContentFolder)
 {
-    for (const TextPair& pair : textPairs)
-        values.*pair.value = std::string("form ") + pair.name;
-    values.ContentFolder = sep + "srv" + sep + "site";
-    values.OrderingChars = 3;
-    values.HideIgnoredFiles = 1;
-    values.HideDefinitions = 2;
+    contentFolder = sep + "srv" + sep + "site";
 
-    ExchangeSettings(values, project, false);
+    ExchangeSettings(project, contentFolder, false);
 
-    for (const TextPair& pair : textPairs)
-        EXPECT_EQ(settings.*pair.setting, std::string("form ") + pair.name) << pair.name;
     EXPECT_EQ(settings.ContentFolderParent, sep + "srv");
     EXPECT_EQ(settings.ContentFolderName, "site");
-    EXPECT_EQ(settings.OrderingChars, 3);
-    EXPECT_EQ(settings.HideIgnoredFiles, 1);
-    EXPECT_EQ(settings.HideDefinitions, 0);
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(FormExchangeTest, RadioStoresHtmlOnlyForTheSecondButton)
+TEST_F(FormExchangeTest, CheckBoxSettingsAreStoredAsTheirBoxesShowThem)
 {
-    const std::pair<int, std::string> cases[] = {{1, ".html"}, {0, ".htm"}, {-1, ".htm"}};
-    for (const auto& [radio, extension] : cases) {
-        values.ExtensionRadio = radio;
-        ExchangeSettings(values, project, false);
-        EXPECT_EQ(settings.DefaultExtension, extension) << radio;
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 1}, {-1, 1}};
+    for (const auto& [held, stored] : cases) {
+        settings.HideIgnoredFiles = held;
+        settings.HideDefinitions = held;
+        ExchangeSettings(project, contentFolder, false);
+        EXPECT_EQ(settings.HideIgnoredFiles, stored) << held;
+        EXPECT_EQ(settings.HideDefinitions, stored) << held;
+    }
+}
+
+TEST_F(FormExchangeTest, OnlyExactlyHtmlIsStoredAsHtmlEverythingElseAsHtm)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {".html", ".html"}, {".htm", ".htm"}, {".HTML", ".htm"}, {"", ".htm"}, {".html ", ".htm"}};
+    for (const auto& [held, stored] : cases) {
+        settings.DefaultExtension = held;
+        ExchangeSettings(project, contentFolder, false);
+        EXPECT_EQ(settings.DefaultExtension, stored) << held;
     }
 }
 
@@ -175,11 +129,11 @@ TEST_F(FormExchangeTest, ContentFolderCheckRefusesWholeDrives)
         SCOPED_TRACE(c.typed);
         settings.SetContentFolder(sep + "before" + sep + "x");
         ui.messages.clear();
-        values.ContentFolder = c.typed;
+        contentFolder = c.typed;
 
-        ExchangeSettings(values, project, false);
+        ExchangeSettings(project, contentFolder, false);
 
-        EXPECT_EQ(values.ContentFolder, c.kept);
+        EXPECT_EQ(contentFolder, c.kept);
         EXPECT_EQ(settings.ContentFolderParent, c.parent);
         EXPECT_EQ(settings.ContentFolderName, c.name);
         if (c.refused) {
@@ -196,22 +150,22 @@ TEST_F(FormExchangeTest, ContentFolderCheckRefusesWholeDrives)
 
 TEST_F(FormExchangeTest, ExchangeMarksTheProjectOnlyWhenAValueDiffers)
 {
-    ExchangeSettings(values, project, false);
+    ExchangeSettings(project, contentFolder, false);
     EXPECT_FALSE(project.IsModified());
 
     // Changed and changed back before any exchange: nothing to notice.
     settings.CompanyName = "Other";
     settings.CompanyName = "Company Name";
-    ExchangeSettings(values, project, true);
+    ExchangeSettings(project, contentFolder, true);
     EXPECT_FALSE(project.IsModified());
 
-    values.OrderingChars = 1;
-    ExchangeSettings(values, project, false);
+    settings.OrderingChars = 1;
+    ExchangeSettings(project, contentFolder, false);
     EXPECT_TRUE(project.IsModified());
 
     // Undoing the change never clears the mark.
-    values.OrderingChars = 0;
-    ExchangeSettings(values, project, false);
+    settings.OrderingChars = 0;
+    ExchangeSettings(project, contentFolder, false);
     EXPECT_TRUE(project.IsModified());
 }
 
@@ -219,9 +173,9 @@ TEST_F(FormExchangeTest, UnexpectedExtensionFromAFileBecomesHtmAndMarksTheProjec
 {
     settings.DefaultExtension = ".HTML";
     settings.TakeSavedSnapshot();
-    ExchangeSettings(values, project, true);
+    ExchangeSettings(project, contentFolder, true);
     EXPECT_FALSE(project.IsModified());
-    ExchangeSettings(values, project, false);
+    ExchangeSettings(project, contentFolder, false);
     EXPECT_EQ(settings.DefaultExtension, ".htm");
     EXPECT_TRUE(project.IsModified());
 }
@@ -241,7 +195,7 @@ TEST_F(FormExchangeTest, RuleChangesMarkTheProjectToo)
 TEST_F(FormExchangeTest, LinkToProductSiteNeverMarksTheProject)
 {
     settings.ToggleLinkToProductSite();
-    ExchangeSettings(values, project, false);
+    ExchangeSettings(project, contentFolder, false);
     EXPECT_FALSE(project.IsModified());
 }
 
@@ -254,14 +208,14 @@ TEST_F(FormExchangeTest, SaveStateUpdateReadsTheControlsFirst)
     settings.CompanyName = "Company Name";
 
     ControlsForm form(project);
-    ExchangeSettings(form.values, project, true);
-    form.controls = form.values;
+    ExchangeSettings(project, form.contentFolder, true);
+    form.typedTocBackground = settings.TocBackground;
     project.AddView(form);
 
     project.RefreshModifiedFlag();
     EXPECT_FALSE(project.IsModified());
 
-    form.controls.TocBackground = "#FFFFFF";
+    form.typedTocBackground = "#FFFFFF";
     project.RefreshModifiedFlag();
     EXPECT_TRUE(project.IsModified());
     EXPECT_EQ(settings.TocBackground, "#FFFFFF");

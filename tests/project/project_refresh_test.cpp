@@ -52,7 +52,7 @@ TEST_F(ProjectRefreshTest, AViewIsToldOnlyWhileItIsOneOfTheProjects)
         HeadlessView form(project);
         EXPECT_TRUE(project.HasViews());
         project.InitialUpdate();
-        EXPECT_EQ(form.values.CompanyName, "Company Name");
+        EXPECT_EQ(form.ContentFolder, settings.GetContentFolder());
     }
     EXPECT_FALSE(project.HasViews());
     settings.CompanyName = "Acme";
@@ -69,7 +69,7 @@ TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
         project.InitialUpdate();
         EXPECT_FALSE(project.DefaultsPending());
         EXPECT_EQ(settings.CompanyName, "Company Name");
-        EXPECT_EQ(form.values.CompanyName, "Company Name");
+        EXPECT_EQ(form.ContentFolder, settings.GetContentFolder());
         EXPECT_FALSE(rules.ArrayContains(IgnoredFolders, "news"));
         // The default content folder is nowhere on this machine.
         EXPECT_FALSE(project.Root.Present);
@@ -80,8 +80,7 @@ TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
     HeadlessView form(project);
     project.InitialUpdate();
     EXPECT_EQ(settings.CompanyName, "Acme");
-    EXPECT_EQ(form.values.CompanyName, "Acme");
-    EXPECT_EQ(form.values.ContentFolder, folder / "content");
+    EXPECT_EQ(form.ContentFolder, folder / "content");
     EXPECT_TRUE(project.Root.Present);
     EXPECT_EQ(CountNodes(project.Root), 5u);
     EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
@@ -93,7 +92,6 @@ TEST_F(ProjectRefreshTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
     settings.DefaultExtension = ".HTML";
     HeadlessView form(project);
     project.InitialUpdate();
-    EXPECT_EQ(form.values.ExtensionRadio, 0);
     EXPECT_EQ(settings.DefaultExtension, ".htm");
 
     EXPECT_EQ(Publish(project, false).outcome, PublishOutcome::Published);
@@ -113,16 +111,17 @@ TEST_F(ProjectRefreshTest, RefreshStoresTheValuesDoesTheWorkAndReadsThemBack)
     ui.statuses.clear();
     ui.waitCount = 0;
 
-    form.values.ContentFolder = (folder / "other") + PathSeparator;
-    form.values.ExtensionRadio = 1;
-    form.values.HideIgnoredFiles = 7;
+    // As the window's form holds them: a typed folder, ".html" checked, and a
+    // check box set to a number that only a file can hold.
+    form.ContentFolder = (folder / "other") + PathSeparator;
+    settings.DefaultExtension = ".html";
+    settings.HideIgnoredFiles = 7;
     project.Refresh(REFRESH_REINDEX);
 
     EXPECT_EQ(settings.GetContentFolder(), folder / "other");
     EXPECT_EQ(settings.DefaultExtension, ".html");
-    EXPECT_EQ(settings.HideIgnoredFiles, 0);
-    EXPECT_EQ(form.values.ContentFolder, folder / "other");
-    EXPECT_EQ(form.values.HideIgnoredFiles, 0);
+    EXPECT_EQ(settings.HideIgnoredFiles, 1);
+    EXPECT_EQ(form.ContentFolder, folder / "other");
     EXPECT_EQ(project.Root.Name, "other");
     EXPECT_EQ(CountNodes(project.Root), 2u);
     EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
@@ -157,7 +156,7 @@ TEST_F(ProjectRefreshTest, OpeningAProjectWithTheFormLeavesItUnmodified)
     ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
     HeadlessView form(project);
     project.InitialUpdate();
-    form.values.CompanyName = "Changed";
+    settings.CompanyName = "Changed";
     project.RefreshModifiedFlag();
     ASSERT_TRUE(project.IsModified());
 
@@ -195,7 +194,6 @@ TEST_F(ProjectRefreshTest, AProjectJustOpenedIsUnmodifiedWhateverOrderIndexingNo
     EXPECT_FALSE(opened.IsModified());
 
     opened.Settings.CompanyName = "Changed";
-    view.values.CompanyName = "Changed";
     opened.RefreshModifiedFlag();
     EXPECT_TRUE(opened.IsModified());
 }

@@ -265,7 +265,7 @@ TEST_F(PublishDriverTest, SwitchingTheExtensionLeavesNoPageOfTheOther)
     MakeWorkedLayout();
     OpenAndPublish();
 
-    form.values.ExtensionRadio = 1;
+    settings.DefaultExtension = ".html";
     EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
 
     EXPECT_EQ(FileList(folder.Path()),
@@ -275,7 +275,7 @@ TEST_F(PublishDriverTest, SwitchingTheExtensionLeavesNoPageOfTheOther)
                                     "tLoom/news/today_htm.html", "tLoom/toc1.html",
                                     "tLoom/toc2.html"}));
 
-    form.values.ExtensionRadio = 0;
+    settings.DefaultExtension = ".htm";
     EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
     EXPECT_EQ(FileList(folder.Path()), Joined(ContentFiles, PublishedFiles));
 }

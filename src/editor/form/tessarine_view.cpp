@@ -1,18 +1,19 @@
-#include "editor/tessarine_view.h"
+#include "editor/form/tessarine_view.h"
 
 #include "editor/compact_style.h"
 #include "editor/dialog_units.h"
 #include "editor/file_tree_view.h"
-#include "editor/form_layout.h"
-#include "editor/form_pages.h"
-#include "editor/form_selection.h"
-#include "editor/form_spin.h"
-#include "editor/form_texts.h"
+#include "editor/form/controls.h"
+#include "editor/form/pages.h"
+#include "editor/form/selection.h"
+#include "editor/form/spin.h"
 #include "editor/wx_strings.h"
 #include "model/rules.h"
+#include "project/form_exchange.h"
 
 #include <wx/listbox.h>
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -93,13 +94,13 @@ void CTessarineView::SetFocus()
 void CTessarineView::CommitEdits()
 {
     // A value that fails its check keeps its old value; the rest goes on.
-    ReadControls();
-    ExchangeSettings(values, project, false);
+    ReadControls(controls, project.Settings, contentFolder);
+    ExchangeSettings(project, contentFolder, false);
 }
 
 void CTessarineView::OnSettingsReplaced()
 {
-    ExchangeSettings(values, project, true);
+    ExchangeSettings(project, contentFolder, true);
     WriteControls();
     tabs->ChangeSelection(0);
 }
@@ -116,18 +117,31 @@ void CTessarineView::OnRefreshed(unsigned flags, bool)
         FillRuleList(FormId::IgnoredExtensions, IgnoredExtensions, SeenExtensions);
         FillRuleList(FormId::RecognizedExtensions, RecognizedExtensions, SeenExtensions);
     }
-    ExchangeSettings(values, project, true);
+    ExchangeSettings(project, contentFolder, true);
     WriteControls();
-}
-
-bool CTessarineView::ReadControls()
-{
-    return ::ReadControls(values, controls);
 }
 
 void CTessarineView::WriteControls()
 {
-    ::WriteControls(values, controls, *spin);
+    ::WriteControls(controls, project.Settings, contentFolder, *spin);
+}
+
+// The checks run as at an exchange; a control that fails shows its message.
+CTessarineView::Fields CTessarineView::ReadFields()
+{
+    Fields fields{project.Settings, contentFolder};
+    ReadControls(controls, fields.settings, fields.contentFolder);
+    return fields;
+}
+
+void CTessarineView::ShowFields(const Fields& fields)
+{
+    ::WriteControls(controls, fields.settings, fields.contentFolder, *spin);
+}
+
+std::string CTessarineView::ShownTitle() const
+{
+    return FromWx(static_cast<wxTextCtrl*>(Control(FormId::SelectedTitle))->GetValue());
 }
 
 void CTessarineView::FillRuleList(int listId, int shownArrayId, int presentArrayId)
@@ -149,19 +163,19 @@ std::string CTessarineView::RuleListName(int listId, int row) const
 void CTessarineView::OnTreeSelChanged()
 {
     // Text typed into a field without a change handler would otherwise be
-    // replaced by the value last read.
-    ReadControls();
+    // replaced by the value last handed over.
+    const Fields fields = ReadFields();
     UpdateSelectionPanel();
-    WriteControls();
+    ShowFields(fields);
 }
 
 void CTessarineView::UpdateSelectionPanel()
 {
     const SelectionPanel panel = DescribeSelection(tree.SelectedNode(), tree.PreviousSiblingNode(),
                                                    tree.NextSiblingNode());
-    values.SelectedPath = panel.path;
-    values.SelectedTitle = panel.title;
-    values.SelectedHeader = panel.header;
+    ShowText(*Control(FormId::SelectedPath), panel.path);
+    ShowText(*Control(FormId::SelectedTitle), panel.title);
+    ShowText(*Control(FormId::SelectedHeader), OnOneLine(panel.header));
     ShowSelectionState(panel);
     currentHeaderText = panel.header;
     ShowHeaderToolTip();
@@ -188,15 +202,16 @@ void CTessarineView::ShowSelectionState(const SelectionPanel& panel)
 
 void CTessarineView::ShowHeaderToolTip()
 {
-    const char* ownTip = FormTexts::TextOf(FormTexts::ToolTips, FormId::SelectedHeader);
+    const char* ownTip = FormControlOf(FormId::SelectedHeader)->tip;
     Control(FormId::SelectedHeader)->SetToolTip(ToWx(HeaderToolTip(currentHeaderText, ownTip)));
 }
 
 // --- tabs ---
 
+// What was typed stays in the controls; the project takes it at the next
+// exchange.
 void CTessarineView::OnPageChanged(wxBookCtrlEvent& event)
 {
-    ReadControls();
-    WriteControls();
+    ShowFields(ReadFields());
     event.Skip();
 }

@@ -1,7 +1,7 @@
-#include "editor/form_dialogs.h"
+#include "editor/form/dialogs.h"
 
 #include "editor/dialogs.h"
-#include "editor/form_texts.h"
+#include "editor/form/texts.h"
 #include "editor/wx_strings.h"
 
 #include <wx/dirdlg.h>

@@ -1,4 +1,4 @@
-#include "editor/form_spin.h"
+#include "editor/form/spin.h"
 
 #include "editor/accessibility.h"
 

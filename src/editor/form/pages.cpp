@@ -1,12 +1,12 @@
-#include "editor/form_pages.h"
+#include "editor/form/pages.h"
 
 #include "editor/accessibility.h"
 #include "editor/dialog_units.h"
-#include "editor/form_buttons.h"
-#include "editor/form_layout.h"
-#include "editor/form_spin.h"
-#include "editor/form_style.h"
-#include "editor/form_texts.h"
+#include "editor/form/buttons.h"
+#include "editor/form/controls.h"
+#include "editor/form/spin.h"
+#include "editor/form/style.h"
+#include "editor/form/texts.h"
 #include "editor/wx_strings.h"
 
 #include <gtk/gtk.h>
@@ -28,18 +28,17 @@
 
 namespace {
 
-wxString CaptionOf(int id)
+wxString CaptionOf(const FormControl& control)
 {
-    const char* caption = FormTexts::TextOf(FormTexts::Captions, id);
-    return caption ? ToWx(caption) : wxString();
+    return control.caption ? ToWx(control.caption) : wxString();
 }
 
-wxWindow* CreateLabel(wxWindow& page, int id, long alignment)
+wxWindow* CreateLabel(wxWindow& page, const FormControl& control, long alignment)
 {
-    auto* label = new wxStaticText(&page, id, wxString(), wxDefaultPosition, wxDefaultSize,
-                                   alignment | wxST_NO_AUTORESIZE);
+    auto* label = new wxStaticText(&page, control.id, wxString(), wxDefaultPosition,
+                                   wxDefaultSize, alignment | wxST_NO_AUTORESIZE);
     // The captions are shown as they are: no "&" marks a mnemonic.
-    label->SetLabelText(CaptionOf(id));
+    label->SetLabelText(CaptionOf(control));
     return label;
 }
 
@@ -59,18 +58,18 @@ wxWindow* WithSmallIndicator(wxWindow* button)
 
 constexpr long listStyle = wxLB_SINGLE | wxLB_SORT | wxLB_ALWAYS_SB;
 
-wxWindow* CreateControl(wxWindow& page, const ControlPlace& place)
+wxWindow* CreateControl(wxWindow& page, const FormControl& control)
 {
-    const int id = place.id;
-    switch (place.kind) {
+    const int id = control.id;
+    switch (control.kind) {
     case ControlKind::GroupBox:
-        return new wxStaticBox(&page, id, CaptionOf(id));
+        return new wxStaticBox(&page, id, CaptionOf(control));
     case ControlKind::Label:
-        return CreateLabel(page, id, wxALIGN_LEFT);
+        return CreateLabel(page, control, wxALIGN_LEFT);
     case ControlKind::RightLabel:
-        return CreateLabel(page, id, wxALIGN_RIGHT);
+        return CreateLabel(page, control, wxALIGN_RIGHT);
     case ControlKind::CentredLabel:
-        return CreateLabel(page, id, wxALIGN_CENTRE_HORIZONTAL);
+        return CreateLabel(page, control, wxALIGN_CENTRE_HORIZONTAL);
     case ControlKind::Edit:
         return CreateEdit(page, id, 0);
     case ControlKind::CentredEdit:
@@ -80,16 +79,16 @@ wxWindow* CreateControl(wxWindow& page, const ControlPlace& place)
     case ControlKind::MultiLineEdit:
         return CreateEdit(page, id, wxTE_MULTILINE);
     case ControlKind::CheckBox:
-        return WithSmallIndicator(new wxCheckBox(&page, id, CaptionOf(id)));
+        return WithSmallIndicator(new wxCheckBox(&page, id, CaptionOf(control)));
     case ControlKind::FirstRadio:
-        return WithSmallIndicator(new wxRadioButton(&page, id, CaptionOf(id), wxDefaultPosition,
-                                                    wxDefaultSize, wxRB_GROUP));
+        return WithSmallIndicator(new wxRadioButton(&page, id, CaptionOf(control),
+                                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP));
     case ControlKind::Radio:
-        return WithSmallIndicator(new wxRadioButton(&page, id, CaptionOf(id)));
+        return WithSmallIndicator(new wxRadioButton(&page, id, CaptionOf(control)));
     case ControlKind::ListBox:
         return new wxListBox(&page, id, wxDefaultPosition, wxDefaultSize, 0, nullptr, listStyle);
     case ControlKind::PushButton:
-        return new wxButton(&page, id, CaptionOf(id), wxDefaultPosition, wxDefaultSize,
+        return new wxButton(&page, id, CaptionOf(control), wxDefaultPosition, wxDefaultSize,
                             wxBU_EXACTFIT);
     case ControlKind::PictureButton:
         return CreatePictureButton(page, id, wxDefaultPosition);
@@ -99,13 +98,14 @@ wxWindow* CreateControl(wxWindow& page, const ControlPlace& place)
     return nullptr;
 }
 
-void Describe(wxWindow& control, int id)
+// A picture button shows no text: its caption is what a screen reader reads.
+void Describe(wxWindow& window, const FormControl& control)
 {
-    SetAccessibleId(control, id);
-    if (const char* name = FormTexts::TextOf(FormTexts::AccessibleNames, id))
-        SetAccessibleName(control, name);
-    if (const char* tip = FormTexts::TextOf(FormTexts::ToolTips, id))
-        control.SetToolTip(ToWx(tip));
+    SetAccessibleId(window, control.id);
+    if (control.kind == ControlKind::PictureButton && control.caption)
+        SetAccessibleName(window, control.caption);
+    if (control.tip)
+        window.SetToolTip(ToWx(control.tip));
 }
 
 // The controls of both pages. The pages share one place inside the tab
@@ -115,9 +115,9 @@ class FormLayout {
 public:
     FormLayout(wxWindow& form, wxNotebook& tabs) : form(form), tabs(tabs) {}
 
-    void Add(wxWindow& control, const ControlPlace& place)
+    void Add(wxWindow& window, const FormControl& control)
     {
-        placed.emplace_back(&control, place);
+        placed.emplace_back(&window, &control);
     }
 
     void Place() const
@@ -132,19 +132,19 @@ public:
                                                         0, &left, &top))
             return;
         const wxPoint origin(left, top);
-        for (const auto& [control, place] : placed) {
-            wxRect rect = DialogUnitsToPixels(place.units, form);
-            if (place.kind == ControlKind::PictureButton)
-                rect.SetSize(control->GetSize());
+        for (const auto& [window, control] : placed) {
+            wxRect rect = DialogUnitsToPixels(control->units, form);
+            if (control->kind == ControlKind::PictureButton)
+                rect.SetSize(window->GetSize());
             rect.Offset(-origin.x, -origin.y);
-            control->SetSize(rect);
+            window->SetSize(rect);
         }
     }
 
 private:
     wxWindow& form;
     wxNotebook& tabs;
-    std::vector<std::pair<wxWindow*, ControlPlace>> placed;
+    std::vector<std::pair<wxWindow*, const FormControl*>> placed;
 };
 
 wxPanel* AddPage(wxNotebook& tabs, const char* caption)
@@ -165,11 +165,11 @@ FormPages BuildFormPages(wxWindow& form)
     wxPanel* panels[] = {AddPage(*pages.tabs, FormTexts::BasicTab),
                          AddPage(*pages.tabs, FormTexts::AdvancedTab)};
     auto layout = std::make_shared<FormLayout>(form, *pages.tabs);
-    for (const ControlPlace& place : FormControls()) {
-        wxWindow* control = CreateControl(*panels[static_cast<int>(place.page)], place);
-        Describe(*control, place.id);
-        layout->Add(*control, place);
-        pages.controls[place.id] = control;
+    for (const FormControl& control : FormControls()) {
+        wxWindow* window = CreateControl(*panels[static_cast<int>(control.page)], control);
+        Describe(*window, control);
+        layout->Add(*window, control);
+        pages.controls[control.id] = window;
     }
     for (const LabelledControl& labelled : LabelledControls)
         LabelBy(*pages.controls.at(labelled.control), *pages.controls.at(labelled.label));

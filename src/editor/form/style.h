@@ -1,13 +1,8 @@
-// Style rules for single controls of the window where GTK's theme would make
+// Style rules for single controls of the form where GTK's theme would make
 // them larger than their rectangles, or take room their texts need.
 #pragma once
 
 class wxWindow;
-typedef struct _GtkWidget GtkWidget;
-
-// A style rule for this one widget and its parts, above the application-wide
-// compact rule.
-void AddWidgetCss(GtkWidget* widget, const char* css);
 
 // A picture button as large as its design picture: GTK's frame with no
 // padding around the symbol.

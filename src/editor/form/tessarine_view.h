@@ -1,12 +1,13 @@
 // The right pane of the main window: the site editor form, in which the
-// settings, the rule lists and the selected node are edited. It holds a copy
-// of the settings (the form's values) between its controls and the project.
+// settings, the rule lists and the selected node are edited. Its controls
+// show the project's settings and hand them back at each exchange; until
+// then what the user types stays in the controls.
 #pragma once
 
-#include "editor/form_binding.h"
-#include "editor/form_dialogs.h"
-#include "editor/form_focus.h"
-#include "project/form_values.h"
+#include "editor/form/binding.h"
+#include "editor/form/dialogs.h"
+#include "editor/form/focus.h"
+#include "model/settings.h"
 #include "project/project.h"
 
 #include <wx/panel.h>
@@ -38,17 +39,15 @@ public:
 
     // The tree's selection moved: the panel shows the new node.
     void OnTreeSelChanged();
-    // Fills the panel's values and buttons from the tree's selection.
+    // Fills the panel's fields and buttons from the tree's selection.
     void UpdateSelectionPanel();
 
-    // The form's data exchange: false when a value failed its check.
-    bool ReadControls();
+    // Shows the project's settings in the controls.
     void WriteControls();
 
     // The name of a row of a rule list as the rule table holds it.
     std::string RuleListName(int listId, int row) const;
 
-    const tnFormValues& Values() const { return values; }
     // The control of a design id, nullptr for none.
     wxWindow* Control(int id) const;
     wxNotebook& Tabs() { return *tabs; }
@@ -60,7 +59,7 @@ public:
     void SetDialogs(std::unique_ptr<FormDialogs> dialogs) { formDialogs = std::move(dialogs); }
 
 private:
-    // --- handlers (form_handlers.cpp) ---
+    // --- handlers (handlers.cpp) ---
     void BindHandlers();
     void BindClick(int id, void (CTessarineView::*handler)());
     void OnCompanyName(wxCommandEvent& event);
@@ -90,6 +89,17 @@ private:
     void OnIgnore();
     void OnHomePage();
 
+    // What the controls hold, read without handing it to the project: the
+    // project's own value for each control that reading did not reach.
+    struct Fields {
+        tnSettings settings;
+        std::string contentFolder;
+    };
+    Fields ReadFields();
+    void ShowFields(const Fields& fields);
+    // The title as its field shows it: the title dialog starts from it.
+    std::string ShownTitle() const;
+
     void FillRuleList(int listId, int shownArrayId, int presentArrayId);
     void ShowSelectionState(const SelectionPanel& panel);
     void ShowHeaderToolTip();
@@ -97,7 +107,9 @@ private:
 
     tnProject& project;
     CFileTreeView& tree;
-    tnFormValues values;
+    // The content folder as its field holds it: whole, until the exchange
+    // checks it and splits it into the project's two settings.
+    std::string contentFolder;
     ControlMap controls;
     wxNotebook* tabs = nullptr;
     OrderSpin* spin = nullptr;

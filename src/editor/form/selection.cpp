@@ -1,6 +1,6 @@
-#include "editor/form_selection.h"
+#include "editor/form/selection.h"
 
-#include "editor/form_texts.h"
+#include "editor/form/texts.h"
 #include "indexer/home.h"
 #include "model/node.h"
 #include "model/rules.h"

@@ -2,9 +2,9 @@
 // project carry out the user's action, and lets the refresh that follows
 // show the result in the tree, the lists, the panel and the controls.
 #include "editor/file_tree_view.h"
-#include "editor/form_layout.h"
-#include "editor/form_spin.h"
-#include "editor/tessarine_view.h"
+#include "editor/form/controls.h"
+#include "editor/form/spin.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/wx_strings.h"
 #include "model/settings.h"
 #include "platform/ui.h"
@@ -98,10 +98,10 @@ void CTessarineView::BindClick(int id, void (CTessarineView::*handler)())
 void CTessarineView::OnCompanyName(wxCommandEvent& event)
 {
     event.Skip();
-    ReadControls();
-    project.Settings.CompanyName = values.CompanyName;
+    const Fields fields = ReadFields();
+    project.Settings.CompanyName = fields.settings.CompanyName;
     UpdateSelectionPanel();
-    WriteControls();
+    ShowFields(fields);
 }
 
 // A typed content folder is taken over and indexed here.
@@ -115,7 +115,7 @@ void CTessarineView::OnChooseFolder()
 {
     project.CommitEdits();
     const std::optional<std::string> chosen =
-        formDialogs->ChooseContentFolder(values.ContentFolder);
+        formDialogs->ChooseContentFolder(contentFolder);
     if (!chosen)
         return;
     if (NamesWholeDrive(*chosen)) {
@@ -190,8 +190,9 @@ void CTessarineView::ActOnSelection(Act act)
 void CTessarineView::OnOverrideTitle()
 {
     ActOnSelection([this](tnNode& node) -> unsigned {
-        std::string title = values.SelectedTitle;
-        if (!formDialogs->EditTitle(title) || title == values.SelectedTitle)
+        const std::string shown = ShownTitle();
+        std::string title = shown;
+        if (!formDialogs->EditTitle(title) || title == shown)
             return 0;
         return OverrideTitle(node, title);
     });
@@ -201,8 +202,8 @@ void CTessarineView::OnOverrideTitle()
 void CTessarineView::OnOverrideHeader()
 {
     ActOnSelection([this](tnNode& node) -> unsigned {
-        std::string header = values.SelectedHeader;
-        if (formDialogs->EditHeader(header) && header != values.SelectedHeader) {
+        std::string header = currentHeaderText;
+        if (formDialogs->EditHeader(header) && header != currentHeaderText) {
             OverrideHeader(node, header);
             UpdateSelectionPanel();
         }

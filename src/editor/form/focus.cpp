@@ -1,4 +1,4 @@
-#include "editor/form_focus.h"
+#include "editor/form/focus.h"
 
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>

@@ -1,7 +1,7 @@
-#include "editor/form_pane.h"
+#include "editor/form/pane.h"
 
 #include "editor/dialog_units.h"
-#include "editor/form_layout.h"
+#include "editor/form/controls.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "editor/form_buttons.h"
+#include "editor/form/buttons.h"
 
-#include "editor/form_layout.h"
-#include "editor/form_style.h"
+#include "editor/form/controls.h"
+#include "editor/form/style.h"
 #include "editor/png_bitmap.h"
 
 #include <wx/bmpbuttn.h>

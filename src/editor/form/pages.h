@@ -2,7 +2,7 @@
 // with its caption, limit, tool tip and accessible id.
 #pragma once
 
-#include "editor/form_binding.h"
+#include "editor/form/binding.h"
 
 class OrderSpin;
 class wxNotebook;

@@ -1,0 +1,32 @@
+#include "project/form_exchange.h"
+
+#include "model/settings.h"
+#include "project/project.h"
+
+namespace {
+
+// A file may hold any number for a check box and any extension: the form
+// shows a check box as checked for every number but 0, and the first radio
+// button for every extension but the second's.
+void AsTheControlsShowThem(tnSettings& settings)
+{
+    settings.HideIgnoredFiles = settings.HideIgnoredFiles != 0 ? 1 : 0;
+    settings.HideDefinitions = settings.HideDefinitions != 0 ? 1 : 0;
+    if (settings.DefaultExtension != HtmlExtension)
+        settings.DefaultExtension = HtmExtension;
+}
+
+} // namespace
+
+void ExchangeSettings(tnProject& project, std::string& contentFolder, bool toForm)
+{
+    tnSettings& settings = project.Settings;
+    if (toForm) {
+        contentFolder = settings.GetContentFolder();
+    } else {
+        CheckContentFolder(contentFolder);
+        settings.SetContentFolder(contentFolder);
+        AsTheControlsShowThem(settings);
+    }
+    project.ApplyModifiedRule();
+}
