@@ -462,14 +462,7 @@ TEST_F(HandlersTest, OrderingCharsFieldPassesTheFocusOnAndOnlyShiftTabGoesBack)
     const auto focusId = [] {
         return wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : -1;
     };
-    // The focus events come only to a window that has the keyboard focus.
-    gdk_window_focus(gtk_widget_get_window(frame->GetHandle()), GDK_CURRENT_TIME);
-    for (int round = 0; round < 50 && !frame->IsActive(); ++round) {
-        wxMilliSleep(10);
-        while (gtk_events_pending())
-            gtk_main_iteration();
-    }
-    ASSERT_TRUE(frame->IsActive());
+    ASSERT_NO_FATAL_FAILURE(Activate());
     // A click on the field, or Tab into it: GTK gives it the focus, from
     // wherever the focus was.
     for (wxWindow* from : {&spaceProxy, &spin}) {

@@ -7,9 +7,11 @@
 #include "indexed_project.h"
 #include "project/project.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 
@@ -56,6 +58,17 @@ void WindowTest::RunDeferred()
 {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
+}
+
+void WindowTest::Activate()
+{
+    gdk_window_focus(gtk_widget_get_window(frame->GetHandle()), GDK_CURRENT_TIME);
+    for (int round = 0; round < 50 && !frame->IsActive(); ++round) {
+        wxMilliSleep(10);
+        while (gtk_events_pending())
+            gtk_main_iteration();
+    }
+    ASSERT_TRUE(frame->IsActive());
 }
 
 std::string WindowTest::CopyExampleContent()
