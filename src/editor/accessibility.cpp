@@ -2,10 +2,12 @@
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
+#include <wx/dataview.h>
 #include <wx/window.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -164,6 +166,114 @@ void ForgetWidget(GtkWidget*, gpointer accessible)
     gtk_accessible_set_widget(GTK_ACCESSIBLE(accessible), nullptr);
 }
 
+// --- the descriptions of a tree's pictures ---
+//
+// GTK makes the accessible object of a row's picture only when a screen
+// reader first reads the row, and renews it when the row changes; each time
+// it first applies the column's cell data for that row, as for drawing. So
+// a cell function of the picture's renderer notes which row the renderer
+// shows, and the picture's accessible object, of a type of ours, asks for
+// that row's description. GTK measures and draws every row it shows through
+// the same function, so all it does is note the row.
+
+// What the picture renderer carries.
+struct PictureRows {
+    std::function<const char*(const wxDataViewItem&)> describe;
+    // The row of the last cell data applied; wx's tree model keeps the item
+    // in the row's iterator.
+    gpointer item = nullptr;
+};
+
+GQuark PictureRowsKey()
+{
+    static const GQuark key = g_quark_from_static_string("tessarine-picture-rows");
+    return key;
+}
+
+PictureRows* PictureRowsOf(GtkCellRenderer* renderer)
+{
+    return static_cast<PictureRows*>(g_object_get_qdata(G_OBJECT(renderer), PictureRowsKey()));
+}
+
+void NoteRow(GtkTreeViewColumn*, GtkCellRenderer*, GtkTreeModel*, GtkTreeIter* iter,
+             gpointer rows)
+{
+    static_cast<PictureRows*>(rows)->item = iter->user_data;
+}
+
+void DeletePictureRows(gpointer rows)
+{
+    delete static_cast<PictureRows*>(rows);
+}
+
+struct PictureCellAccessible {
+    GtkImageCellAccessible parent;
+};
+
+struct PictureCellAccessibleClass {
+    GtkImageCellAccessibleClass parent;
+};
+
+void UpdatePictureCell(GtkCellAccessible* cell, gboolean emitSignal)
+{
+    auto* parentClass =
+        GTK_CELL_ACCESSIBLE_CLASS(g_type_class_peek_parent(G_OBJECT_GET_CLASS(cell)));
+    if (parentClass->update_cache)
+        parentClass->update_cache(cell, emitSignal);
+    GtkCellRenderer* renderer = nullptr;
+    g_object_get(cell, "renderer", &renderer, nullptr);
+    if (!renderer)
+        return;
+    PictureRows* rows = PictureRowsOf(renderer);
+    g_object_unref(renderer);
+    if (!rows)
+        return;
+    // GTK applies the cell data right before each renewal; the row noted is
+    // used once, so that an item deleted since is never asked about.
+    const char* description = rows->describe(wxDataViewItem(std::exchange(rows->item, nullptr)));
+    AtkImage* image = ATK_IMAGE(cell);
+    if (!description || g_strcmp0(atk_image_get_image_description(image), description) == 0)
+        return;
+    atk_image_set_image_description(image, description);
+    atk_object_set_description(ATK_OBJECT(cell), description);
+}
+
+void InitPictureCellClass(gpointer type, gpointer)
+{
+    GTK_CELL_ACCESSIBLE_CLASS(type)->update_cache = UpdatePictureCell;
+}
+
+GType PictureCellAccessibleType()
+{
+    static const GType type = [] {
+        const GTypeInfo info = {sizeof(PictureCellAccessibleClass),
+                                nullptr,
+                                nullptr,
+                                InitPictureCellClass,
+                                nullptr,
+                                nullptr,
+                                sizeof(PictureCellAccessible),
+                                0,
+                                nullptr,
+                                nullptr};
+        return g_type_register_static(GTK_TYPE_IMAGE_CELL_ACCESSIBLE,
+                                      "TessarinePictureCellAccessible", &info, GTypeFlags(0));
+    }();
+    return type;
+}
+
+GtkCellRenderer* PictureRenderer(GtkTreeViewColumn* column)
+{
+    GList* renderers = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column));
+    GtkCellRenderer* picture = nullptr;
+    for (GList* each = renderers; each && !picture; each = each->next) {
+        if (GTK_IS_CELL_RENDERER_PIXBUF(each->data))
+            picture = GTK_CELL_RENDERER(each->data);
+    }
+    g_list_free(renderers);
+    return picture;
+}
+
 } // namespace
 
 void SetAccessibleId(wxWindow& window, int designId)
@@ -212,4 +322,21 @@ void AnnounceValueChanged(wxWindow& control)
     g_signal_emit_by_name(object, "value-changed", value, text);
     g_object_notify(G_OBJECT(object), "accessible-value");
     g_free(text);
+}
+
+// GTK chooses the accessible type of a cell by its renderer's class, so every
+// picture cell of the program gets ours; it says nothing more than GTK's own
+// where the renderer has no rows to describe.
+void DescribeRowPictures(wxDataViewCtrl& tree,
+                         std::function<const char*(const wxDataViewItem&)> describe)
+{
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(GTK_TREE_VIEW(tree.GtkGetTreeView()), 0);
+    GtkCellRenderer* picture = column ? PictureRenderer(column) : nullptr;
+    wxCHECK_RET(picture, "the tree shows no pictures");
+    // The renderer lives as long as the column, which calls the function.
+    auto* rows = new PictureRows{std::move(describe)};
+    g_object_set_qdata_full(G_OBJECT(picture), PictureRowsKey(), rows, DeletePictureRows);
+    gtk_tree_view_column_set_cell_data_func(column, picture, NoteRow, rows, nullptr);
+    gtk_cell_renderer_class_set_accessible_type(GTK_CELL_RENDERER_GET_CLASS(picture),
+                                                PictureCellAccessibleType());
 }

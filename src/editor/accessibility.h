@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+class wxDataViewCtrl;
+class wxDataViewItem;
 class wxWindow;
 
 void SetAccessibleId(wxWindow& window, int designId);
@@ -21,3 +23,10 @@ void MakeSpinButtonAccessible(wxWindow& control, int minimum, int maximum,
                               std::function<int()> value);
 // Tells a screen reader that the spin button's value changed.
 void AnnounceValueChanged(wxWindow& control);
+
+// What a screen reader says of the picture of a tree's row: describe gives
+// the text for an item's picture (a text that lives as long as the program),
+// or nullptr for none. It is asked only as a screen reader reads a row and
+// again when the row changes while it is read.
+void DescribeRowPictures(wxDataViewCtrl& tree,
+                         std::function<const char*(const wxDataViewItem&)> describe);

@@ -3,6 +3,7 @@
 #include "editor/accessibility.h"
 #include "editor/compact_style.h"
 #include "editor/dialog_units.h"
+#include "editor/texts.h"
 #include "editor/tree_images.h"
 #include "editor/wx_strings.h"
 #include "model/title.h"
@@ -12,6 +13,7 @@
 #include <gtk/gtk.h>
 #include <wx/wupdlock.h>
 
+#include <iterator>
 #include <tuple>
 
 namespace {
@@ -69,6 +71,8 @@ CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
     AddWidgetCss(GtkGetTreeView(), narrowIndentCss);
     gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
     SetAccessibleId(*this, treeDesignId);
+    DescribeRowPictures(*this,
+                        [this](const wxDataViewItem& item) { return PictureDescription(item); });
 
     Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, &CFileTreeView::OnSelectionChanged, this);
     Bind(wxEVT_DATAVIEW_ITEM_EXPANDED, &CFileTreeView::OnExpandedOrCollapsed, this);
@@ -171,7 +175,7 @@ wxDataViewItem CFileTreeView::SynchronizeTreeItem(tnNode& node, const wxDataView
     const int image = ImageOf(node, kind);
     ShownItem& item = inTree ? shown.at(&node) : InsertNodeItem(node, parent, after, text, image);
     ShowText(item, text, open);
-    ShowImage(item, image);
+    ShowImage(item, image, open);
 
     const bool childrenOpen = open && node.IsFolder && IsExpanded(item.item);
     wxDataViewItem last;
@@ -276,12 +280,23 @@ int CFileTreeView::ImageOf(const tnNode& node, int kind) const
                           : TreePicture::FolderWithBanner;
 }
 
+static_assert(std::size(Texts::TreePictureDescriptions) == TreePicture::Count);
+
+const char* CFileTreeView::PictureDescription(const wxDataViewItem& item) const
+{
+    const tnNode* node = NodeOf(item);
+    const auto found = node ? shown.find(node) : shown.end();
+    return found == shown.end() ? nullptr : Texts::TreePictureDescriptions[found->second.image];
+}
+
 // The row of an item inside a closed folder is not drawn and has no
-// accessible object yet: GTK reads its text from the store when the folder
-// opens, so only the store changes. A row that is open is also told to GTK,
-// which draws it again and renews what a screen reader reads. (The control's
-// own SetItemText only redraws the row, at a cost that made a keystroke in a
-// title-character field, which changes every title, slow on a large site.)
+// accessible object yet: GTK reads its text and picture from the store when
+// the folder opens, so only the store changes. A row that is open is also
+// told to GTK, which draws it again and renews what a screen reader reads.
+// (The control's own SetItemText and SetItemIcon only redraw the row: a
+// screen reader would go on hearing the old text and picture; and a redraw
+// per row made a keystroke in a title-character field, which changes every
+// title, slow on a large site.)
 void CFileTreeView::ShowText(ShownItem& item, const std::string& text, bool open)
 {
     if (item.text == text)
@@ -292,12 +307,14 @@ void CFileTreeView::ShowText(ShownItem& item, const std::string& text, bool open
     item.text = text;
 }
 
-void CFileTreeView::ShowImage(ShownItem& item, int image)
+void CFileTreeView::ShowImage(ShownItem& item, int image, bool open)
 {
     if (item.image == image)
         return;
-    SetItemIcon(item.item, pictures.at(image));
+    GetStore()->SetItemIcon(item.item, pictures.at(image));
     item.image = image;
+    if (open)
+        GetStore()->ItemChanged(item.item);
 }
 
 void CFileTreeView::ApplyExpansion(const tnNode& node)

@@ -70,8 +70,10 @@ private:
     std::string TextOf(const tnNode& node) const;
     std::string RowTitle(const tnNode& node) const;
     int ImageOf(const tnNode& node, int kind) const;
+    // What a screen reader says of the picture of item's row.
+    const char* PictureDescription(const wxDataViewItem& item) const;
     void ShowText(ShownItem& item, const std::string& text, bool open);
-    void ShowImage(ShownItem& item, int image);
+    void ShowImage(ShownItem& item, int image, bool open);
     // Expands from the top down: GTK expands no row below a collapsed one.
     void ApplyExpansion(const tnNode& node);
     void ApplyChildrenExpansion(const tnNode& node);

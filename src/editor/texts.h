@@ -55,4 +55,23 @@ inline constexpr char CancelButton[] = "Cancel";
 inline constexpr char AboutCaption[] = "About Tessarine";
 inline constexpr char AboutLine[] = "Tessarine, Version 3.33333";
 
+// --- the tree pane ---
+// What a screen reader says of each picture of the tree (tree_images.h), in
+// the pictures' order; no row shows the pictures without one.
+inline constexpr const char* TreePictureDescriptions[] = {
+    "ignored file",
+    "folder",
+    "display page",
+    "banner",
+    nullptr,
+    "page",
+    "hidden folder",
+    nullptr,
+    "folder with display page",
+    "folder with display page and banner",
+    "folder with banner",
+    nullptr,
+    nullptr,
+};
+
 } // namespace Texts

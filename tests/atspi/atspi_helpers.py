@@ -153,6 +153,11 @@ def tree_items(tree):
     return [row_text(row) for row in tree_rows(tree)]
 
 
+def row_picture(row):
+    """The row's picture cell, the one without a name."""
+    return next(cell for cell in children(row) if not cell.name)
+
+
 def selected_tree_items(tree):
     selection = tree.querySelection()
     return [row_text(selection.getSelectedChild(index))

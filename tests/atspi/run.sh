@@ -9,7 +9,8 @@
 #
 # Everything runs in a scratch folder: a private runtime folder, home and
 # settings, so no desktop, settings or recent-file list of the user's is read
-# or changed; an X display of 1024 x 768 (xvfb-run); and a private session bus
+# or changed; an X display of 1024 x 768 (xvfb-run), or of the size that
+# TESSARINE_SCREEN gives ("1024x600x24"); and a private session bus
 # (dbus-run-session) on which the accessibility bus starts by itself.
 # Xvfb runs with -noreset: by default it resets whenever its last client
 # disconnects, and a program connecting during that reset fails to open the
@@ -35,6 +36,7 @@ if [ $# -gt 0 ] && [[ "$1" == *.py ]]; then
     shift
 fi
 
+screen="${TESSARINE_SCREEN:-1024x768x24}"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-atspi.XXXXXX")"
 mkdir -m 0700 "$scratch/runtime"
 mkdir "$scratch/home" "$scratch/tmp"
@@ -66,7 +68,7 @@ env -u DBUS_SESSION_BUS_ADDRESS -u NO_AT_BRIDGE -u WAYLAND_DISPLAY \
     TESSARINE_NODE="$(command -v node || echo /usr/bin/node)" \
     TESSARINE_EDITED_SITE_TEST="$here/../e2e/browser/edited_site_test.mjs" \
     PYTHONDONTWRITEBYTECODE=1 BROWSER="$here/record_browser.sh" \
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
+    xvfb-run -a -s "-screen 0 $screen -noreset" \
     dbus-run-session -- /usr/bin/python3 -W ignore::DeprecationWarning "$here/$script" "$@" || status=$?
 
 if [ "$status" -eq 0 ]; then

@@ -462,7 +462,7 @@ TEST_F(HandlersTest, OrderingCharsFieldPassesTheFocusOnAndOnlyShiftTabGoesBack)
     const auto focusId = [] {
         return wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : -1;
     };
-    ASSERT_TRUE(ActivateFrame());
+    ASSERT_NO_FATAL_FAILURE(Activate());
     // A click on the field, or Tab into it: GTK gives it the focus, from
     // wherever the focus was.
     for (wxWindow* from : {&spaceProxy, &spin}) {

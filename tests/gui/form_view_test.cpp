@@ -332,7 +332,7 @@ TEST_F(FormTest, NoControlLiesOverAnother)
 TEST_F(FormTest, TabVisitsAPagesControlsInTheOrderOfTheirRows)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
-    ASSERT_TRUE(ActivateFrame());
+    ASSERT_NO_FATAL_FAILURE(Activate());
     for (int page : {0, 1}) {
         Form().Tabs().SetSelection(page);
         LayOut();

@@ -138,6 +138,40 @@ TEST_F(ReadableWindowTest, OnASmallScreenTheFormScrollsToEveryControl)
     }
 }
 
+TEST_F(ReadableWindowTest, OnASmallScreenAControlThatTakesTheFocusScrollsIntoView)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    CTessarineView& form = frame->FormView();
+    auto& pane = dynamic_cast<wxScrolledWindow&>(*form.GetParent());
+    const FrameRect small = MainFrameRect(1024, 520);
+    frame->SetSize(small.x, small.y, small.width, small.height);
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    LayOut();
+    // The lowest control of each page that takes the focus, then the
+    // highest: the pane scrolls down and back up.
+    struct Case {
+        int page;
+        int lowest;
+        int highest;
+    };
+    const Case cases[] = {{0, FormId::Proxy2Becomes, FormId::CompanyName}, {1, 1102, 1078}};
+    for (const auto& [page, lowest, highest] : cases) {
+        form.Tabs().SetSelection(page);
+        LayOut();
+        for (const int id : {lowest, highest}) {
+            SCOPED_TRACE(id);
+            wxWindow& control = *form.Control(id);
+            control.SetFocus();
+            LayOut();
+            EXPECT_EQ(wxWindow::FindFocus(), &control);
+            EXPECT_TRUE(pane.GetScreenRect().Contains(control.GetScreenRect()))
+                << control.GetScreenRect().GetTop() << ".." << control.GetScreenRect().GetBottom()
+                << " in " << pane.GetScreenRect().GetTop() << ".."
+                << pane.GetScreenRect().GetBottom();
+        }
+    }
+}
+
 TEST_F(ReadableWindowTest, AtTheDesignSizeTheWholeFormShowsAndNothingScrolls)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));

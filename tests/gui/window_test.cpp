@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 
@@ -59,7 +60,7 @@ void WindowTest::RunDeferred()
     wxTheApp->ProcessIdle();
 }
 
-bool WindowTest::ActivateFrame()
+void WindowTest::Activate()
 {
     gdk_window_focus(gtk_widget_get_window(frame->GetHandle()), GDK_CURRENT_TIME);
     for (int round = 0; round < 50 && !frame->IsActive(); ++round) {
@@ -67,7 +68,7 @@ bool WindowTest::ActivateFrame()
         while (gtk_events_pending())
             gtk_main_iteration();
     }
-    return frame->IsActive();
+    ASSERT_TRUE(frame->IsActive());
 }
 
 std::string WindowTest::CopyExampleContent()

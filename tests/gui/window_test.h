@@ -65,9 +65,9 @@ protected:
     // What the window does once the event at hand has returned: calls
     // queued with CallAfter, windows closed.
     void RunDeferred();
-    // Gives the frame the keyboard focus, without which no control hears
-    // of focus changes; whether it has it.
-    bool ActivateFrame();
+    // Gives the main window the keyboard focus: focus events come only to a
+    // window that has it. Without a window manager GTK does it at once.
+    void Activate();
 
     // The menu's state after wxGTK's update when a menu opens.
     bool IsEnabled(int command);

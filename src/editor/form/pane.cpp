@@ -18,6 +18,13 @@ FormPane::FormPane(wxWindow* parent) : wxScrolledWindow(parent, wxID_ANY)
         FitForm();
         event.Skip();
     });
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        // The pages and the form itself are told too, as the focus passes
+        // through them.
+        if (event.GetWindow() == FindFocus())
+            ShowWhole(*event.GetWindow());
+    });
 }
 
 void FormPane::Hold(wxWindow& held)
@@ -35,4 +42,20 @@ void FormPane::FitForm()
     const wxSize size(GetClientSize().x, std::max(GetClientSize().y, formHeight));
     form->SetSize(size);
     SetVirtualSize(size);
+}
+
+// wx's own scrolling to a child that takes the focus does not happen for
+// this pane (wxGTK 3.2): the controls lie inside the form's notebook.
+void FormPane::ShowWhole(const wxWindow& child)
+{
+    const wxRect view = GetClientRect();
+    const wxRect rect(ScreenToClient(child.GetScreenPosition()), child.GetSize());
+    if (view.Contains(rect) || rect.height > view.height)
+        return;
+    const int shift = rect.GetTop() < view.GetTop() ? rect.GetTop() - view.GetTop()
+                                                    : rect.GetBottom() - view.GetBottom();
+    // Whole steps, as far as it takes.
+    const int steps = shift < 0 ? -((scrollStep - 1 - shift) / scrollStep)
+                                : (shift + scrollStep - 1) / scrollStep;
+    Scroll(-1, GetViewStart().y + steps);
 }

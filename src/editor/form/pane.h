@@ -1,7 +1,8 @@
 // The right pane of the main window, which holds the form. On a screen
 // shorter than the window's design the form keeps its own height and the
 // pane scrolls it, so that every control can be reached; where the form
-// fits, the pane shows all of it and nothing scrolls.
+// fits, the pane shows all of it and nothing scrolls. A control that takes
+// the keyboard focus is scrolled into view.
 #pragma once
 
 #include <wx/scrolwin.h>
@@ -15,6 +16,8 @@ public:
 
 private:
     void FitForm();
+    // Scrolls as little as it takes to show child whole, where it can be.
+    void ShowWhole(const wxWindow& child);
 
     wxWindow* form = nullptr;
 };
