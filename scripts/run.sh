@@ -5,6 +5,8 @@
 # club.tne, unattended and prints where the published site begins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# New build folders are built with Ninja (see scripts/test.sh).
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 scripts/setup.sh tessarine tessarine-window
 program="$(pwd)/build/tessarine"
 scratch="${1:-$(mktemp -d "${TMPDIR:-/tmp}/tessarine-example.XXXXXX")}"

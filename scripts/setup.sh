@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make pkg-config libgtest-dev chromium)
+packages=(g++ cmake make ninja-build pkg-config libgtest-dev chromium)
 # The window, and its tests under Xvfb read through the accessibility bus.
 packages+=(libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-extra)
 packages+=(xvfb xauth at-spi2-core python3-pyatspi xdotool dbus dbus-x11 desktop-file-utils)

@@ -5,6 +5,11 @@
 # ThreadSanitizer (build-tsan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# New build folders are built with Ninja (scripts/setup.sh installs it),
+# which starts a target's compiles while the libraries it links are still
+# being built, where make waits: a third faster here. A build folder keeps
+# the generator it was configured with.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 scripts/setup.sh
 (cd build && ctest --output-on-failure -j"$(nproc)")
 scripts/test-windows.sh
