@@ -18,7 +18,7 @@ namespace {
 // separator.
 std::string AbsoluteFolder(const std::string& folder)
 {
-    std::string path = fs::absolute(folder).lexically_normal().string();
+    std::string path = fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
     while (path.size() > 1 && path.back() == PathSeparator)
         path.pop_back();
     return path;
@@ -29,7 +29,7 @@ std::string AbsoluteFolder(const std::string& folder)
 bool IsProjectFile(const std::string& fileName)
 {
     std::error_code error;
-    return !fileName.empty() && !fs::is_directory(fileName, error);
+    return !fileName.empty() && !fs::is_directory(fs::u8path(fileName), error);
 }
 
 bool OpenStartProject(tnProject& project, const std::string& fileName)

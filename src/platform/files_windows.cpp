@@ -3,6 +3,7 @@
 #include "platform/ascii.h"
 
 #include <windows.h>
+#include <winioctl.h>
 // The system names a function of its own so; this file defines ours.
 #undef ReplaceFile
 
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -230,22 +232,96 @@ HANDLE CreateUnguessableBeside(const std::wstring& target, std::wstring& name)
     return INVALID_HANDLE_VALUE;
 }
 
+// The path of what stands at path with every link on the way followed, in
+// the system's form (\\?\C:\...); "" where nothing is there.
+std::wstring FinalPath(const std::wstring& path)
+{
+    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    std::wstring final(32768, L'\0');
+    const DWORD length = file.IsOpen() ? GetFinalPathNameByHandleW(file.value, final.data(),
+                                                                   32768, FILE_NAME_NORMALIZED)
+                                       : 0;
+    if (length == 0 || length >= 32768)
+        return L"";
+    final.resize(length);
+    return final;
+}
+
 // Through a link, the path of the file it names.
 std::wstring LinkTarget(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return path;
-    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    std::wstring target(32768, L'\0');
-    const DWORD length = file.IsOpen() ? GetFinalPathNameByHandleW(file.value, target.data(),
-                                                                   32768, FILE_NAME_NORMALIZED)
-                                       : 0;
-    if (length == 0 || length >= 32768)
-        return path;
-    target.resize(length);
-    return target;
+    const std::wstring target = FinalPath(path);
+    return target.empty() ? path : target;
+}
+
+// The kind of reparse point at path, itself never followed; 0 for none.
+DWORD ReparseTag(const std::wstring& path)
+{
+    Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                            nullptr));
+    FILE_ATTRIBUTE_TAG_INFO information{};
+    if (!file.IsOpen() || !GetFileInformationByHandleEx(file.value, FileAttributeTagInfo,
+                                                        &information, sizeof information))
+        return 0;
+    return information.ReparseTag;
+}
+
+// The reparse data of a symbolic link or a junction, as the system keeps it:
+// the two kinds differ in a field of flags before the names.
+struct ReparseData {
+    DWORD tag;
+    WORD dataLength;
+    WORD reserved;
+    WORD substituteOffset;
+    WORD substituteLength;
+    WORD printOffset;
+    WORD printLength;
+};
+
+// The path a link holds as the system keeps it for display, or else the one
+// it resolves (without its \??\ prefix).
+std::wstring ReparseText(HANDLE link)
+{
+    std::vector<char> buffer(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD got = 0;
+    if (!DeviceIoControl(link, FSCTL_GET_REPARSE_POINT, nullptr, 0, buffer.data(),
+                         static_cast<DWORD>(buffer.size()), &got, nullptr) ||
+        got < sizeof(ReparseData))
+        return L"";
+    ReparseData data;
+    std::memcpy(&data, buffer.data(), sizeof data);
+    std::size_t names = sizeof data;
+    if (data.tag == IO_REPARSE_TAG_SYMLINK)
+        names += sizeof(ULONG);
+    else if (data.tag != IO_REPARSE_TAG_MOUNT_POINT)
+        return L"";
+    const bool printed = data.printLength != 0;
+    const std::size_t offset = names + (printed ? data.printOffset : data.substituteOffset);
+    const std::size_t length = printed ? data.printLength : data.substituteLength;
+    if (offset + length > got)
+        return L"";
+    std::wstring text(length / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), buffer.data() + offset, length);
+    if (!printed && text.rfind(L"\\??\\", 0) == 0)
+        text.erase(0, 4);
+    return text;
+}
+
+// A path of the system's form as the program shows it: without \\?\, and a
+// share's as \\server\share.
+std::wstring WithoutPrefix(const std::wstring& path)
+{
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\" + path.substr(7);
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return path.substr(4);
+    return path;
 }
 
 } // namespace
@@ -300,6 +376,35 @@ std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code&
         error = LastError();
     FindClose(listing);
     return entries;
+}
+
+PathKind KindAt(const std::string& path)
+{
+    const std::wstring wide = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return PathKind::Nothing;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsLinkAttribute(attributes, ReparseTag(wide)))
+        return PathKind::Link;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
+}
+
+std::string LinkText(const std::string& path)
+{
+    Handle link(CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                            nullptr));
+    if (!link.IsOpen())
+        return "";
+    const std::wstring text = ReparseText(link.value);
+    return Utf8(text.data(), static_cast<int>(text.size()));
+}
+
+std::string ResolvedPath(const std::string& path)
+{
+    const std::wstring resolved = WithoutPrefix(FinalPath(SystemPath(path)));
+    return Utf8(resolved.data(), static_cast<int>(resolved.size()));
 }
 
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,

@@ -82,8 +82,8 @@ bool LiesInsideTheSite(const tnNode& folder)
     while (root->Parent)
         root = root->Parent;
     std::error_code error;
-    const fs::path site = fs::canonical(root->GetDiskPath(), error);
-    const fs::path real = fs::weakly_canonical(folder.GetDiskPath(), error);
+    const fs::path site = fs::canonical(fs::u8path(root->GetDiskPath()), error);
+    const fs::path real = fs::weakly_canonical(fs::u8path(folder.GetDiskPath()), error);
     if (error)
         return false;
     return std::mismatch(site.begin(), site.end(), real.begin(), real.end()).first == site.end();

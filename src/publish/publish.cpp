@@ -26,7 +26,7 @@ void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& writt
         const std::string path = HomeFramesetFile(settings, extension);
         std::error_code ignored;
         if (path != written && IsTessarineFrameset(path))
-            fs::remove(path, ignored);
+            fs::remove(fs::u8path(path), ignored);
     }
 }
 
@@ -95,8 +95,7 @@ PublishReport WriteSite(tnProject& project)
 {
     WaitCursor wait;
     const std::string output = project.Settings.GetOutputFolder();
-    std::error_code error;
-    const bool outputExisted = fs::exists(fs::symlink_status(output, error));
+    const bool outputExisted = KindAt(output) != PathKind::Nothing;
     // Pages that come back are written over, not deleted first.
     PublishRun run(output);
     run.WriteInBackground();

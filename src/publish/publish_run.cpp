@@ -36,13 +36,13 @@ void SweepFolder(const std::string& folder, const std::unordered_set<std::string
         if (entry.isDirectory && !entry.isLink)
             SweepFolder(path, keep, tell);
         else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
-            fs::remove(path, ignored);
+            fs::remove(fs::u8path(path), ignored);
     }
     // Fails, as it should, while anything is left in the folder; the output
     // folder itself may be a link, which stays.
     std::error_code ignored;
-    if (fs::is_directory(fs::symlink_status(folder, ignored)))
-        fs::remove(folder, ignored);
+    if (KindAt(folder) == PathKind::Folder)
+        fs::remove(fs::u8path(folder), ignored);
 }
 
 bool IsBelow(const std::string& path, const std::string& folder)
@@ -80,11 +80,10 @@ WriteOutcome PublishRun::OutputStore::Store(TextFileWriter& file, const std::str
                                             const std::string& text, WriteMode mode)
 {
     WriteOutcome outcome = next.Store(file, path, text, mode);
-    std::error_code error;
     // A folder of an earlier run where the page goes: no page of this run
     // lies in it, as the run's own folders never take a page.
     if (outcome == WriteOutcome::Failed && IsBelow(path, outputFolder) &&
-        fs::is_directory(fs::symlink_status(path, error))) {
+        KindAt(path) == PathKind::Folder) {
         SweepFolder(path, {}, false);
         outcome = next.Store(file, path, text, mode);
     }
@@ -136,14 +135,14 @@ void PublishRun::MakeOutputFolder(const std::string& path)
 {
     if (written.count(path))
         return;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
+    const PathKind kind = KindAt(path);
     // A page of an earlier run is deleted by the sweep before anything is
     // written: so it is here, where the folder goes.
-    if (fs::exists(status) && !fs::is_directory(status) && HasPageExtension(path))
-        fs::remove(path, error);
-    fs::create_directory(path, error);
-    if (fs::is_directory(fs::symlink_status(path, error)))
+    std::error_code error;
+    if (kind != PathKind::Nothing && kind != PathKind::Folder && HasPageExtension(path))
+        fs::remove(fs::u8path(path), error);
+    CreateFolder(path, error);
+    if (KindAt(path) == PathKind::Folder)
         folders.insert(path);
 }
 

@@ -38,11 +38,11 @@ const tnNode* PublishedHome(const tnNode& node)
 bool LiesWithin(const std::string& inner, const std::string& outer)
 {
     std::error_code error;
-    fs::path folder = fs::weakly_canonical(inner, error);
+    fs::path folder = fs::weakly_canonical(fs::u8path(inner), error);
     if (error)
-        folder = fs::absolute(inner, error).lexically_normal();
+        folder = fs::absolute(fs::u8path(inner), error).lexically_normal();
     while (true) {
-        if (fs::equivalent(folder, outer, error))
+        if (fs::equivalent(folder, fs::u8path(outer), error))
             return true;
         if (folder == folder.parent_path())
             return false;
@@ -65,9 +65,7 @@ const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output,
 {
     if (!node.IsFolder || !node.Present)
         return nullptr;
-    std::error_code error;
-    throughLink = throughLink ||
-                  (node.Parent && fs::is_symlink(fs::symlink_status(node.GetDiskPath(), error)));
+    throughLink = throughLink || (node.Parent && KindAt(node.GetDiskPath()) == PathKind::Link);
     if (throughLink && LiesWithin(node.GetDiskPath(), output))
         return &node;
     for (const auto& child : node.Children) {
@@ -84,8 +82,7 @@ const tnNode* MirrorThatIsALink(const tnNode& node)
 {
     if (!node.IsFolder || !node.IsExposed())
         return nullptr;
-    std::error_code error;
-    if (node.Parent && fs::is_symlink(fs::symlink_status(node.GetOutputPath(), error)))
+    if (node.Parent && KindAt(node.GetOutputPath()) == PathKind::Link)
         return &node;
     for (const auto& child : node.Children) {
         if (const tnNode* mirror = MirrorThatIsALink(*child))
@@ -96,17 +93,15 @@ const tnNode* MirrorThatIsALink(const tnNode& node)
 
 std::string LinkTarget(const std::string& link)
 {
-    std::error_code error;
-    const fs::path target = fs::read_symlink(link, error);
-    return error ? "?" : target.string();
+    const std::string target = LinkText(link);
+    return target.empty() ? "?" : target;
 }
 
 } // namespace
 
 bool IsTessarineFrameset(const std::string& path)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error)))
+    if (KindAt(path) != PathKind::File)
         return false;
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadStatus::Ok)
@@ -124,7 +119,7 @@ std::string RefusalReason(const tnProject& project)
     const std::string content = settings.GetContentFolder();
     const std::string output = settings.GetOutputFolder();
     std::error_code error;
-    if (!project.Root.Present || !fs::is_directory(content, error))
+    if (!project.Root.Present || !fs::is_directory(fs::u8path(content), error))
         return "The content folder\n" + MarkedName(content) +
                "\ncannot be found, so the web site cannot be published." + NothingDone;
     if (FoldersOverlap(content, output))
@@ -148,7 +143,7 @@ std::string RefusalReason(const tnProject& project)
                NothingDone;
     }
     const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
-    if (PublishedHome(project.Root) && fs::exists(fs::symlink_status(home, error)) &&
+    if (PublishedHome(project.Root) && KindAt(home) != PathKind::Nothing &&
         !IsTessarineFrameset(home))
         return "The file\n" + MarkedName(home) +
                "\nstands where the home page of the web site must be written, and it is"
