@@ -78,7 +78,7 @@ public:
 
 private:
 #ifdef _WIN32
-    void* mutex = nullptr;
+    void* file = nullptr;
 #else
     int descriptor = -1;
 #endif

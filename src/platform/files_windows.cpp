@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <random>
 #include <vector>
@@ -324,6 +326,21 @@ std::wstring WithoutPrefix(const std::wstring& path)
     return path;
 }
 
+// A short, stable name for a folder's full path in any letter case: the
+// same folder is named the same in every run.
+std::wstring FolderKey(std::wstring path)
+{
+    CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    for (wchar_t c : path) {
+        hash ^= static_cast<std::uint16_t>(c);
+        hash *= 1099511628211u;
+    }
+    wchar_t key[17];
+    swprintf(key, 17, L"%016llx", static_cast<unsigned long long>(hash));
+    return key;
+}
+
 } // namespace
 
 std::string Utf8(const wchar_t* text, int length)
@@ -470,36 +487,48 @@ bool CreateFolder(const std::string& path, std::error_code& why)
     return false;
 }
 
-// Folders have no byte ranges to lock: a mutex named after the folder's full
-// path, in any letter case, stands for it.
+// A folder has no bytes to lock, nor may a run leave a file of its own in
+// the user's folders: the lock is LockFileEx's on a file in the system's
+// temp folder named after the folder's full path, links resolved, in any
+// letter case. The file stays for the next run; the lock goes with the
+// handle, however the process ends, and a second handle, in this process or
+// another, finds it taken.
 FolderLock::FolderLock(const std::string& folder, const Busy& busy)
 {
-    std::wstring key = SystemPath(folder);
-    CharUpperBuffW(key.data(), static_cast<DWORD>(key.size()));
-    const std::wstring name = L"Local\\tessarine-folder-" +
-                              std::to_wstring(std::hash<std::wstring>()(key));
-    mutex = CreateMutexW(nullptr, FALSE, name.c_str());
-    if (!mutex)
+    const std::wstring resolved = FinalPath(SystemPath(folder));
+    if (resolved.empty() || !IsFolder(resolved))
         return;
-    // A holder that ended without releasing it leaves the mutex abandoned,
-    // which takes it as well.
-    const auto take = [this](DWORD wait) { return WaitForSingleObject(mutex, wait) != WAIT_TIMEOUT; };
-    if (take(0))
+    std::wstring temp(MAX_PATH + 1, L'\0');
+    temp.resize(GetTempPathW(static_cast<DWORD>(temp.size()), temp.data()));
+    const std::wstring name = temp + L"tessarine-" + FolderKey(resolved) + L".lock";
+    file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        file = nullptr;
+        return;
+    }
+    const auto take = [this](DWORD how) {
+        OVERLAPPED start{};
+        return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | how, 0, 1, 0, &start) != 0;
+    };
+    if (take(LOCKFILE_FAIL_IMMEDIATELY) || GetLastError() != ERROR_LOCK_VIOLATION)
         return;
     if (!busy) {
-        take(INFINITE);
-    } else if (!busy([&take] { return take(0); })) {
+        take(0);
+    } else if (!busy([&take] { return take(LOCKFILE_FAIL_IMMEDIATELY); })) {
         gaveUp = true;
-        CloseHandle(mutex);
-        mutex = nullptr;
+        CloseHandle(file);
+        file = nullptr;
     }
 }
 
 FolderLock::~FolderLock()
 {
-    if (mutex) {
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
+    if (file) {
+        OVERLAPPED start{};
+        UnlockFileEx(file, 0, 1, 0, &start);
+        CloseHandle(file);
     }
 }
 
