@@ -82,7 +82,9 @@ std::wstring SystemPath(const std::string& path)
         return wide;
     std::wstring full(size, L'\0');
     full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
-    if (full.rfind(L"\\\\?\\", 0) == 0)
+    // Already prefixed, or a device's path (\\.\NUL), which the prefix
+    // would turn into a share's.
+    if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0)
         return full;
     if (full.rfind(L"\\\\", 0) == 0)
         return L"\\\\?\\UNC\\" + full.substr(2);
@@ -370,13 +372,23 @@ bool IsReservedWindowsName(std::string_view name)
 std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error)
 {
     std::vector<FolderEntry> entries;
+    // "" + "\\*" would list the root of the current drive.
+    if (folder.empty()) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return entries;
+    }
     WIN32_FIND_DATAW found{};
     const HANDLE listing =
         FindFirstFileExW((SystemPath(folder) + L"\\*").c_str(), FindExInfoBasic, &found,
                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (listing == INVALID_HANDLE_VALUE) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND)
-            error = LastError();
+        const DWORD code = GetLastError();
+        const DWORD attributes = GetFileAttributesW(SystemPath(folder).c_str());
+        // The system says no more than that the name is wrong.
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            error = std::make_error_code(std::errc::not_a_directory);
+        else if (code != ERROR_FILE_NOT_FOUND)
+            error = LastError(code);
         return entries;
     }
     do {
@@ -427,6 +439,9 @@ std::string ResolvedPath(const std::string& path)
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                          std::error_code* why)
 {
+    // A device (CON, NUL, ...) is no file to read whole: it may never end.
+    if (IsReservedWindowsName(LastName(path)))
+        return ReadStatus::Failed;
     const std::wstring wide = SystemPath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
