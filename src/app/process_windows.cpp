@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
@@ -13,6 +14,10 @@ void PrepareStandardStreams()
 {
     // The program's texts are UTF-8 whatever code page the console has.
     SetConsoleOutputCP(CP_UTF8);
+    // The same bytes as on every other system: a line ends in "\n" alone,
+    // which a console shows as a new line too.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 std::string RunningProgramFile()
