@@ -4,10 +4,11 @@
 #include "e2e/batch_fixture.h"
 #include "model/project.h"
 #include "model/settings.h"
+#include "platform/files.h"
+#include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,7 +68,7 @@ TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsR
 {
     // As the example's project does, so that the workspace can be copied.
     MakeSite();
-    SaveProjectFile("./content");
+    SaveProjectFile(std::string(".") + PathSeparator + "content");
 
     const RunResult run = Tessarine({"-b", "site.tne"});
 
@@ -139,11 +140,18 @@ TEST_F(BatchRunTest, ProjectThatCannotBeOpenedEndsWithCodeThree)
         {folder / "broken.tne", "Unexpected file format.\n"},
         // Not regular files, or far larger than any project: refused before
         // anything is read, where reading would hang or fill the memory.
+#ifdef _WIN32
+        {"NUL", "Failed to open document.\n"},
+        {folder / "con.tne", "Failed to open document.\n"},
+#else
         {"/dev/zero", "Failed to open document.\n"},
         {folder / "pipe.tne", "Failed to open document.\n"},
+#endif
         {folder / "huge.tne", "Failed to open document.\n"},
     };
-    ASSERT_EQ(mkfifo((folder / "pipe.tne").c_str(), 0600), 0);
+#ifndef _WIN32
+    ASSERT_TRUE(MakeFifo(folder / "pipe.tne"));
+#endif
     folder.MakeFile("huge.tne");
     fs::resize_file(folder / "huge.tne", 65 * 1024 * 1024);
     for (const Case& c : cases) {
@@ -158,6 +166,7 @@ TEST_F(BatchRunTest, AProjectThatMayNotBeReadIsRefusedInTheSystemsWords)
 {
     MakeSite();
     const std::string project = SaveProjectFile(folder / "content");
+    SKIP_WITHOUT(PosixStep::PermissionBits);
     if (!RunAsAnotherUserWhenRoot())
         GTEST_SKIP() << "setpriv is needed to drop root's rights";
     fs::permissions(project, fs::perms::none);
@@ -267,12 +276,12 @@ TEST_F(BatchRunTest, FoldersTooDeepAreReportedAndTheRestPublished)
     const RunResult run = Tessarine({"-b", "content"});
 
     EXPECT_EQ(run.exitCode, ExitPagesFailed) << run.errors;
-    std::string tooDeep = folder / "content";
+    std::string tooDeep = "content";
     for (int level = 1; level <= 65; ++level)
         tooDeep += "/d";
     const std::string report =
         "These folders cannot be read, so the web site leaves out what they hold:\n\n" +
-        tooDeep + " (more than 64 levels below the content folder)\n\n";
+        folder / tooDeep + " (more than 64 levels below the content folder)\n\n";
     EXPECT_EQ(run.errors.substr(0, report.size()), report);
     EXPECT_EQ(run.errors.find(" levels below", report.size()), std::string::npos);
     std::string mirror = "tLoom";

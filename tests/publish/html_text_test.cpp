@@ -3,6 +3,7 @@
 #include "model/node.h"
 #include "model/rules.h"
 #include "publish/site_fixture.h"
+#include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,7 @@ class TitleHtmlTest : public SiteFixture {
 protected:
     void SetUp() override
     {
+        SKIP_WITHOUT(PosixStep::AnyName);
         folder.MakeFile("content/<b>&amp;_co.htm");
         IndexSite();
         page = &Node("<b>&amp;_co.htm");
