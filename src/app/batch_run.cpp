@@ -3,6 +3,7 @@
 #include "app/headless_view.h"
 #include "app/program_files.h"
 #include "model/project.h"
+#include "model/settings.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 
@@ -38,7 +39,11 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
         project.OnNewDocument();
     } else if (!IsProjectFile(fileName)) {
         project.OnNewDocument();
-        project.Settings.SetContentFolder(AbsoluteFolder(fileName));
+        // As the window does: a whole drive is refused, and the default
+        // folder takes its place.
+        std::string folder = AbsoluteFolder(fileName);
+        CheckContentFolder(folder);
+        project.Settings.SetContentFolder(folder);
     } else {
         std::error_code why;
         const OpenResult result = OpenProject(project, fileName, &why);

@@ -193,6 +193,18 @@ TEST_F(BatchRunTest, MissingContentFolderLeavesAnEarlierSiteUntouched)
                                          "\ncannot be found"));
 }
 
+TEST_F(BatchRunTest, AWholeDriveIsRefusedAsTheWindowRefusesIt)
+{
+    // The root of the drive the scratch folder is on: "C:\\" or "/".
+    const std::string root = folder.Path().substr(0, folder.Path().find(PathSeparator) + 1);
+
+    const RunResult run = Tessarine({"-b", root});
+
+    EXPECT_EQ(run.exitCode, ExitRefused) << run.errors;
+    EXPECT_EQ(run.errors.rfind(std::string(WholeDriveRefused) + "\n", 0), 0u) << run.errors;
+    EXPECT_TRUE(FileTree(folder.Path()).empty());
+}
+
 TEST_F(BatchRunTest, OverlapAndAUsersHomePageAreRefused)
 {
     struct Case {
