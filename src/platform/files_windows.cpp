@@ -60,21 +60,73 @@ std::error_code LastError(DWORD code = GetLastError())
     return std::error_code(static_cast<int>(code), category);
 }
 
-// The path as the system's wide calls take it: absolute, with backslashes,
-// and with the \\?\ prefix that lifts the limit of 260 characters, so that a
-// deep site publishes.
+// What the system makes of the start of a path that is not absolute: the
+// working folder, the working folder of the drive named, or the root of the
+// working folder's drive.
+std::wstring FullPath(const std::wstring& start)
+{
+    const DWORD size = GetFullPathNameW(start.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    full.resize(size == 0 ? 0 : GetFullPathNameW(start.c_str(), size, full.data(), nullptr));
+    return full;
+}
+
+// How long the root of an absolute path is: "C:\" or "\\server\share\".
+std::size_t RootLength(const std::wstring& path)
+{
+    if (path.rfind(L"\\\\", 0) != 0)
+        return std::min<std::size_t>(3, path.size());
+    const std::size_t server = path.find(L'\\', 2);
+    const std::size_t share = server == std::wstring::npos ? server : path.find(L'\\', server + 1);
+    return share == std::wstring::npos ? path.size() : share + 1;
+}
+
+// The path made absolute, with backslashes, "." and ".." taken away name by
+// name and every other name kept exactly as written: the system's own
+// GetFullPathNameW would take "aux" for a device and drop the dot that ends
+// "news.".
+std::wstring AbsolutePath(std::wstring path)
+{
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    const bool drive = path.size() >= 2 && path[1] == L':';
+    const bool absolute = (drive && path.size() >= 3 && path[2] == L'\\') ||
+                          path.rfind(L"\\\\", 0) == 0;
+    if (!absolute) {
+        const std::size_t start = drive ? 2 : path[0] == L'\\' ? 1 : 0;
+        path = FullPath(start == 0 ? L"." : path.substr(0, start)) + L"\\" + path.substr(start);
+    }
+    const std::size_t rootLength = RootLength(path);
+    std::vector<std::wstring> names;
+    for (std::size_t at = rootLength; at < path.size();) {
+        const std::size_t end = std::min(path.find(L'\\', at), path.size());
+        const std::wstring name = path.substr(at, end - at);
+        if (name == L"..") {
+            if (!names.empty())
+                names.pop_back();
+        } else if (!name.empty() && name != L".") {
+            names.push_back(name);
+        }
+        at = end + 1;
+    }
+    std::wstring full = path.substr(0, rootLength);
+    for (std::size_t n = 0; n < names.size(); ++n)
+        full += (n == 0 ? L"" : L"\\") + names[n];
+    return full;
+}
+
+// The path as the system's wide calls take it: absolute, and with the
+// prefix \\?\ that lifts the limit of 260 characters, so that a deep site
+// publishes, and has every name taken as it is written.
 std::wstring SystemPath(const std::string& path)
 {
+    if (path.empty())
+        return L"";
     const std::wstring wide = Wide(path);
-    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return wide;
-    std::wstring full(size, L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
     // Already prefixed, or a device's path (\\.\NUL), which the prefix
     // would turn into a share's.
-    if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0)
-        return full;
+    if (wide.rfind(L"\\\\?\\", 0) == 0 || wide.rfind(L"\\\\.\\", 0) == 0)
+        return wide;
+    const std::wstring full = AbsolutePath(wide);
     if (full.rfind(L"\\\\", 0) == 0)
         return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;

@@ -37,8 +37,9 @@ TempFolder::~TempFolder()
 {
     std::error_code ignored;
     // Tests may have taken write permission away from some folders.
+    // An entry the library cannot take ends the walk, never repeats it.
     for (auto it = fs::recursive_directory_iterator(fs::u8path(path), ignored);
-         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+         !ignored && it != fs::recursive_directory_iterator(); it.increment(ignored)) {
         if (!it->is_symlink(ignored))
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
