@@ -204,6 +204,38 @@ bool HoldsExactly(HANDLE file, std::uint64_t size, std::string_view bytes)
     return size == bytes.size() && ReadAll(file, held, bytes.size()) && held == bytes;
 }
 
+// The kind of reparse point at path, itself never followed; 0 for none.
+DWORD ReparseTag(const std::wstring& path)
+{
+    Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                            nullptr));
+    FILE_ATTRIBUTE_TAG_INFO information{};
+    if (!file.IsOpen() || !GetFileInformationByHandleEx(file.value, FileAttributeTagInfo,
+                                                        &information, sizeof information))
+        return 0;
+    return information.ReparseTag;
+}
+
+// Whether what has these attributes at path is a link.
+bool IsLinkAt(const std::wstring& path, DWORD attributes)
+{
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           IsLinkAttribute(attributes, ReparseTag(path));
+}
+
+// Takes a link at path away, never what it leads to; false where no link is
+// there.
+bool RemoveLink(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (!IsLinkAt(path, attributes))
+        return false;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(path.c_str())
+                                                   : DeleteFileW(path.c_str());
+}
+
 HANDLE OpenOwn(const std::wstring& path, DWORD access, DWORD disposition)
 {
     return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
@@ -216,10 +248,12 @@ WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes)
 {
     std::uint64_t oldSize = 0;
     Handle file(OpenOwn(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
-    if (file.IsOpen() && !IsOwnFile(file.value, oldSize)) {
-        CloseHandle(file.value);
-        file.value = INVALID_HANDLE_VALUE;
-        DeleteFileW(path.c_str());
+    // A link to a folder opens as no file at all.
+    if (file.IsOpen() ? !IsOwnFile(file.value, oldSize) : RemoveLink(path)) {
+        if (file.IsOpen()) {
+            CloseHandle(file.value);
+            DeleteFileW(path.c_str());
+        }
         file.value = OpenOwn(path, GENERIC_WRITE, CREATE_NEW);
         oldSize = 0;
     }
@@ -301,20 +335,6 @@ std::wstring LinkTarget(const std::wstring& path)
         return path;
     const std::wstring target = FinalPath(path);
     return target.empty() ? path : target;
-}
-
-// The kind of reparse point at path, itself never followed; 0 for none.
-DWORD ReparseTag(const std::wstring& path)
-{
-    Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                            nullptr));
-    FILE_ATTRIBUTE_TAG_INFO information{};
-    if (!file.IsOpen() || !GetFileInformationByHandleEx(file.value, FileAttributeTagInfo,
-                                                        &information, sizeof information))
-        return 0;
-    return information.ReparseTag;
 }
 
 // The reparse data of a symbolic link or a junction, as the system keeps it:
@@ -465,7 +485,7 @@ PathKind KindAt(const std::string& path)
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return PathKind::Nothing;
-    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsLinkAttribute(attributes, ReparseTag(wide)))
+    if (IsLinkAt(wide, attributes))
         return PathKind::Link;
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
 }

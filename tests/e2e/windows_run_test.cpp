@@ -1,11 +1,12 @@
 // tessarine.exe on what only Windows has: names the system reserves or would
-// change.
+// change, and junctions in the output folder.
 #ifdef _WIN32
 
 #include "app/batch_run.h"
 #include "e2e/batch_fixture.h"
 #include "platform/files.h"
 #include "platform/files_windows.h"
+#include "support/junction.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,11 @@
 // The system names a function of its own so; this test calls the program's.
 #undef ReplaceFile
 
+#include <filesystem>
 #include <string>
 #include <utility>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -67,6 +71,33 @@ TEST_F(WindowsRunTest, AFolderWindowsReservesOrWouldRenameFailsItsPagesWithTheUs
         EXPECT_EQ(KindAt(site / ("tLoom/" + std::string(name))), PathKind::Nothing);
         EXPECT_EQ(ReadBytes(site / "tLoom/home_htm.htm").rfind("<HTML>", 0), 0u);
     }
+}
+
+TEST_F(WindowsRunTest, AJunctionInTheOutputFolderIsNeverEnteredNorWrittenThrough)
+{
+    MakeSite();
+    ASSERT_EQ(Tessarine({"-b", "content"}).exitCode, ExitPublished);
+    folder.MakeFile("userdocs/toc1.htm", "mine");
+    folder.MakeFile("userdocs/old.htm", "mine too");
+    fs::remove_all(folder / "tLoom/news");
+    if (!MakeJunction(folder / "userdocs", folder / "tLoom/news"))
+        GTEST_SKIP() << NoJunctions;
+    const auto userdocs = FileTree(folder / "userdocs");
+
+    // A folder mirror that is a junction stops the run.
+    const RunResult refused = Tessarine({"-b", "content"});
+    EXPECT_EQ(refused.exitCode, ExitRefused) << refused.errors;
+    EXPECT_TRUE(Contains(refused.errors, (folder / "tLoom/news") +
+                                             "\nof the output folder is a link to\n"))
+        << refused.errors;
+
+    // Any other junction in the output folder is left as it is, never swept.
+    fs::remove(folder / "tLoom/news");
+    ASSERT_TRUE(MakeJunction(folder / "userdocs", folder / "tLoom/linked"));
+    const RunResult published = Tessarine({"-b", "content"});
+    EXPECT_EQ(published.exitCode, ExitPublished) << published.errors;
+    EXPECT_EQ(KindAt(folder / "tLoom/linked"), PathKind::Link);
+    EXPECT_EQ(FileTree(folder / "userdocs"), userdocs);
 }
 
 } // namespace
