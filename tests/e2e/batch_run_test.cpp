@@ -304,6 +304,26 @@ TEST_F(BatchRunTest, FoldersTooDeepAreReportedAndTheRestPublished)
     EXPECT_TRUE(Exists(folder / "index.htm"));
 }
 
+// Paths far longer than the 260 characters that Windows' calls take without
+// the \\?\ prefix.
+TEST_F(BatchRunTest, ASiteOfLongPathsPublishes)
+{
+    std::string below;
+    for (char letter = 'a'; letter <= 'f'; ++letter)
+        below += "/" + std::string(50, letter);
+    folder.MakeFile("content" + below + "/page.htm", "<p>deep</p>");
+    folder.MakeFile("content/home.htm");
+
+    const RunResult run = Tessarine({"-b", "--yes", "content"});
+
+    EXPECT_EQ(run.exitCode, ExitPublished) << run.errors;
+    const std::string page = folder / ("tLoom" + below + "/page_htm.htm");
+    EXPECT_GT(page.size(), 300u);
+    EXPECT_TRUE(Contains(ReadBytes(page), "SRC=\"../../../../../../../content" + below +
+                                              "/page.htm\""))
+        << ReadBytes(page);
+}
+
 // --- pages that fail ---
 
 TEST_F(BatchRunTest, PageThatCannotBeWrittenEndsWithCodeTwo)

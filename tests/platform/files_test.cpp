@@ -263,6 +263,29 @@ TEST(TextFileWriterTest, AFileHoldingExactlyTheTextIsLeftUntouchedInEitherMode)
     EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"page.htm"}));
 }
 
+// Deeper than the 260 characters that Windows' calls take without the
+// prefix \\?\ of long paths.
+TEST(LongPathTest, AFileFarDownIsWrittenReadListedAndReplaced)
+{
+    TempFolder folder;
+    std::string deep = folder.Path();
+    for (char letter = 'a'; letter <= 'g'; ++letter) {
+        deep += PathSeparator + std::string(60, letter);
+        std::error_code why;
+        ASSERT_TRUE(CreateFolder(deep, why)) << why.message();
+    }
+    const std::string page = deep + PathSeparator + "page.htm";
+    EXPECT_EQ(TextFileWriter().Write(page, "old\n", WriteMode::Create), WriteOutcome::Written);
+    EXPECT_EQ(TextFileWriter().Write(page, "new\n", WriteMode::Replace), WriteOutcome::Written);
+    EXPECT_EQ(TextFileWriter().Write(page, "newer\n"), WriteOutcome::Written);
+    EXPECT_TRUE(ReplaceFile(deep + PathSeparator + "site.tne", "project"));
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(page, bytes), ReadStatus::Ok);
+    EXPECT_EQ(bytes, "newer\r\n");
+    EXPECT_EQ(KindAt(page), PathKind::File);
+    EXPECT_EQ(Names(ListFolder(deep)), (std::vector<std::string>{"page.htm", "site.tne"}));
+}
+
 TEST(FolderLockTest, ASecondHolderIsToldAndWaitsOrGivesUp)
 {
     TempFolder folder;
