@@ -3,12 +3,25 @@
 #include "platform/files_windows.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
+
+std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/)
+{
+    int count = 0;
+    wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; words && i < count; ++i)
+        arguments.push_back(Utf8(words[i], static_cast<int>(std::wcslen(words[i]))));
+    LocalFree(words);
+    return arguments;
+}
 
 void PrepareStandardStreams()
 {

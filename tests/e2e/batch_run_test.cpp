@@ -79,6 +79,20 @@ TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsR
         << run.errors;
 }
 
+TEST_F(BatchRunTest, AContentFolderNamedInAnyScriptPublishes)
+{
+    // Latin and Greek: no ANSI code page holds both.
+    const std::string name = "Caf\xC3\xA9 \xCE\x9A\xCE\xB1\xCF\x86\xCE\xAD";
+    folder.MakeFile(name + "/home.htm", "<p>home</p>");
+
+    const RunResult run = Tessarine({"-b", name});
+
+    EXPECT_EQ(run.exitCode, ExitPublished) << run.errors;
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/home_htm.htm"),
+                         "SRC=\"../Caf%C3%A9 %CE%9A%CE%B1%CF%86%CE%AD/home.htm\""))
+        << ReadBytes(folder / "tLoom/home_htm.htm");
+}
+
 TEST_F(BatchRunTest, SwitchesInAnyCaseAndOrderLikeTheWindowsProgram)
 {
     MakeSite();
