@@ -116,6 +116,12 @@ std::string ResolvedPath(const std::string& path)
     return error ? "" : resolved.string();
 }
 
+bool RemoveEntry(const std::string& path)
+{
+    std::error_code error;
+    return fs::remove(path, error);
+}
+
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                          std::error_code* why)
 {

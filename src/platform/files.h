@@ -42,6 +42,10 @@ std::string LinkText(const std::string& path);
 // at it or it cannot be resolved.
 std::string ResolvedPath(const std::string& path);
 
+// Removes the file, the empty folder or the link (never what it leads to)
+// at path; false where it could not.
+bool RemoveEntry(const std::string& path);
+
 enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 
 // Reads the whole of a regular file no larger than limit into bytes; why

@@ -508,6 +508,18 @@ std::string ResolvedPath(const std::string& path)
     return Utf8(resolved.data(), static_cast<int>(resolved.size()));
 }
 
+bool RemoveEntry(const std::string& path)
+{
+    const std::wstring wide = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    // A link to a folder is removed as a folder is, which leaves what it
+    // leads to as it is.
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(wide.c_str())
+                                                   : DeleteFileW(wide.c_str());
+}
+
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                          std::error_code* why)
 {

@@ -24,9 +24,8 @@ void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& writt
 {
     for (const char* extension : {".htm", ".html"}) {
         const std::string path = HomeFramesetFile(settings, extension);
-        std::error_code ignored;
         if (path != written && IsTessarineFrameset(path))
-            fs::remove(fs::u8path(path), ignored);
+            RemoveEntry(path);
     }
 }
 

@@ -31,18 +31,16 @@ void SweepFolder(const std::string& folder, const std::unordered_set<std::string
         SetStatusText("Removing " + folder);
     for (const FolderEntry& entry : ListFolder(folder)) {
         const std::string path = folder + PathSeparator + entry.name;
-        std::error_code ignored;
         // A linked folder is not ours to empty.
         if (entry.isDirectory && !entry.isLink)
             SweepFolder(path, keep, tell);
         else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
-            fs::remove(fs::u8path(path), ignored);
+            RemoveEntry(path);
     }
     // Fails, as it should, while anything is left in the folder; the output
     // folder itself may be a link, which stays.
-    std::error_code ignored;
     if (KindAt(folder) == PathKind::Folder)
-        fs::remove(fs::u8path(folder), ignored);
+        RemoveEntry(folder);
 }
 
 bool IsBelow(const std::string& path, const std::string& folder)
@@ -138,9 +136,9 @@ void PublishRun::MakeOutputFolder(const std::string& path)
     const PathKind kind = KindAt(path);
     // A page of an earlier run is deleted by the sweep before anything is
     // written: so it is here, where the folder goes.
-    std::error_code error;
     if (kind != PathKind::Nothing && kind != PathKind::Folder && HasPageExtension(path))
-        fs::remove(fs::u8path(path), error);
+        RemoveEntry(path);
+    std::error_code error;
     CreateFolder(path, error);
     if (KindAt(path) == PathKind::Folder)
         folders.insert(path);
