@@ -471,6 +471,12 @@ std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code&
         entry.name = Utf8(found.cFileName, static_cast<int>(name.size()));
         entry.isLink = IsLinkAttribute(found.dwFileAttributes, found.dwReserved0);
         entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        // A link counts as a folder where it leads to one, as on POSIX: the
+        // system marks every link made for folders so, dangling or not.
+        if (entry.isLink && entry.isDirectory) {
+            const std::wstring target = FinalPath(SystemPath(folder) + L"\\" + found.cFileName);
+            entry.isDirectory = !target.empty() && IsFolder(target);
+        }
         entries.push_back(std::move(entry));
     } while (FindNextFileW(listing, &found));
     if (GetLastError() != ERROR_NO_MORE_FILES)
