@@ -204,13 +204,20 @@ bool HoldsExactly(HANDLE file, std::uint64_t size, std::string_view bytes)
     return size == bytes.size() && ReadAll(file, held, bytes.size()) && held == bytes;
 }
 
+// What stands at path, a link itself rather than what it leads to, open to
+// be asked about.
+HANDLE OpenItself(const std::wstring& path)
+{
+    return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                       nullptr);
+}
+
 // The kind of reparse point at path, itself never followed; 0 for none.
 DWORD ReparseTag(const std::wstring& path)
 {
-    Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                            nullptr));
+    Handle file(OpenItself(path));
     FILE_ATTRIBUTE_TAG_INFO information{};
     if (!file.IsOpen() || !GetFileInformationByHandleEx(file.value, FileAttributeTagInfo,
                                                         &information, sizeof information))
@@ -498,10 +505,7 @@ PathKind KindAt(const std::string& path)
 
 std::string LinkText(const std::string& path)
 {
-    Handle link(CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                            nullptr));
+    Handle link(OpenItself(SystemPath(path)));
     if (!link.IsOpen())
         return "";
     const std::wstring text = ReparseText(link.value);
