@@ -10,4 +10,4 @@ cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
-cmake --build build-windows -j"$(nproc)" "${targets[@]}"
+cmake --build build-windows -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" "${targets[@]}"

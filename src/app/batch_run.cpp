@@ -1,6 +1,7 @@
 #include "app/batch_run.h"
 
 #include "app/program_files.h"
+#include "model/settings.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "project/headless_view.h"
@@ -19,7 +20,7 @@ namespace {
 // separator.
 std::string AbsoluteFolder(const std::string& folder)
 {
-    std::string path = fs::absolute(folder).lexically_normal().string();
+    std::string path = fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
     while (path.size() > 1 && path.back() == PathSeparator)
         path.pop_back();
     return path;
@@ -30,7 +31,7 @@ std::string AbsoluteFolder(const std::string& folder)
 bool IsProjectFile(const std::string& fileName)
 {
     std::error_code error;
-    return !fileName.empty() && !fs::is_directory(fileName, error);
+    return !fileName.empty() && !fs::is_directory(fs::u8path(fileName), error);
 }
 
 bool OpenStartProject(tnProject& project, const std::string& fileName)
@@ -39,7 +40,11 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
         project.OnNewDocument();
     } else if (!IsProjectFile(fileName)) {
         project.OnNewDocument();
-        project.Settings.SetContentFolder(AbsoluteFolder(fileName));
+        // As the window does: a whole drive is refused, and the default
+        // folder takes its place.
+        std::string folder = AbsoluteFolder(fileName);
+        CheckContentFolder(folder);
+        project.Settings.SetContentFolder(folder);
     } else {
         std::error_code why;
         const OpenResult result = OpenProject(project, fileName, &why);

@@ -21,9 +21,10 @@ std::string ClosingLine(const PublishReport& report, double seconds)
         // A project may name its content folder relative to where it is run:
         // the page to open is named in full, to be copied or clicked.
         std::error_code error;
-        const auto home = std::filesystem::absolute(report.homeFrameset, error);
+        const auto home = std::filesystem::absolute(std::filesystem::u8path(report.homeFrameset),
+                                                    error);
         line += " Open " +
-                EscapedName(error ? report.homeFrameset : home.lexically_normal().string()) +
+                EscapedName(error ? report.homeFrameset : home.lexically_normal().u8string()) +
                 " in a browser.";
     }
     return line + "\n";

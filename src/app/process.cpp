@@ -35,6 +35,11 @@ std::string WindowProgramPath()
 
 } // namespace
 
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
 void PrepareStandardStreams()
 {
     // A closed standard error, such as progress piped into head, must never

@@ -5,6 +5,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+// The program's name and its arguments as the program holds text: UTF-8 on
+// Windows, whose argv is in the ANSI code page and would lose any name
+// beyond it.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Makes the standard streams fit for a run that writes to them.
 void PrepareStandardStreams();

@@ -1,18 +1,36 @@
 #include "app/process.h"
+#include "app/console_windows.h"
 #include "app/program.h"
 #include "platform/files_windows.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
+#include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
+
+std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/)
+{
+    int count = 0;
+    wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; words && i < count; ++i)
+        arguments.push_back(Utf8(words[i], static_cast<int>(std::wcslen(words[i]))));
+    LocalFree(words);
+    return arguments;
+}
 
 void PrepareStandardStreams()
 {
-    // The program's texts are UTF-8 whatever code page the console has.
-    SetConsoleOutputCP(CP_UTF8);
+    // Elsewhere than on a console, the same bytes as on every other system:
+    // a line ends in "\n" alone.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    WriteToConsolesAsUtf16();
 }
 
 std::string RunningProgramFile()
@@ -24,9 +42,13 @@ std::string RunningProgramFile()
     return Utf8(path.data(), static_cast<int>(length));
 }
 
+// A console that takes escape sequences (every one since Windows 10): NUL
+// is a character device, which _isatty would take for a console.
 bool StandardErrorIsTerminal()
 {
-    return _isatty(_fileno(stderr)) != 0;
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) &&
+           (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 }
 
 std::size_t TerminalWidth()

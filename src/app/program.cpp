@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,8 +40,12 @@ bool DisplayNamed()
 int RunProgram(int argc, char** argv, WindowRun runWindow)
 {
     PrepareStandardStreams();
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    std::vector<const char*> words;
+    for (const std::string& argument : arguments)
+        words.push_back(argument.c_str());
     CTessarineCommandLineInfo info;
-    ParseCommandLine(argc, argv, info);
+    ParseCommandLine(static_cast<int>(words.size()), words.data(), info);
     if (info.ShowHelp || info.ShowVersion) {
         std::cout << (info.ShowHelp ? UsageText : VersionText);
         return 0;

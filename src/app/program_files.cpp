@@ -22,21 +22,21 @@ bool IsFolder(const fs::path& path)
 
 std::string ProgramFolder()
 {
-    return fs::path(RunningProgramFile()).parent_path().string();
+    return fs::u8path(RunningProgramFile()).parent_path().u8string();
 }
 
 std::string ShippedImageSet()
 {
-    const fs::path program = RunningProgramFile();
+    const fs::path program = fs::u8path(RunningProgramFile());
     if (program.empty())
         return "";
     const fs::path beside = program.parent_path() / ImageSetName;
     if (IsFolder(beside))
-        return beside.string();
+        return beside.u8string();
     // The two programs lie in different folders of the prefix.
     const char* dataFolder = program.filename() == WindowProgramName ? TESSARINE_DATA_FROM_WINDOW
                                                                      : TESSARINE_DATA_FROM_BIN;
-    return (program.parent_path() / dataFolder / ImageSetName).lexically_normal().string();
+    return (program.parent_path() / dataFolder / ImageSetName).lexically_normal().u8string();
 }
 
 std::string ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings)

@@ -37,7 +37,7 @@ int IndexPageRank(const tnNode& file)
 bool IsRegularFile(const std::string& path)
 {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return fs::is_regular_file(fs::u8path(path), error);
 }
 
 // The exposed regular file directly in the content folder whose name comes

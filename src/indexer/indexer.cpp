@@ -48,9 +48,8 @@ bool IsOneOf(const std::string& name, const std::string& htmName, const std::str
 // The resolved path, or the path itself when it cannot be resolved.
 std::string Canonical(const std::string& path)
 {
-    std::error_code error;
-    const fs::path resolved = fs::canonical(path, error);
-    return error ? path : resolved.string();
+    const std::string resolved = ResolvedPath(path);
+    return resolved.empty() ? path : resolved;
 }
 
 tnNode& AddChild(tnNode& folder, std::string name, std::string extension, int isFolder)
@@ -108,7 +107,7 @@ void IndexSubfolder(tnNode& subfolder, const FolderEntry& entry, FolderTrail& tr
     }
     const std::string canonical = entry.isLink
         ? Canonical(subfolder.GetDiskPath())
-        : (fs::path(trail.path.back()) / entry.name).string();
+        : (fs::u8path(trail.path.back()) / fs::u8path(entry.name)).u8string();
     const bool loop = std::find(trail.path.begin(), trail.path.end(), canonical) != trail.path.end();
     if (loop || (entry.isLink && trail.entered.count(canonical))) {
         subfolder.Present = 0;
@@ -144,8 +143,7 @@ void IndexFolder(tnNode& folder, FolderTrail& trail)
 // Any entry of that name counts, a file or a dangling link too.
 bool EntryExists(const std::string& path)
 {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
+    return KindAt(path) != PathKind::Nothing;
 }
 
 // --- profiling ---

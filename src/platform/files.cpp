@@ -84,6 +84,44 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* 
 }
 
 #ifndef _WIN32
+PathKind KindAt(const std::string& path)
+{
+    std::error_code error;
+    switch (fs::symlink_status(path, error).type()) {
+    case fs::file_type::none:
+    case fs::file_type::not_found:
+        return PathKind::Nothing;
+    case fs::file_type::regular:
+        return PathKind::File;
+    case fs::file_type::directory:
+        return PathKind::Folder;
+    case fs::file_type::symlink:
+        return PathKind::Link;
+    default:
+        return PathKind::Other;
+    }
+}
+
+std::string LinkText(const std::string& path)
+{
+    std::error_code error;
+    const fs::path text = fs::read_symlink(path, error);
+    return error ? "" : text.string();
+}
+
+std::string ResolvedPath(const std::string& path)
+{
+    std::error_code error;
+    const fs::path resolved = fs::canonical(path, error);
+    return error ? "" : resolved.string();
+}
+
+bool RemoveEntry(const std::string& path)
+{
+    std::error_code error;
+    return fs::remove(path, error);
+}
+
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                          std::error_code* why)
 {

@@ -1,5 +1,6 @@
-// File-system helpers shared by the core: the platform's path separator, a
-// folder listing in a fixed order, whole-file reads and writes.
+// File-system helpers shared by the core: the platform's path separator,
+// what stands at a path, a folder listing in a fixed order, whole-file reads
+// and writes.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,23 @@ struct FolderEntry {
 // system lists them in. A folder that cannot be read has no entries, and why
 // tells the reason when it is wanted.
 std::vector<FolderEntry> ListFolder(const std::string& folder, std::error_code* why = nullptr);
+
+// What stands at a path: a link is itself (symbolic, or on Windows a
+// junction too), never what it leads to.
+enum class PathKind { Nothing, File, Folder, Link, Other };
+PathKind KindAt(const std::string& path);
+
+// The path a link holds, as it was made; "" where path is no link that can
+// be read.
+std::string LinkText(const std::string& path);
+
+// The path with every link along it resolved, absolute; "" where nothing is
+// at it or it cannot be resolved.
+std::string ResolvedPath(const std::string& path);
+
+// Removes the file, the empty folder or the link (never what it leads to)
+// at path; false where it could not.
+bool RemoveEntry(const std::string& path);
 
 enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 
@@ -64,7 +82,7 @@ public:
 
 private:
 #ifdef _WIN32
-    void* mutex = nullptr;
+    void* file = nullptr;
 #else
     int descriptor = -1;
 #endif

@@ -3,27 +3,20 @@
 #include "platform/ascii.h"
 
 #include <windows.h>
+#include <winioctl.h>
 // The system names a function of its own so; this file defines ours.
 #undef ReplaceFile
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace {
-
-std::wstring Wide(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
 
 // The system's own description of its error codes, in UTF-8.
 class WindowsCategory : public std::error_category {
@@ -67,19 +60,73 @@ std::error_code LastError(DWORD code = GetLastError())
     return std::error_code(static_cast<int>(code), category);
 }
 
-// The path as the system's wide calls take it: absolute, with backslashes,
-// and with the \\?\ prefix that lifts the limit of 260 characters, so that a
-// deep site publishes.
+// What the system makes of the start of a path that is not absolute: the
+// working folder, the working folder of the drive named, or the root of the
+// working folder's drive.
+std::wstring FullPath(const std::wstring& start)
+{
+    const DWORD size = GetFullPathNameW(start.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    full.resize(size == 0 ? 0 : GetFullPathNameW(start.c_str(), size, full.data(), nullptr));
+    return full;
+}
+
+// How long the root of an absolute path is: "C:\" or "\\server\share\".
+std::size_t RootLength(const std::wstring& path)
+{
+    if (path.rfind(L"\\\\", 0) != 0)
+        return std::min<std::size_t>(3, path.size());
+    const std::size_t server = path.find(L'\\', 2);
+    const std::size_t share = server == std::wstring::npos ? server : path.find(L'\\', server + 1);
+    return share == std::wstring::npos ? path.size() : share + 1;
+}
+
+// The path made absolute, with backslashes, "." and ".." taken away name by
+// name and every other name kept exactly as written: the system's own
+// GetFullPathNameW would take "aux" for a device and drop the dot that ends
+// "news.".
+std::wstring AbsolutePath(std::wstring path)
+{
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    const bool drive = path.size() >= 2 && path[1] == L':';
+    const bool absolute = (drive && path.size() >= 3 && path[2] == L'\\') ||
+                          path.rfind(L"\\\\", 0) == 0;
+    if (!absolute) {
+        const std::size_t start = drive ? 2 : path[0] == L'\\' ? 1 : 0;
+        path = FullPath(start == 0 ? L"." : path.substr(0, start)) + L"\\" + path.substr(start);
+    }
+    const std::size_t rootLength = RootLength(path);
+    std::vector<std::wstring> names;
+    for (std::size_t at = rootLength; at < path.size();) {
+        const std::size_t end = std::min(path.find(L'\\', at), path.size());
+        const std::wstring name = path.substr(at, end - at);
+        if (name == L"..") {
+            if (!names.empty())
+                names.pop_back();
+        } else if (!name.empty() && name != L".") {
+            names.push_back(name);
+        }
+        at = end + 1;
+    }
+    std::wstring full = path.substr(0, rootLength);
+    for (std::size_t n = 0; n < names.size(); ++n)
+        full += (n == 0 ? L"" : L"\\") + names[n];
+    return full;
+}
+
+// The path as the system's wide calls take it: absolute, and with the
+// prefix \\?\ that lifts the limit of 260 characters, so that a deep site
+// publishes, and has every name taken as it is written.
 std::wstring SystemPath(const std::string& path)
 {
+    if (path.empty())
+        return L"";
     const std::wstring wide = Wide(path);
-    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
+    // Already prefixed, or a device's path (\\.\NUL), which the prefix
+    // would turn into a share's.
+    if (wide.rfind(L"\\\\?\\", 0) == 0 || wide.rfind(L"\\\\.\\", 0) == 0)
         return wide;
-    std::wstring full(size, L'\0');
-    full.resize(GetFullPathNameW(wide.c_str(), size, full.data(), nullptr));
-    if (full.rfind(L"\\\\?\\", 0) == 0)
-        return full;
+    const std::wstring full = AbsolutePath(wide);
     if (full.rfind(L"\\\\", 0) == 0)
         return L"\\\\?\\UNC\\" + full.substr(2);
     return L"\\\\?\\" + full;
@@ -157,6 +204,45 @@ bool HoldsExactly(HANDLE file, std::uint64_t size, std::string_view bytes)
     return size == bytes.size() && ReadAll(file, held, bytes.size()) && held == bytes;
 }
 
+// What stands at path, a link itself rather than what it leads to, open to
+// be asked about.
+HANDLE OpenItself(const std::wstring& path)
+{
+    return CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                       nullptr);
+}
+
+// The kind of reparse point at path, itself never followed; 0 for none.
+DWORD ReparseTag(const std::wstring& path)
+{
+    Handle file(OpenItself(path));
+    FILE_ATTRIBUTE_TAG_INFO information{};
+    if (!file.IsOpen() || !GetFileInformationByHandleEx(file.value, FileAttributeTagInfo,
+                                                        &information, sizeof information))
+        return 0;
+    return information.ReparseTag;
+}
+
+// Whether what has these attributes at path is a link.
+bool IsLinkAt(const std::wstring& path, DWORD attributes)
+{
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           IsLinkAttribute(attributes, ReparseTag(path));
+}
+
+// Takes a link at path away, never what it leads to; false where no link is
+// there.
+bool RemoveLink(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (!IsLinkAt(path, attributes))
+        return false;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(path.c_str())
+                                                   : DeleteFileW(path.c_str());
+}
+
 HANDLE OpenOwn(const std::wstring& path, DWORD access, DWORD disposition)
 {
     return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
@@ -169,10 +255,12 @@ WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes)
 {
     std::uint64_t oldSize = 0;
     Handle file(OpenOwn(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
-    if (file.IsOpen() && !IsOwnFile(file.value, oldSize)) {
-        CloseHandle(file.value);
-        file.value = INVALID_HANDLE_VALUE;
-        DeleteFileW(path.c_str());
+    // A link to a folder opens as no file at all.
+    if (file.IsOpen() ? !IsOwnFile(file.value, oldSize) : RemoveLink(path)) {
+        if (file.IsOpen()) {
+            CloseHandle(file.value);
+            DeleteFileW(path.c_str());
+        }
         file.value = OpenOwn(path, GENERIC_WRITE, CREATE_NEW);
         oldSize = 0;
     }
@@ -230,22 +318,97 @@ HANDLE CreateUnguessableBeside(const std::wstring& target, std::wstring& name)
     return INVALID_HANDLE_VALUE;
 }
 
+// The path of what stands at path with every link on the way followed, in
+// the system's form (\\?\C:\...); "" where nothing is there.
+std::wstring FinalPath(const std::wstring& path)
+{
+    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    std::wstring final(32768, L'\0');
+    const DWORD length = file.IsOpen() ? GetFinalPathNameByHandleW(file.value, final.data(),
+                                                                   32768, FILE_NAME_NORMALIZED)
+                                       : 0;
+    if (length == 0 || length >= 32768)
+        return L"";
+    final.resize(length);
+    return final;
+}
+
 // Through a link, the path of the file it names.
 std::wstring LinkTarget(const std::wstring& path)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return path;
-    Handle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    std::wstring target(32768, L'\0');
-    const DWORD length = file.IsOpen() ? GetFinalPathNameByHandleW(file.value, target.data(),
-                                                                   32768, FILE_NAME_NORMALIZED)
-                                       : 0;
-    if (length == 0 || length >= 32768)
-        return path;
-    target.resize(length);
-    return target;
+    const std::wstring target = FinalPath(path);
+    return target.empty() ? path : target;
+}
+
+// The reparse data of a symbolic link or a junction, as the system keeps it:
+// the two kinds differ in a field of flags before the names.
+struct ReparseData {
+    DWORD tag;
+    WORD dataLength;
+    WORD reserved;
+    WORD substituteOffset;
+    WORD substituteLength;
+    WORD printOffset;
+    WORD printLength;
+};
+
+// The path a link holds as the system keeps it for display, or else the one
+// it resolves (without its \??\ prefix).
+std::wstring ReparseText(HANDLE link)
+{
+    std::vector<char> buffer(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD got = 0;
+    if (!DeviceIoControl(link, FSCTL_GET_REPARSE_POINT, nullptr, 0, buffer.data(),
+                         static_cast<DWORD>(buffer.size()), &got, nullptr) ||
+        got < sizeof(ReparseData))
+        return L"";
+    ReparseData data;
+    std::memcpy(&data, buffer.data(), sizeof data);
+    std::size_t names = sizeof data;
+    if (data.tag == IO_REPARSE_TAG_SYMLINK)
+        names += sizeof(ULONG);
+    else if (data.tag != IO_REPARSE_TAG_MOUNT_POINT)
+        return L"";
+    const bool printed = data.printLength != 0;
+    const std::size_t offset = names + (printed ? data.printOffset : data.substituteOffset);
+    const std::size_t length = printed ? data.printLength : data.substituteLength;
+    if (offset + length > got)
+        return L"";
+    std::wstring text(length / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), buffer.data() + offset, length);
+    if (!printed && text.rfind(L"\\??\\", 0) == 0)
+        text.erase(0, 4);
+    return text;
+}
+
+// A path of the system's form as the program shows it: without \\?\, and a
+// share's as \\server\share.
+std::wstring WithoutPrefix(const std::wstring& path)
+{
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return L"\\" + path.substr(7);
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return path.substr(4);
+    return path;
+}
+
+// A short, stable name for a folder's full path in any letter case: the
+// same folder is named the same in every run.
+std::wstring FolderKey(std::wstring path)
+{
+    CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
+    std::uint64_t hash = 14695981039346656037u; // FNV-1a
+    for (wchar_t c : path) {
+        hash ^= static_cast<std::uint16_t>(c);
+        hash *= 1099511628211u;
+    }
+    wchar_t key[17];
+    swprintf(key, 17, L"%016llx", static_cast<unsigned long long>(hash));
+    return key;
 }
 
 } // namespace
@@ -258,6 +421,17 @@ std::string Utf8(const wchar_t* text, int length)
     std::string narrow(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text, length, narrow.data(), size, nullptr, nullptr);
     return narrow;
+}
+
+std::wstring Wide(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
 }
 
 bool IsReservedWindowsName(std::string_view name)
@@ -277,13 +451,23 @@ bool IsReservedWindowsName(std::string_view name)
 std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error)
 {
     std::vector<FolderEntry> entries;
+    // "" + "\\*" would list the root of the current drive.
+    if (folder.empty()) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return entries;
+    }
     WIN32_FIND_DATAW found{};
     const HANDLE listing =
         FindFirstFileExW((SystemPath(folder) + L"\\*").c_str(), FindExInfoBasic, &found,
                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (listing == INVALID_HANDLE_VALUE) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND)
-            error = LastError();
+        const DWORD code = GetLastError();
+        const DWORD attributes = GetFileAttributesW(SystemPath(folder).c_str());
+        // The system says no more than that the name is wrong.
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+            error = std::make_error_code(std::errc::not_a_directory);
+        else if (code != ERROR_FILE_NOT_FOUND)
+            error = LastError(code);
         return entries;
     }
     do {
@@ -294,6 +478,12 @@ std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code&
         entry.name = Utf8(found.cFileName, static_cast<int>(name.size()));
         entry.isLink = IsLinkAttribute(found.dwFileAttributes, found.dwReserved0);
         entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        // A link counts as a folder where it leads to one, as on POSIX: the
+        // system marks every link made for folders so, dangling or not.
+        if (entry.isLink && entry.isDirectory) {
+            const std::wstring target = FinalPath(SystemPath(folder) + L"\\" + found.cFileName);
+            entry.isDirectory = !target.empty() && IsFolder(target);
+        }
         entries.push_back(std::move(entry));
     } while (FindNextFileW(listing, &found));
     if (GetLastError() != ERROR_NO_MORE_FILES)
@@ -302,9 +492,50 @@ std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code&
     return entries;
 }
 
+PathKind KindAt(const std::string& path)
+{
+    const std::wstring wide = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return PathKind::Nothing;
+    if (IsLinkAt(wide, attributes))
+        return PathKind::Link;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Folder : PathKind::File;
+}
+
+std::string LinkText(const std::string& path)
+{
+    Handle link(OpenItself(SystemPath(path)));
+    if (!link.IsOpen())
+        return "";
+    const std::wstring text = ReparseText(link.value);
+    return Utf8(text.data(), static_cast<int>(text.size()));
+}
+
+std::string ResolvedPath(const std::string& path)
+{
+    const std::wstring resolved = WithoutPrefix(FinalPath(SystemPath(path)));
+    return Utf8(resolved.data(), static_cast<int>(resolved.size()));
+}
+
+bool RemoveEntry(const std::string& path)
+{
+    const std::wstring wide = SystemPath(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    // A link to a folder is removed as a folder is, which leaves what it
+    // leads to as it is.
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? RemoveDirectoryW(wide.c_str())
+                                                   : DeleteFileW(wide.c_str());
+}
+
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                          std::error_code* why)
 {
+    // A device (CON, NUL, ...) is no file to read whole: it may never end.
+    if (IsReservedWindowsName(LastName(path)))
+        return ReadStatus::Failed;
     const std::wstring wide = SystemPath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -365,36 +596,48 @@ bool CreateFolder(const std::string& path, std::error_code& why)
     return false;
 }
 
-// Folders have no byte ranges to lock: a mutex named after the folder's full
-// path, in any letter case, stands for it.
+// A folder has no bytes to lock, nor may a run leave a file of its own in
+// the user's folders: the lock is LockFileEx's on a file in the system's
+// temp folder named after the folder's full path, links resolved, in any
+// letter case. The file stays for the next run; the lock goes with the
+// handle, however the process ends, and a second handle, in this process or
+// another, finds it taken.
 FolderLock::FolderLock(const std::string& folder, const Busy& busy)
 {
-    std::wstring key = SystemPath(folder);
-    CharUpperBuffW(key.data(), static_cast<DWORD>(key.size()));
-    const std::wstring name = L"Local\\tessarine-folder-" +
-                              std::to_wstring(std::hash<std::wstring>()(key));
-    mutex = CreateMutexW(nullptr, FALSE, name.c_str());
-    if (!mutex)
+    const std::wstring resolved = FinalPath(SystemPath(folder));
+    if (resolved.empty() || !IsFolder(resolved))
         return;
-    // A holder that ended without releasing it leaves the mutex abandoned,
-    // which takes it as well.
-    const auto take = [this](DWORD wait) { return WaitForSingleObject(mutex, wait) != WAIT_TIMEOUT; };
-    if (take(0))
+    std::wstring temp(MAX_PATH + 1, L'\0');
+    temp.resize(GetTempPathW(static_cast<DWORD>(temp.size()), temp.data()));
+    const std::wstring name = temp + L"tessarine-" + FolderKey(resolved) + L".lock";
+    file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        file = nullptr;
+        return;
+    }
+    const auto take = [this](DWORD how) {
+        OVERLAPPED start{};
+        return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | how, 0, 1, 0, &start) != 0;
+    };
+    if (take(LOCKFILE_FAIL_IMMEDIATELY) || GetLastError() != ERROR_LOCK_VIOLATION)
         return;
     if (!busy) {
-        take(INFINITE);
-    } else if (!busy([&take] { return take(0); })) {
+        take(0);
+    } else if (!busy([&take] { return take(LOCKFILE_FAIL_IMMEDIATELY); })) {
         gaveUp = true;
-        CloseHandle(mutex);
-        mutex = nullptr;
+        CloseHandle(file);
+        file = nullptr;
     }
 }
 
 FolderLock::~FolderLock()
 {
-    if (mutex) {
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
+    if (file) {
+        OVERLAPPED start{};
+        UnlockFileEx(file, 0, 1, 0, &start);
+        CloseHandle(file);
     }
 }
 

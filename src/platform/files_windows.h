@@ -23,3 +23,6 @@ bool IsReservedWindowsName(std::string_view name);
 
 // UTF-16 text from the system as the program holds it, in UTF-8.
 std::string Utf8(const wchar_t* text, int length);
+
+// Text the program holds, in UTF-8, as the system's wide calls take it.
+std::wstring Wide(std::string_view text);

@@ -29,7 +29,8 @@ void CopyPictures(const std::string& from, const std::string& to,
                   const std::vector<std::string>& names, std::error_code& error)
 {
     for (const std::string& name : names) {
-        fs::copy_file(from + PathSeparator + name, to + PathSeparator + name, error);
+        fs::copy_file(fs::u8path(from + PathSeparator + name), fs::u8path(to + PathSeparator + name),
+                      error);
         if (error)
             return;
     }
@@ -50,11 +51,10 @@ std::string ImageFolder(const tnSettings& settings)
 std::string ProvideImageSet(const tnSettings& settings, const std::string& shippedSet)
 {
     const std::string folder = ImageFolder(settings);
-    std::error_code error;
     // What keeps the look from seeing, mkdir below meets and tells.
-    if (fs::exists(fs::symlink_status(folder, error)))
+    if (KindAt(folder) != PathKind::Nothing)
         return "";
-    error.clear();
+    std::error_code error;
     const std::vector<std::string> pictures = ShippedPictures(shippedSet, error);
     if (error)
         return NotCreated(folder, std::string(ImageSetTexts::NoShippedSet) + ", " + shippedSet);
@@ -68,7 +68,7 @@ std::string ProvideImageSet(const tnSettings& settings, const std::string& shipp
     CopyPictures(shippedSet, folder, pictures, error);
     if (error) {
         std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        fs::remove_all(fs::u8path(folder), ignored);
         return NotCreated(folder, error.message());
     }
     return WithValue(ImageSetTexts::Created, "%1", folder);

@@ -81,11 +81,16 @@ bool LiesInsideTheSite(const tnNode& folder)
     const tnNode* root = &folder;
     while (root->Parent)
         root = root->Parent;
+    const std::string resolvedSite = ResolvedPath(root->GetDiskPath());
+    std::string resolved = ResolvedPath(folder.GetDiskPath());
     std::error_code error;
-    const fs::path site = fs::canonical(root->GetDiskPath(), error);
-    const fs::path real = fs::weakly_canonical(folder.GetDiskPath(), error);
-    if (error)
+    // A folder gone since the index is resolved as far as it is there.
+    if (resolved.empty())
+        resolved = fs::weakly_canonical(fs::u8path(folder.GetDiskPath()), error).u8string();
+    if (resolvedSite.empty() || error)
         return false;
+    const fs::path site = fs::u8path(resolvedSite);
+    const fs::path real = fs::u8path(resolved);
     return std::mismatch(site.begin(), site.end(), real.begin(), real.end()).first == site.end();
 }
 

@@ -24,9 +24,8 @@ void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& writt
 {
     for (const char* extension : {".htm", ".html"}) {
         const std::string path = HomeFramesetFile(settings, extension);
-        std::error_code ignored;
         if (path != written && IsTessarineFrameset(path))
-            fs::remove(path, ignored);
+            RemoveEntry(path);
     }
 }
 
@@ -81,8 +80,7 @@ PublishReport WriteSite(const tnNode& root)
     WaitCursor wait;
     const tnSettings& settings = root.Site->Settings;
     const std::string output = settings.GetOutputFolder();
-    std::error_code error;
-    const bool outputExisted = fs::exists(fs::symlink_status(output, error));
+    const bool outputExisted = KindAt(output) != PathKind::Nothing;
     // Pages that come back are written over, not deleted first.
     PublishRun run(output);
     run.WriteInBackground();

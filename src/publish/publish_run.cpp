@@ -32,18 +32,16 @@ void SweepFolder(const std::string& folder, const std::unordered_set<std::string
         SetStatusText("Removing " + folder);
     for (const FolderEntry& entry : ListFolder(folder)) {
         const std::string path = folder + PathSeparator + entry.name;
-        std::error_code ignored;
         // A linked folder is not ours to empty.
         if (entry.isDirectory && !entry.isLink)
             SweepFolder(path, keep, tell);
         else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
-            fs::remove(path, ignored);
+            RemoveEntry(path);
     }
     // Fails, as it should, while anything is left in the folder; the output
     // folder itself may be a link, which stays.
-    std::error_code ignored;
-    if (fs::is_directory(fs::symlink_status(folder, ignored)))
-        fs::remove(folder, ignored);
+    if (KindAt(folder) == PathKind::Folder)
+        RemoveEntry(folder);
 }
 
 bool IsBelow(const std::string& path, const std::string& folder)
@@ -82,11 +80,10 @@ WriteOutcome PublishRun::OutputStore::Store(TextFileWriter& file, const std::str
                                             const std::string& text, WriteMode mode)
 {
     WriteOutcome outcome = next.Store(file, path, text, mode);
-    std::error_code error;
     // A folder of an earlier run where the page goes: no page of this run
     // lies in it, as the run's own folders never take a page.
     if (outcome == WriteOutcome::Failed && IsBelow(path, outputFolder) &&
-        fs::is_directory(fs::symlink_status(path, error))) {
+        KindAt(path) == PathKind::Folder) {
         SweepFolder(path, {}, false);
         outcome = next.Store(file, path, text, mode);
     }
@@ -138,14 +135,14 @@ void PublishRun::MakeOutputFolder(const std::string& path)
 {
     if (written.count(path))
         return;
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
+    const PathKind kind = KindAt(path);
     // A page of an earlier run is deleted by the sweep before anything is
     // written: so it is here, where the folder goes.
-    if (fs::exists(status) && !fs::is_directory(status) && HasPageExtension(path))
-        fs::remove(path, error);
-    fs::create_directory(path, error);
-    if (fs::is_directory(fs::symlink_status(path, error)))
+    if (kind != PathKind::Nothing && kind != PathKind::Folder && HasPageExtension(path))
+        RemoveEntry(path);
+    std::error_code error;
+    CreateFolder(path, error);
+    if (KindAt(path) == PathKind::Folder)
         folders.insert(path);
 }
 

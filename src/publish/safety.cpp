@@ -45,11 +45,11 @@ const tnNode* PublishedHome(const tnNode& node)
 bool LiesWithin(const std::string& inner, const std::string& outer)
 {
     std::error_code error;
-    fs::path folder = fs::weakly_canonical(inner, error);
+    fs::path folder = fs::weakly_canonical(fs::u8path(inner), error);
     if (error)
-        folder = fs::absolute(inner, error).lexically_normal();
+        folder = fs::absolute(fs::u8path(inner), error).lexically_normal();
     while (true) {
-        if (fs::equivalent(folder, outer, error))
+        if (fs::equivalent(folder, fs::u8path(outer), error))
             return true;
         if (folder == folder.parent_path())
             return false;
@@ -72,9 +72,7 @@ const tnNode* FolderLeadingInto(const tnNode& node, const std::string& output,
 {
     if (!node.IsFolder || !node.Present)
         return nullptr;
-    std::error_code error;
-    throughLink = throughLink ||
-                  (node.Parent && fs::is_symlink(fs::symlink_status(node.GetDiskPath(), error)));
+    throughLink = throughLink || (node.Parent && KindAt(node.GetDiskPath()) == PathKind::Link);
     if (throughLink && LiesWithin(node.GetDiskPath(), output))
         return &node;
     for (const auto& child : node.Children) {
@@ -91,8 +89,7 @@ const tnNode* MirrorThatIsALink(const tnNode& node)
 {
     if (!node.IsFolder || !node.IsExposed())
         return nullptr;
-    std::error_code error;
-    if (node.Parent && fs::is_symlink(fs::symlink_status(node.GetOutputPath(), error)))
+    if (node.Parent && KindAt(node.GetOutputPath()) == PathKind::Link)
         return &node;
     for (const auto& child : node.Children) {
         if (const tnNode* mirror = MirrorThatIsALink(*child))
@@ -103,17 +100,15 @@ const tnNode* MirrorThatIsALink(const tnNode& node)
 
 std::string LinkTarget(const std::string& link)
 {
-    std::error_code error;
-    const fs::path target = fs::read_symlink(link, error);
-    return error ? "?" : target.string();
+    const std::string target = LinkText(link);
+    return target.empty() ? "?" : target;
 }
 
 } // namespace
 
 bool IsTessarineFrameset(const std::string& path)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error)))
+    if (KindAt(path) != PathKind::File)
         return false;
     std::string bytes;
     if (ReadWholeFile(path, bytes) != ReadStatus::Ok)
@@ -132,7 +127,7 @@ std::string RefusalReason(const tnNode& root)
     const std::string content = settings.GetContentFolder();
     const std::string output = settings.GetOutputFolder();
     std::error_code error;
-    if (!root.Present || !fs::is_directory(content, error))
+    if (!root.Present || !fs::is_directory(fs::u8path(content), error))
         return Refusal(ContentFolderMissing, content);
     if (FoldersOverlap(content, output))
         return Refusal(ContentAndOutputOverlap, content, output);
@@ -143,7 +138,7 @@ std::string RefusalReason(const tnNode& root)
         return Refusal(MirrorIsALink, link, LinkTarget(link));
     }
     const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
-    if (PublishedHome(root) && fs::exists(fs::symlink_status(home, error)) &&
+    if (PublishedHome(root) && KindAt(home) != PathKind::Nothing &&
         !IsTessarineFrameset(home))
         return Refusal(HomeFramesetTaken, home);
     return "";

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "platform/files.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -63,14 +64,16 @@ TEST(CommandLineTest, SlashBeginsASwitchOnlyWhereNoPathIsMeant)
         std::string argument;
         bool isSwitch;
     };
+    // On Windows "/" always begins a switch.
+    const bool onWindows = PathSeparator == '\\';
     const Case cases[] = {
         {"-b", true},
         {"-/x", true},
         {"/b", true},
         {"/no-such-entry-at-the-root", true},
-        {"/tmp", false}, // exists
+        {"/tmp", onWindows}, // exists
         {folder / "site.tne", false},
-        {"/home/me/site.tne", false},
+        {"/home/me/site.tne", onWindows},
         {"site.tne", false},
         {"", false},
     };

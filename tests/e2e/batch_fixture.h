@@ -5,12 +5,14 @@
 #include "project/project.h"
 #include "support/file_tree.h"
 #include "support/site_reset.h"
+#include "support/started_program.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,17 +47,17 @@ protected:
                   const std::string& workingFolder = "")
     {
         std::ofstream(io / "input", std::ios::binary) << input;
-        const std::string where = workingFolder.empty() ? folder.Path() : workingFolder;
         // Without a display, as in a script: with one, -b would show its boxes.
-        std::string command = "cd " + Quoted(where) + " && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              launcher + Quoted(TESSARINE_BINARY);
-        for (const std::string& argument : arguments)
-            command += " " + Quoted(argument);
-        command += " <" + Quoted(io / "input") + " >" + Quoted(io / "output") + " 2>" +
-                   Quoted(io / "errors");
-        const int status = std::system(command.c_str());
+        ProgramStart start;
+        start.command = launcher;
+        start.command.push_back(TESSARINE_BINARY);
+        start.command.insert(start.command.end(), arguments.begin(), arguments.end());
+        start.workingFolder = workingFolder.empty() ? folder.Path() : workingFolder;
+        start.input = io / "input";
+        start.output = io / "output";
+        start.errors = io / "errors";
         RunResult run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.exitCode = RunProgram(start);
         run.errors = ReadBytes(io / "errors");
         run.output = ReadBytes(io / "output");
         return run;
@@ -89,21 +91,23 @@ protected:
     // be changed to.
     bool RunAsAnotherUserWhenRoot()
     {
+#ifndef _WIN32
         if (geteuid() != 0)
             return true;
         if (std::system("command -v setpriv >/dev/null") != 0)
             return false;
-        launcher = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
             std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+#endif
         return true;
     }
 
     TempFolder folder;
     TempFolder io;
     // Put before the program on its command line, such as a change of user.
-    std::string launcher;
+    std::vector<std::string> launcher;
 };
 
 // The question of a run that finds folders without a display page, up to

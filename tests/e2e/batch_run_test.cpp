@@ -3,11 +3,12 @@
 #include "app/batch_run.h"
 #include "e2e/batch_fixture.h"
 #include "model/settings.h"
+#include "platform/files.h"
 #include "project/project.h"
+#include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -67,7 +68,7 @@ TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsR
 {
     // As the example's project does, so that the workspace can be copied.
     MakeSite();
-    SaveProjectFile("./content");
+    SaveProjectFile(std::string(".") + PathSeparator + "content");
 
     const RunResult run = Tessarine({"-b", "site.tne"});
 
@@ -76,6 +77,20 @@ TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsR
     // The page to open is named in full.
     EXPECT_TRUE(Contains(run.errors, " s. Open " + (folder / "index.htm") + " in a browser.\n"))
         << run.errors;
+}
+
+TEST_F(BatchRunTest, AContentFolderNamedInAnyScriptPublishes)
+{
+    // Latin and Greek: no ANSI code page holds both.
+    const std::string name = "Caf\xC3\xA9 \xCE\x9A\xCE\xB1\xCF\x86\xCE\xAD";
+    folder.MakeFile(name + "/home.htm", "<p>home</p>");
+
+    const RunResult run = Tessarine({"-b", name});
+
+    EXPECT_EQ(run.exitCode, ExitPublished) << run.errors;
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/home_htm.htm"),
+                         "SRC=\"../Caf%C3%A9 %CE%9A%CE%B1%CF%86%CE%AD/home.htm\""))
+        << ReadBytes(folder / "tLoom/home_htm.htm");
 }
 
 TEST_F(BatchRunTest, SwitchesInAnyCaseAndOrderLikeTheWindowsProgram)
@@ -139,11 +154,18 @@ TEST_F(BatchRunTest, ProjectThatCannotBeOpenedEndsWithCodeThree)
         {folder / "broken.tne", "Unexpected file format.\n"},
         // Not regular files, or far larger than any project: refused before
         // anything is read, where reading would hang or fill the memory.
+#ifdef _WIN32
+        {"NUL", "Failed to open document.\n"},
+        {folder / "con.tne", "Failed to open document.\n"},
+#else
         {"/dev/zero", "Failed to open document.\n"},
         {folder / "pipe.tne", "Failed to open document.\n"},
+#endif
         {folder / "huge.tne", "Failed to open document.\n"},
     };
-    ASSERT_EQ(mkfifo((folder / "pipe.tne").c_str(), 0600), 0);
+#ifndef _WIN32
+    ASSERT_TRUE(MakeFifo(folder / "pipe.tne"));
+#endif
     folder.MakeFile("huge.tne");
     fs::resize_file(folder / "huge.tne", 65 * 1024 * 1024);
     for (const Case& c : cases) {
@@ -158,6 +180,7 @@ TEST_F(BatchRunTest, AProjectThatMayNotBeReadIsRefusedInTheSystemsWords)
 {
     MakeSite();
     const std::string project = SaveProjectFile(folder / "content");
+    SKIP_WITHOUT(PosixStep::PermissionBits);
     if (!RunAsAnotherUserWhenRoot())
         GTEST_SKIP() << "setpriv is needed to drop root's rights";
     fs::permissions(project, fs::perms::none);
@@ -182,6 +205,18 @@ TEST_F(BatchRunTest, MissingContentFolderLeavesAnEarlierSiteUntouched)
     EXPECT_EQ(FileTree(folder.Path()), before);
     EXPECT_TRUE(Contains(run.errors, "The content folder\n" + (folder / "content") +
                                          "\ncannot be found"));
+}
+
+TEST_F(BatchRunTest, AWholeDriveIsRefusedAsTheWindowRefusesIt)
+{
+    // The root of the drive the scratch folder is on: "C:\\" or "/".
+    const std::string root = folder.Path().substr(0, folder.Path().find(PathSeparator) + 1);
+
+    const RunResult run = Tessarine({"-b", root});
+
+    EXPECT_EQ(run.exitCode, ExitRefused) << run.errors;
+    EXPECT_EQ(run.errors.rfind(std::string(WholeDriveRefused) + "\n", 0), 0u) << run.errors;
+    EXPECT_TRUE(FileTree(folder.Path()).empty());
 }
 
 TEST_F(BatchRunTest, OverlapAndAUsersHomePageAreRefused)
@@ -267,12 +302,12 @@ TEST_F(BatchRunTest, FoldersTooDeepAreReportedAndTheRestPublished)
     const RunResult run = Tessarine({"-b", "content"});
 
     EXPECT_EQ(run.exitCode, ExitPagesFailed) << run.errors;
-    std::string tooDeep = folder / "content";
+    std::string tooDeep = "content";
     for (int level = 1; level <= 65; ++level)
         tooDeep += "/d";
     const std::string report =
         "These folders cannot be read, so the web site leaves out what they hold:\n\n" +
-        tooDeep + " (more than 64 levels below the content folder)\n\n";
+        folder / tooDeep + " (more than 64 levels below the content folder)\n\n";
     EXPECT_EQ(run.errors.substr(0, report.size()), report);
     EXPECT_EQ(run.errors.find(" levels below", report.size()), std::string::npos);
     std::string mirror = "tLoom";
@@ -281,6 +316,26 @@ TEST_F(BatchRunTest, FoldersTooDeepAreReportedAndTheRestPublished)
     EXPECT_TRUE(Exists(folder / (mirror + "/p64_htm.htm")));
     EXPECT_FALSE(Exists(folder / (mirror + "/d/p65_htm.htm")));
     EXPECT_TRUE(Exists(folder / "index.htm"));
+}
+
+// Paths far longer than the 260 characters that Windows' calls take without
+// the \\?\ prefix.
+TEST_F(BatchRunTest, ASiteOfLongPathsPublishes)
+{
+    std::string below;
+    for (char letter = 'a'; letter <= 'f'; ++letter)
+        below += "/" + std::string(50, letter);
+    folder.MakeFile("content" + below + "/page.htm", "<p>deep</p>");
+    folder.MakeFile("content/home.htm");
+
+    const RunResult run = Tessarine({"-b", "--yes", "content"});
+
+    EXPECT_EQ(run.exitCode, ExitPublished) << run.errors;
+    const std::string page = folder / ("tLoom" + below + "/page_htm.htm");
+    EXPECT_GT(page.size(), 300u);
+    EXPECT_TRUE(Contains(ReadBytes(page), "SRC=\"../../../../../../../content" + below +
+                                              "/page.htm\""))
+        << ReadBytes(page);
 }
 
 // --- pages that fail ---

@@ -3,11 +3,10 @@
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "e2e/batch_fixture.h"
+#include "support/posix_steps.h"
+#include "support/started_program.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -54,6 +53,7 @@ TEST_F(CommandLineRunTest, QuietKeepsOnlyTheMessagesAndYesAnswersTheQuestion)
 
 TEST_F(CommandLineRunTest, OnATerminalProgressIsOneLineWrittenOver)
 {
+    SKIP_WITHOUT(PosixStep::Terminal);
     if (std::system("command -v script >/dev/null") != 0)
         GTEST_SKIP() << "script is needed for a pseudo-terminal";
     MakeSite();
@@ -78,6 +78,7 @@ TEST_F(CommandLineRunTest, OnATerminalProgressIsOneLineWrittenOver)
 // named in Latin-1: each is shown escaped, and published as it is.
 TEST_F(CommandLineRunTest, NamesNeverDriveTheTerminalNorForgeALine)
 {
+    SKIP_WITHOUT(PosixStep::AnyName);
     const std::string titleAndClear = "x\x1b]0;TITLE\a\x1b[2Jy";
     folder.MakeFile("content/home.htm");
     folder.MakeFile("content/" + titleAndClear + "/page.htm");
@@ -107,6 +108,7 @@ TEST_F(CommandLineRunTest, NamesNeverDriveTheTerminalNorForgeALine)
 
 TEST_F(CommandLineRunTest, AClosedStandardErrorNeverStopsTheRun)
 {
+    SKIP_WITHOUT(PosixStep::BrokenPipe);
     MakeSite();
     folder.MakeFile("content/bare/page.htm");
     // Standard error is a pipe whose reader is gone before the first message.
@@ -123,6 +125,7 @@ TEST_F(CommandLineRunTest, AClosedStandardErrorNeverStopsTheRun)
 
 TEST_F(CommandLineRunTest, WithoutItsWindowProgramAStartSaysSoAndOnlyMinusBGoesOn)
 {
+    SKIP_WITHOUT(PosixStep::WindowProgram);
     MakeSite();
     // The program alone in a folder, on a display that is named: it would
     // hand the start to the window program, which is not there.
@@ -131,18 +134,20 @@ TEST_F(CommandLineRunTest, WithoutItsWindowProgramAStartSaysSoAndOnlyMinusBGoesO
     std::filesystem::permissions(alone, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
     struct Case {
-        const char* arguments;
+        std::vector<std::string> arguments;
         int exitCode;
     };
-    const Case cases[] = {{"content", ExitNoDisplay}, {"-b content", ExitPublished}};
+    const Case cases[] = {{{"content"}, ExitNoDisplay}, {{"-b", "content"}, ExitPublished}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments);
-        const std::string command = "cd " + Quoted(folder.Path()) + " && DISPLAY=:9999 " +
-                                    Quoted(alone) + " " + c.arguments + " 2>" +
-                                    Quoted(io / "errors") + " </dev/null >/dev/null";
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode);
-        const std::string errors = ReadBytes(io / "errors");
+        SCOPED_TRACE(c.arguments.front());
+        ProgramStart start;
+        start.command = {alone};
+        start.command.insert(start.command.end(), c.arguments.begin(), c.arguments.end());
+        start.workingFolder = folder.Path();
+        start.errors = io / "errors";
+        start.variables = {"DISPLAY=:9999"};
+        EXPECT_EQ(RunProgram(start), c.exitCode);
+        const std::string errors = ReadBytes(start.errors);
         EXPECT_TRUE(Contains(errors, "Tessarine cannot start its window, ")) << errors;
         EXPECT_TRUE(Contains(errors, "tessarine-window: No such file or directory\n")) << errors;
     }

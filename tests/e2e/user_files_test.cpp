@@ -2,13 +2,11 @@
 // pages elsewhere, folders it cannot read, and a second run at the same time.
 #include "e2e/batch_fixture.h"
 #include "platform/files.h"
+#include "support/posix_steps.h"
+#include "support/started_program.h"
 #include "support/user_image_sets.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -24,6 +22,7 @@ using UserFilesTest = BatchRunTest;
 
 TEST_F(UserFilesTest, AFolderMirrorThatIsALinkStopsTheRunBeforeAnythingHappens)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     MakeSite();
     ASSERT_EQ(Tessarine({"-b", "content"}).exitCode, 0);
     folder.MakeFile("userdocs/toc1.htm", "mine");
@@ -81,6 +80,7 @@ TEST_F(UserFilesTest, AFolderThatCannotBeReadIsNamedAndEndsWithCodeTwo)
     folder.MakeFile("content/locked/tnFolder.htm", "the user's display page");
     folder.MakeFile("content/locked/page.htm");
     const std::string locked = folder / "content/locked";
+    SKIP_WITHOUT(PosixStep::PermissionBits);
     if (!RunAsAnotherUserWhenRoot())
         GTEST_SKIP() << "setpriv is needed to drop root's rights";
     fs::permissions(locked, fs::perms::none);
@@ -102,35 +102,16 @@ TEST_F(UserFilesTest, RunsOnTheSameSiteAtOnceWaitForEachOther)
     MakeSite();
     ASSERT_EQ(Tessarine({"-b", "content"}).exitCode, 0);
     const auto published = FileTree(folder.Path());
-    const std::string command = Quoted(TESSARINE_BINARY) + " -b " + Quoted(folder / "content") +
-                                " </dev/null 2>/dev/null";
+    ProgramStart start;
+    start.command = {TESSARINE_BINARY, "-b", folder / "content"};
     for (int round = 0; round < 10; ++round) {
         std::vector<std::future<int>> runs;
         for (int run = 0; run < 3; ++run)
-            runs.push_back(std::async(std::launch::async, [&] { return std::system(command.c_str()); }));
+            runs.push_back(std::async(std::launch::async, [&] { return RunProgram(start); }));
         for (auto& run : runs)
             EXPECT_EQ(run.get(), 0) << "round " << round;
     }
     EXPECT_EQ(FileTree(folder.Path()), published);
-}
-
-// Starts tessarine -b on folder without a display; its process id.
-// Runs tessarine -b on folder, its standard error into errors.
-pid_t StartPublishing(const std::string& folder, const std::string& errors)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_RDWR);
-        const int said = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        dup2(null, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-        dup2(said, STDERR_FILENO);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        execl(TESSARINE_BINARY, "tessarine", "-b", folder.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return child;
 }
 
 // Deterministic where the test above depends on runs meeting: a run that
@@ -139,31 +120,26 @@ TEST_F(UserFilesTest, ARunWaitsSayingSoUntilTheSiteIsFreeBeforeItTouchesIt)
 {
     MakeSite();
     std::optional<FolderLock> otherRun(std::in_place, folder.Path());
-    const std::string errors = folder / "errors.txt";
-    const pid_t run = StartPublishing(folder / "content", errors);
-    ASSERT_GT(run, 0);
+    ProgramStart start;
+    start.command = {TESSARINE_BINARY, "-b", folder / "content"};
+    start.errors = folder / "errors.txt";
+    StartedProgram run(start);
     const std::string waiting =
         "Waiting for another publish of " + (folder / "content") + " to finish.\n";
     // Until it says it waits, or ends without waiting.
-    int status = 0;
-    pid_t ended = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (ReadBytes(errors).find(waiting) == std::string::npos &&
-           (ended = waitpid(run, &status, WNOHANG)) == 0 &&
+    while (ReadBytes(start.errors).find(waiting) == std::string::npos && !run.HasEnded() &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-    EXPECT_EQ(ended, 0) << "the run ended while the site was taken";
-    EXPECT_EQ(ReadBytes(errors).rfind(waiting, 0), 0u) << ReadBytes(errors);
+    EXPECT_FALSE(run.HasEnded()) << "the run ended while the site was taken";
+    EXPECT_EQ(ReadBytes(start.errors).rfind(waiting, 0), 0u) << ReadBytes(start.errors);
     EXPECT_FALSE(Exists(folder / "tLoom"));
     EXPECT_FALSE(Exists(folder / "index.htm"));
 
     otherRun.reset();
-    if (ended == 0) {
-        ASSERT_EQ(waitpid(run, &status, 0), run);
-    }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    fs::remove(errors);
+    EXPECT_EQ(run.Wait(), 0);
+    fs::remove(start.errors);
     EXPECT_EQ(Published(folder.Path()), PublishedSite);
 }
 

@@ -3,12 +3,11 @@
 #include "model/settings.h"
 #include "model/site.h"
 #include "support/content_folder_test.h"
+#include "support/posix_steps.h"
 #include "support/recording_ui.h"
 #include "support/tree_text.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -242,10 +241,12 @@ TEST_F(HomePageTest, ANewProjectTakesTheIndexPageOfItsContentFolderAsHome)
 
 TEST_F(HomePageTest, AnIndexPageThatIsNoRegularFileIsPassedOver)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
+    SKIP_WITHOUT(PosixStep::SpecialFiles);
     site.IndexPageIsDefaultHome = true;
     folder.MakeFile("content/default.htm");
     fs::create_symlink("nowhere.html", folder / "content/index.html");
-    ASSERT_EQ(mkfifo((folder / "content/index.htm").c_str(), 0600), 0);
+    ASSERT_TRUE(MakeFifo(folder / "content/index.htm"));
     RefreshModel(root, REFRESH_REINDEX);
     EXPECT_EQ(settings.HomePage, "content\\default.htm");
 }

@@ -2,19 +2,22 @@
 #include "model/settings.h"
 #include "model/site.h"
 #include "support/content_folder_test.h"
+#include "support/posix_steps.h"
 #include "support/recording_ui.h"
 #include "support/tree_text.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/vfs.h>
+#include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sys/vfs.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -46,13 +49,18 @@ TEST_F(IndexingTest, SubfoldersComeFirstThenFilesUntilProfileSortsThem)
 
 TEST_F(IndexingTest, FileNamesSplitAtTheirLastDot)
 {
-    for (const char* file : {"a.b.htm", "README", ".htaccess", "trailing."})
-        folder.MakeFile(std::string("content/") + file);
+    std::vector<std::string> files = {"a.b.htm", "README", ".htaccess"};
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"v1.2", ""}, {"", ".htaccess"}, {"README", ""}, {"a.b", ".htm"}};
+    if (!WhyWithout(PosixStep::AnyName)) {
+        files.push_back("trailing.");
+        expected.push_back({"trailing", "."});
+    }
+    for (const std::string& file : files)
+        folder.MakeFile("content/" + file);
     folder.MakeFolder("content/v1.2");
     MakePresentRoot(root);
     Index(root);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"v1.2", ""}, {"", ".htaccess"}, {"README", ""}, {"a.b", ".htm"}, {"trailing", "."}};
     ASSERT_EQ(root.Children.size(), expected.size());
     for (std::size_t n = 0; n < expected.size(); ++n) {
         EXPECT_EQ(root.Children[n]->Name, expected[n].first);
@@ -135,14 +143,13 @@ TEST_F(IndexingTest, ProgressTextsNameTheOutputFolderMirror)
     folder.MakeFile("content/news/today.htm");
     folder.MakeFile("content/about.htm");
     Reindex(root);
-    const std::string out = folder / "tLoom";
     EXPECT_EQ(ui.statuses, (Items{
-                               "Indexing " + out,
-                               "Indexing " + out + "/news",
-                               "Profiling " + out,
-                               "Profiling " + out + "/about.htm",
-                               "Profiling " + out + "/news",
-                               "Profiling " + out + "/news/today.htm",
+                               "Indexing " + folder / "tLoom",
+                               "Indexing " + folder / "tLoom/news",
+                               "Profiling " + folder / "tLoom",
+                               "Profiling " + folder / "tLoom/about.htm",
+                               "Profiling " + folder / "tLoom/news",
+                               "Profiling " + folder / "tLoom/news/today.htm",
                            }));
 }
 
@@ -170,6 +177,9 @@ SiteResult IndexSite(const TempFolder& folder, const Items& entries)
 // when /dev/shm is not a tmpfs.
 std::unique_ptr<TempFolder> TempFolderOnTmpfs()
 {
+#ifdef _WIN32
+    return nullptr;
+#else
     struct statfs info {};
     if (statfs("/dev/shm", &info) != 0 || info.f_type != 0x01021994) // TMPFS_MAGIC
         return nullptr;
@@ -182,6 +192,7 @@ std::unique_ptr<TempFolder> TempFolderOnTmpfs()
     else
         unsetenv("TMPDIR");
     return folder;
+#endif
 }
 
 TEST_F(IndexingTest, TheSameNamesGiveTheSameSiteInAnyCreationOrderOnAnyFileSystem)
@@ -236,6 +247,7 @@ TEST_F(IndexingTest, TheSameNamesGiveTheSameSiteInAnyCreationOrderOnAnyFileSyste
 
 TEST_F(IndexingTest, ALinkToItselfOrToNothingIsAnEntryThatIsNoFolder)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     folder.MakeFolder("content");
     fs::create_symlink("self", folder / "content/self");
     fs::create_symlink("missing", folder / "content/broken");
@@ -247,6 +259,7 @@ TEST_F(IndexingTest, ALinkToItselfOrToNothingIsAnEntryThatIsNoFolder)
 
 TEST_F(IndexingTest, ALinkBackToAFolderOnThePathBecomesAnAbsentFolder)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     folder.MakeFile("content/news/today.htm");
     fs::create_symlink(folder / "content", folder / "content/news/up");
     // The parent of the content folder is no loop itself, but its
@@ -267,6 +280,7 @@ TEST_F(IndexingTest, ALinkBackToAFolderOnThePathBecomesAnAbsentFolder)
 
 TEST_F(IndexingTest, ALinkToAFolderEnteredAlreadyAnywhereBecomesAnAbsentFolder)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     folder.MakeFile("content/a/pa.htm");
     folder.MakeFile("content/b/pb.htm");
     fs::create_symlink("../b", folder / "content/a/toB");
@@ -285,6 +299,7 @@ TEST_F(IndexingTest, ALinkToAFolderEnteredAlreadyAnywhereBecomesAnAbsentFolder)
 
 TEST_F(IndexingTest, FoldersLinkedToEachOtherAreEachEnteredOnce)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     const Items names = {"a", "b", "c", "d", "e", "f", "g"};
     for (const std::string& name : names) {
         folder.MakeFile("content/" + name + "/page.htm");
@@ -308,6 +323,7 @@ TEST_F(IndexingTest, FoldersLinkedToEachOtherAreEachEnteredOnce)
 
 TEST_F(IndexingTest, FoldersNamedWithALeadingDotAreIgnoredWhenFirstMet)
 {
+    SKIP_WITHOUT(PosixStep::DotNamesHidden);
     folder.MakeFile("content/.git/config");
     folder.MakeFile("content/.cache/old.htm");
     folder.MakeFile("content/news/.drafts/draft.htm");
@@ -337,6 +353,7 @@ TEST_F(IndexingTest, FoldersNamedWithALeadingDotAreIgnoredWhenFirstMet)
 // while folders met inside it still follow the rule.
 TEST_F(IndexingTest, AContentFolderNamedWithALeadingDotIsPublished)
 {
+    SKIP_WITHOUT(PosixStep::DotNamesHidden);
     ResetSiteTo(site, folder / ".site");
     folder.MakeFile(".site/index.html");
     folder.MakeFile(".site/.git/config");
@@ -351,41 +368,9 @@ TEST_F(IndexingTest, AContentFolderNamedWithALeadingDotIsPublished)
     EXPECT_EQ(ArrayItems(rules, IgnoredFolders), (Items{"images", ".git"}));
 }
 
-// Indexes the content folder in a child process that runs as the user
-// nobody, so that permissions apply even when the tests run as root.
-// Returns the tree text, or nothing when the rights could not be dropped.
-std::optional<std::string> TreeTextAsNobody(tnNode& root, const std::string& lockedFolder)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0 || access(lockedFolder.c_str(), R_OK) == 0)
-            _exit(2);
-        Reindex(root);
-        const std::string text = TreeText(root);
-        const bool written = write(channel[1], text.data(), text.size()) ==
-                             static_cast<ssize_t>(text.size());
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return text;
-}
-
 TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
 {
+    SKIP_WITHOUT(PosixStep::PermissionBits);
     folder.MakeFile("content/locked/secret.htm");
     folder.MakeFile("content/open/page.htm");
     folder.MakeFile("content/zz.htm");
@@ -406,7 +391,12 @@ TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
         EXPECT_FALSE(NodeByKey("content\\open").ListError);
         return;
     }
-    const std::optional<std::string> text = TreeTextAsNobody(root, locked);
+    const std::optional<std::string> text = AsNobody(
+        [this] {
+            Reindex(root);
+            return TreeText(root);
+        },
+        locked);
     if (!text)
         GTEST_SKIP() << "the folder stays readable and the rights cannot be dropped";
     EXPECT_EQ(*text, expected);

@@ -1,6 +1,7 @@
 #include "model/node.h"
 #include "model/rules.h"
 #include "model/site.h"
+#include "platform/files.h"
 #include "support/recording_ui.h"
 #include "support/site_reset.h"
 #include "support/stored_rules.h"
@@ -9,17 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 using Items = std::vector<std::string>;
 
+// A disk path written with "/", in the platform's separators.
+std::string Disk(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', PathSeparator);
+    return path;
+}
+
 class NodeTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetSiteTo(site, "/srv/web/content");
+        ResetSiteTo(site, Disk("/srv/web/content"));
         MakePresentRoot(root);
     }
 
@@ -87,9 +96,6 @@ void ExpectPaths(const std::vector<PathExpectation>& cases)
 
 TEST_F(NodeTreeTest, KeysAndPathsFollowTheTree)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the table's folders are POSIX paths, which Windows splits otherwise";
-#endif
     tnNode& news = AddNode(root, "news", "", 1);
     const tnNode& about = AddNode(root, "about", ".htm", 0);
     const tnNode& today = AddNode(news, "default", ".htm", 0);
@@ -98,22 +104,22 @@ TEST_F(NodeTreeTest, KeysAndPathsFollowTheTree)
     EXPECT_EQ(today.Depth, 2);
 
     ExpectPaths({
-        {&root, "content", "content", "/srv/web/content", "/srv/web/tLoom", "tLoom", "",
-         "dir.htm", "tLoom/dir.htm"},
-        {&news, "content\\news", "content/news", "/srv/web/content/news", "/srv/web/tLoom/news",
-         "tLoom/news", "../", "dir.htm", "tLoom/news/dir.htm"},
-        {&about, "content\\about.htm", "content/about.htm", "/srv/web/content/about.htm",
-         "/srv/web/tLoom/about.htm", "tLoom/about.htm", "../", "about_htm.htm",
+        {&root, "content", "content", Disk("/srv/web/content"), Disk("/srv/web/tLoom"), "tLoom",
+         "", "dir.htm", "tLoom/dir.htm"},
+        {&news, "content\\news", "content/news", Disk("/srv/web/content/news"),
+         Disk("/srv/web/tLoom/news"), "tLoom/news", "../", "dir.htm", "tLoom/news/dir.htm"},
+        {&about, "content\\about.htm", "content/about.htm", Disk("/srv/web/content/about.htm"),
+         Disk("/srv/web/tLoom/about.htm"), "tLoom/about.htm", "../", "about_htm.htm",
          "tLoom/about_htm.htm"},
         {&today, "content\\news\\default.htm", "content/news/default.htm",
-         "/srv/web/content/news/default.htm", "/srv/web/tLoom/news/default.htm",
+         Disk("/srv/web/content/news/default.htm"), Disk("/srv/web/tLoom/news/default.htm"),
          "tLoom/news/default.htm", "../../", "default_htm.htm", "tLoom/news/default_htm.htm"},
         {&index, "content\\news\\index.html", "content/news/index.html",
-         "/srv/web/content/news/index.html", "/srv/web/tLoom/news/index.html",
+         Disk("/srv/web/content/news/index.html"), Disk("/srv/web/tLoom/news/index.html"),
          "tLoom/news/index.html", "../../", "index_html.htm", "tLoom/news/index_html.htm"},
-        {&readme, "content\\news\\readme", "content/news/readme", "/srv/web/content/news/readme",
-         "/srv/web/tLoom/news/readme", "tLoom/news/readme", "../../", "readme_.htm",
-         "tLoom/news/readme_.htm"},
+        {&readme, "content\\news\\readme", "content/news/readme",
+         Disk("/srv/web/content/news/readme"), Disk("/srv/web/tLoom/news/readme"),
+         "tLoom/news/readme", "../../", "readme_.htm", "tLoom/news/readme_.htm"},
     });
 
     settings.DefaultExtension = ".html";

@@ -1,15 +1,15 @@
 #include "platform/files.h"
 
 #include "support/file_tree.h"
+#include "support/posix_steps.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -37,11 +37,18 @@ TEST(ListFolderTest, ListsInByteOrderWithFoldersAndLinksMarked)
     for (const char* name : {"b.htm", "\xC3\xA9t\xC3\xA9.htm", "a.htm", "Zebra.htm", "a", "_x"})
         folder.MakeFile(std::string("list/") + name);
     folder.MakeFolder("list/images");
-    fs::create_symlink("images", folder / "list/pictures");
-    fs::create_symlink("nowhere", folder / "list/dangling");
-    EXPECT_EQ(Names(ListFolder(folder / "list")),
-              (std::vector<std::string>{"Zebra.htm", "_x", "a", "a.htm", "b.htm", "dangling@",
-                                        "images/", "pictures/@", "\xC3\xA9t\xC3\xA9.htm"}));
+    std::vector<std::string> expected = {"Zebra.htm", "_x", "a", "a.htm", "b.htm", "dangling@",
+                                         "images/", "pictures/@", "\xC3\xA9t\xC3\xA9.htm"};
+    if (WhyWithout(PosixStep::SymbolicLinks)) {
+        // The order of the rest holds all the same.
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [](const std::string& name) { return name.back() == '@'; }),
+                       expected.end());
+    } else {
+        fs::create_symlink("images", folder / "list/pictures");
+        fs::create_symlink("nowhere", folder / "list/dangling");
+    }
+    EXPECT_EQ(Names(ListFolder(folder / "list")), expected);
 }
 
 TEST(ListFolderTest, AFolderThatCannotBeListedHasNoEntries)
@@ -87,10 +94,14 @@ TEST(TextFileWriterTest, WritingOverALinkReplacesTheLinkNotWhatItLeadsTo)
 {
     TempFolder folder;
     folder.MakeFile("mine.htm", "the user's page");
-    fs::create_symlink(folder / "mine.htm", folder / "symbolic.htm");
+    std::vector<std::string> pages = {"hard.htm", "longer.htm"};
+    if (!WhyWithout(PosixStep::SymbolicLinks)) {
+        fs::create_symlink(folder / "mine.htm", folder / "symbolic.htm");
+        pages.push_back("symbolic.htm");
+    }
     fs::create_hard_link(folder / "mine.htm", folder / "hard.htm");
     folder.MakeFile("longer.htm", "an older and much longer page");
-    for (const char* page : {"symbolic.htm", "hard.htm", "longer.htm"}) {
+    for (const std::string& page : pages) {
         SCOPED_TRACE(page);
         ASSERT_EQ(TextFileWriter().Write(folder / page, "new\n"), WriteOutcome::Written);
         EXPECT_EQ(ReadBytes(folder / page), "new\r\n");
@@ -115,31 +126,9 @@ TEST(TextFileWriterTest, CreateWritesOnlyWhereNothingIs)
               (std::vector<std::string>{"folder.htm/", "mine.htm", "new.htm"}));
 }
 
-// Files may grow to a few bytes only while it lives: every longer write
-// fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
-
 TEST(TextFileWriterTest, AFailedWriteLeavesNoPartOfTheNewFile)
 {
+    SKIP_WITHOUT(PosixStep::FileSizeLimit);
     TempFolder folder;
     folder.MakeFile("index.htm", "old");
     folder.MakeFile("toc1.htm", "old");
@@ -169,6 +158,7 @@ TEST(ReplaceFileTest, ReplacesTheFileAndLeavesNothingBeside)
 
 TEST(ReplaceFileTest, AWriteThatFailsLeavesTheOldFileAndNothingBeside)
 {
+    SKIP_WITHOUT(PosixStep::FileSizeLimit);
     TempFolder folder;
     folder.MakeFile("site.tne", "old");
     std::error_code why;
@@ -191,19 +181,22 @@ TEST(ReplaceFileTest, NeverWritesThroughALinkPlantedBesideTheFile)
     struct Plant {
         const char* what;
         void (*make)(const std::string& planted, const std::string& victim);
+        bool symbolic;
     };
     const Plant plants[] = {
         {"symbolic link", [](const std::string& planted, const std::string& victim) {
              fs::create_symlink(victim, planted);
-         }},
+         }, true},
         {"hard link", [](const std::string& planted, const std::string& victim) {
              fs::create_hard_link(victim, planted);
-         }},
+         }, false},
         {"dangling link", [](const std::string& planted, const std::string& victim) {
              fs::create_symlink(victim + ".new", planted);
-         }},
+         }, true},
     };
     for (const Plant& plant : plants) {
+        if (plant.symbolic && WhyWithout(PosixStep::SymbolicLinks))
+            continue;
         SCOPED_TRACE(plant.what);
         TempFolder folder;
         folder.MakeFile("site.tne", "old");
@@ -222,6 +215,7 @@ TEST(ReplaceFileTest, NeverWritesThroughALinkPlantedBesideTheFile)
 
 TEST(ReplaceFileTest, ANewFileGetsTheModeEveryNewFileGets)
 {
+    SKIP_WITHOUT(PosixStep::PermissionBits);
     TempFolder folder;
     const mode_t previous = umask(022);
     const bool saved = ReplaceFile(folder / "site.tne", "new bytes");
@@ -235,6 +229,7 @@ TEST(ReplaceFileTest, ANewFileGetsTheModeEveryNewFileGets)
 
 TEST(ReplaceFileTest, ReplacesTheFileALinkNamesAndKeepsItsPermissions)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     TempFolder folder;
     folder.MakeFile("projects/site.tne", "old");
     fs::permissions(folder / "projects/site.tne", fs::perms::owner_read | fs::perms::group_read);
@@ -252,7 +247,9 @@ TEST(TextFileWriterTest, AFileHoldingExactlyTheTextIsLeftUntouchedInEitherMode)
 {
     namespace fs = std::filesystem;
     TempFolder folder;
-    const auto lastYear = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    // In whole seconds, which every file system keeps.
+    const auto lastYear = std::chrono::floor<std::chrono::seconds>(
+        fs::file_time_type::clock::now() - std::chrono::hours(24 * 365));
     for (WriteMode mode : {WriteMode::Truncate, WriteMode::Replace}) {
         folder.MakeFile("page.htm", "line\r\n");
         fs::last_write_time(folder / "page.htm", lastYear);
@@ -264,6 +261,29 @@ TEST(TextFileWriterTest, AFileHoldingExactlyTheTextIsLeftUntouchedInEitherMode)
         EXPECT_EQ(ReadBytes(folder / "page.htm"), "other\r\n");
     }
     EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"page.htm"}));
+}
+
+// Deeper than the 260 characters that Windows' calls take without the
+// prefix \\?\ of long paths.
+TEST(LongPathTest, AFileFarDownIsWrittenReadListedAndReplaced)
+{
+    TempFolder folder;
+    std::string deep = folder.Path();
+    for (char letter = 'a'; letter <= 'g'; ++letter) {
+        deep += PathSeparator + std::string(60, letter);
+        std::error_code why;
+        ASSERT_TRUE(CreateFolder(deep, why)) << why.message();
+    }
+    const std::string page = deep + PathSeparator + "page.htm";
+    EXPECT_EQ(TextFileWriter().Write(page, "old\n", WriteMode::Create), WriteOutcome::Written);
+    EXPECT_EQ(TextFileWriter().Write(page, "new\n", WriteMode::Replace), WriteOutcome::Written);
+    EXPECT_EQ(TextFileWriter().Write(page, "newer\n"), WriteOutcome::Written);
+    EXPECT_TRUE(ReplaceFile(deep + PathSeparator + "site.tne", "project"));
+    std::string bytes;
+    EXPECT_EQ(ReadWholeFile(page, bytes), ReadStatus::Ok);
+    EXPECT_EQ(bytes, "newer\r\n");
+    EXPECT_EQ(KindAt(page), PathKind::File);
+    EXPECT_EQ(Names(ListFolder(deep)), (std::vector<std::string>{"page.htm", "site.tne"}));
 }
 
 TEST(FolderLockTest, ASecondHolderIsToldAndWaitsOrGivesUp)

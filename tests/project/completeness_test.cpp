@@ -9,6 +9,7 @@
 #include "support/node_lookup.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
+#include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,7 @@ TEST_F(CompletenessTest, PlaceholdersGoOnlyWhereTheQuestionListedThem)
 
 TEST_F(CompletenessTest, PlaceholdersGoOnlyIntoFoldersThatLieInsideTheContentFolder)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     // Links inside the content folder: to a folder elsewhere (its own
     // sub-folder is elsewhere too) and to a folder of the site itself.
     TempFolder elsewhere;

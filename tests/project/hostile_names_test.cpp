@@ -10,6 +10,7 @@
 #include "publish/publish.h"
 #include "publish/publish_run.h"
 #include "support/file_tree.h"
+#include "support/posix_steps.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
@@ -227,8 +228,9 @@ const std::set<std::string> PageTags = {
 
 class HostileNamesTest : public ::testing::Test {
 protected:
-    HostileNamesTest()
+    void SetUp() override
     {
+        SKIP_WITHOUT(PosixStep::AnyName);
         fs::copy(std::string(TESSARINE_SOURCE_DIR) + "/resources/tnImages", folder / "tnImages");
         for (const std::string& page : ContentPages)
             folder.MakeFile(ContentName + "/" + page);

@@ -6,13 +6,19 @@
 #include "project/headless_view.h"
 #include "project/publish_commands.h"
 #include "support/file_tree.h"
+#include "support/posix_steps.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sched.h>
+#endif
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -315,6 +321,7 @@ TEST_F(PublishDriverTest, SweepDeletesPagesOfAnyCaseAndKeepsEverythingElse)
 
 TEST_F(PublishDriverTest, SweepNeverFollowsALinkInsideTheOutputFolder)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     MakeWorkedLayout();
     folder.MakeFile("elsewhere/page.htm", "not ours");
     folder.MakeFile("elsewhere/inner/more.html", "not ours either");
@@ -333,6 +340,7 @@ TEST_F(PublishDriverTest, SweepNeverFollowsALinkInsideTheOutputFolder)
 
 TEST_F(PublishDriverTest, OutputFolderItselfMayBeALink)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     MakeWorkedLayout();
     folder.MakeFile("real/stale.htm");
     fs::create_directory_symlink(folder / "real", folder / "tLoom");
@@ -398,6 +406,7 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
         std::function<void(const TempFolder&)> arrange;
         // The message, from the content folder and the output folder.
         std::function<std::string(const std::string&, const std::string&)> message;
+        bool linked = false; // arrange makes a symbolic link
     };
     const auto missing = [&](const std::string& content, const std::string&) {
         return "The content folder\n" + content +
@@ -411,13 +420,14 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
                stop;
     };
     const auto userHome = [&](const std::string& content, const std::string&) {
-        return "The file\n" + fs::path(content).parent_path().string() + "/index.htm" +
+        return "The file\n" + fs::path(content).parent_path().string() + PathSeparator +
+               "index.htm" +
                "\nstands where the home page of the web site must be written, and it is"
                "\nnot a page that Tessarine wrote. Please move or rename it." +
                stop;
     };
     const auto linkInto = [&](const std::string& content, const std::string& output) {
-        return "The folder\n" + content + "/mirror" +
+        return "The folder\n" + content + PathSeparator + "mirror" +
                "\nof the content folder leads into the output folder\n" + output +
                "\nso publishing would delete the pages it shows. Please remove that link." + stop;
     };
@@ -445,35 +455,37 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
              fs::rename(site / "tLoom", site / "old-output");
              fs::create_directory_symlink(site / "content", site / "tLoom");
          },
-         overlap},
+         overlap, true},
         {"output folder links into the content folder", "content",
          [](const TempFolder& site) {
              fs::rename(site / "tLoom", site / "content/news/out");
              fs::create_directory_symlink(site / "content/news/out", site / "tLoom");
          },
-         overlap},
+         overlap, true},
         {"content folder links into the output folder", "content",
          [&](const TempFolder& site) {
              moveContentInto(site, "tLoom/inner");
              fs::create_directory_symlink(site / "tLoom/inner", site / "content");
          },
-         overlap},
+         overlap, true},
         {"a folder of the content folder links to the output folder", "content",
          [](const TempFolder& site) {
              fs::create_directory_symlink(site / "tLoom", site / "content/mirror");
          },
-         linkInto},
+         linkInto, true},
         {"a folder of the content folder links into the output folder", "content",
          [](const TempFolder& site) {
              site.MakeFolder("tLoom/news");
              fs::create_directory_symlink(site / "tLoom/news", site / "content/mirror");
          },
-         linkInto},
+         linkInto, true},
         {"a page of the user's where the home frameset goes", "content",
          [](const TempFolder& site) { site.MakeFile("index.htm", "<HTML>my own</HTML>"); },
          userHome},
     };
     for (const Case& c : cases) {
+        if (c.linked && WhyWithout(PosixStep::SymbolicLinks))
+            continue;
         SCOPED_TRACE(c.name);
         TempFolder site;
         // An earlier run's site, and a folder that would raise the question.
@@ -574,6 +586,25 @@ TEST_F(PublishDriverTest, ARunThatPublishesNoPageSaysSo)
 
 // Runs body with this thread, and the threads it starts, on the first cores
 // of those it may use.
+#ifdef _WIN32
+// Windows chooses the processors of the whole process.
+void OnCores(int cores, const std::function<void()>& body)
+{
+    DWORD_PTR allowed = 0;
+    DWORD_PTR system = 0;
+    ASSERT_TRUE(GetProcessAffinityMask(GetCurrentProcess(), &allowed, &system));
+    DWORD_PTR chosen = 0;
+    for (DWORD_PTR cpu = 1, taken = 0; cpu != 0 && taken < DWORD_PTR(cores); cpu <<= 1) {
+        if (allowed & cpu) {
+            chosen |= cpu;
+            ++taken;
+        }
+    }
+    ASSERT_TRUE(SetProcessAffinityMask(GetCurrentProcess(), chosen));
+    body();
+    SetProcessAffinityMask(GetCurrentProcess(), allowed);
+}
+#else
 void OnCores(int cores, const std::function<void()>& body)
 {
     cpu_set_t allowed;
@@ -590,6 +621,7 @@ void OnCores(int cores, const std::function<void()>& body)
     body();
     sched_setaffinity(0, sizeof allowed, &allowed);
 }
+#endif
 
 // Everything a run leaves to see: its outcome, its messages and the files.
 struct RunTrace {

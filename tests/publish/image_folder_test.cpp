@@ -7,6 +7,7 @@
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
 #include "support/user_image_sets.h"
+#include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,7 @@ TEST_F(ImageFolderTest, WithoutAShippedSetNothingIsCreatedAndTheLineSaysWhy)
 
 TEST_F(ImageFolderTest, ACopyThatFailsHalfWayLeavesNothingBehind)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     // Listed after the two pictures copied first, one that cannot be read.
     fs::create_symlink("gone.gif", shipped / "set/sitemap.gif");
     const std::string missing = std::make_error_code(std::errc::no_such_file_or_directory).message();

@@ -205,7 +205,9 @@ TEST(PageWriterTest, AnExceptionWhileStoringInTheBackgroundLosesOnlyThatPage)
 TEST(PageWriterTest, APageWithExactlyTheBytesToWriteIsLeftUntouched)
 {
     namespace fs = std::filesystem;
-    const auto lastYear = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    // In whole seconds, which every file system keeps.
+    const auto lastYear = std::chrono::floor<std::chrono::seconds>(
+        fs::file_time_type::clock::now() - std::chrono::hours(24 * 365));
     struct Case {
         const char* name;
         std::string before;

@@ -3,6 +3,7 @@
 #include "publish/scripted_store.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
+#include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,7 @@ TEST_F(PublishRunTest, APageAndAFolderAtOnePathGoTheWayTheWalkMetThem)
 
 TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
 {
+    SKIP_WITHOUT(PosixStep::SymbolicLinks);
     folder.MakeFile("elsewhere/notes.htm", "mine");
     fs::create_directory_symlink(folder / "elsewhere", Output("toc2.htm"));
     fs::create_symlink(folder / "elsewhere/notes.htm", Output("dir.htm"));

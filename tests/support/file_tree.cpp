@@ -10,15 +10,16 @@ std::map<std::string, std::string> FileTree(const std::string& folder)
 {
     std::map<std::string, std::string> tree;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
+    const fs::path root = fs::u8path(folder);
+    for (auto it = fs::recursive_directory_iterator(root, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const std::string relative = fs::relative(it->path(), folder).generic_string();
+        const std::string relative = fs::relative(it->path(), root).generic_u8string();
         if (it->is_symlink())
-            tree[relative] = "-> " + fs::read_symlink(it->path()).string();
+            tree[relative] = "-> " + fs::read_symlink(it->path()).u8string();
         else if (it->is_directory())
             tree[relative + "/"] = "";
         else
-            tree[relative] = ReadBytes(it->path().string());
+            tree[relative] = ReadBytes(it->path().u8string());
     }
     return tree;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,10 @@ namespace fs = std::filesystem;
 
 TempFolder::TempFolder()
 {
-    const std::string temp = fs::temp_directory_path().string();
+    std::string temp = fs::temp_directory_path().u8string();
+    // Windows names its temp folder with a separator at the end.
+    if (!temp.empty() && temp.back() == PathSeparator)
+        temp.pop_back();
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = temp + PathSeparator + "tessarine-test-" +
@@ -32,27 +36,30 @@ TempFolder::~TempFolder()
 {
     std::error_code ignored;
     // Tests may have taken write permission away from some folders.
-    for (auto it = fs::recursive_directory_iterator(path, ignored);
-         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+    // An entry the library cannot take ends the walk, never repeats it.
+    for (auto it = fs::recursive_directory_iterator(fs::u8path(path), ignored);
+         !ignored && it != fs::recursive_directory_iterator(); it.increment(ignored)) {
         if (!it->is_symlink(ignored))
             fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     }
-    fs::remove_all(path, ignored);
+    fs::remove_all(fs::u8path(path), ignored);
 }
 
 std::string TempFolder::operator/(const std::string& relative) const
 {
-    return path + "/" + relative;
+    std::string joined = path + PathSeparator + relative;
+    std::replace(joined.begin() + path.size(), joined.end(), '/', PathSeparator);
+    return joined;
 }
 
 void TempFolder::MakeFolder(const std::string& relative) const
 {
-    fs::create_directories(*this / relative);
+    fs::create_directories(fs::u8path(*this / relative));
 }
 
 void TempFolder::MakeFile(const std::string& relative, const std::string& bytes) const
 {
-    const fs::path file = *this / relative;
+    const fs::path file = fs::u8path(*this / relative);
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
 }
@@ -67,5 +74,5 @@ std::string ReadBytes(const std::string& path)
 bool Exists(const std::string& path)
 {
     std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+    return fs::exists(fs::symlink_status(fs::u8path(path), ignored));
 }

@@ -1,4 +1,5 @@
 // A scratch folder for one test, removed with everything in it afterwards.
+// Paths are held as the program holds them (UTF-8 on Windows).
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path; }
-    // path + "/" + relative
+    // path + the platform's separator + relative, whose "/" become the
+    // platform's separators as well.
     std::string operator/(const std::string& relative) const;
 
     // Creates the folders along relative.

@@ -13,4 +13,5 @@ struct UserImageSet {
     std::function<void(const TempFolder&)> make;
 };
 
+// The links among them only where the system can make them.
 const std::vector<UserImageSet>& UserImageSets();
