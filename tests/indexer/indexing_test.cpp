@@ -1,6 +1,7 @@
 #include "indexer/indexer.h"
 #include "model/settings.h"
 #include "model/site.h"
+#include "support/as_nobody.h"
 #include "support/content_folder_test.h"
 #include "support/recording_ui.h"
 #include "support/tree_text.h"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <sys/vfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -351,37 +351,17 @@ TEST_F(IndexingTest, AContentFolderNamedWithALeadingDotIsPublished)
     EXPECT_EQ(ArrayItems(rules, IgnoredFolders), (Items{"images", ".git"}));
 }
 
-// Indexes the content folder in a child process that runs as the user
-// nobody, so that permissions apply even when the tests run as root.
-// Returns the tree text, or nothing when the rights could not be dropped.
+// Indexes the content folder as the user nobody, so that permissions apply
+// even when the tests run as root. Returns the tree text, or nothing when the
+// rights could not be dropped or the folder stays readable.
 std::optional<std::string> TreeTextAsNobody(tnNode& root, const std::string& lockedFolder)
 {
-    int channel[2];
-    if (pipe(channel) != 0)
-        return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0 || access(lockedFolder.c_str(), R_OK) == 0)
-            _exit(2);
+    return AsNobody([&]() -> std::optional<std::string> {
+        if (access(lockedFolder.c_str(), R_OK) == 0)
+            return std::nullopt;
         Reindex(root);
-        const std::string text = TreeText(root);
-        const bool written = write(channel[1], text.data(), text.size()) ==
-                             static_cast<ssize_t>(text.size());
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return text;
+        return TreeText(root);
+    });
 }
 
 TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
