@@ -84,7 +84,7 @@ PublishReport WriteSite(const tnNode& root)
     std::error_code error;
     const bool outputExisted = fs::exists(fs::symlink_status(output, error));
     // Pages that come back are written over, not deleted first.
-    PublishRun run(output);
+    PublishRun run;
     run.WriteInBackground();
     PublishNode(run, root);
     PublishReport report = run.Finish();
