@@ -789,6 +789,30 @@ TEST_F(PublishDriverTest, EveryRunOnOneOrTwoCoresGivesTheSameFilesMessagesAndOut
     }
 }
 
+// The rows of a table of contents below its sitemap, each as its connector
+// picture and its address: "child1 ../../tLoom/b/dir.htm".
+std::vector<std::string> TocRows(const std::string& page)
+{
+    std::vector<std::string> rows;
+    const std::string rowStart = "<tr>\r\n";
+    for (std::size_t at = page.find(rowStart); at != std::string::npos;
+         at = page.find(rowStart, at + 1)) {
+        const std::string row = page.substr(at, page.find("</tr>", at) - at);
+        std::string connector;
+        for (const std::string motif : {"tnImages/child", "tnImages/horizontal"}) {
+            const std::size_t found = row.find(motif);
+            if (found != std::string::npos) {
+                const std::size_t name = found + std::string("tnImages/").size();
+                connector = row.substr(name, row.find(".gif", name) - name);
+            }
+        }
+        const std::string linkStart = "<a href = \"";
+        const std::size_t link = row.find(linkStart) + linkStart.size();
+        rows.push_back(connector + " " + row.substr(link, row.find('"', link) - link));
+    }
+    return rows;
+}
+
 TEST_F(PublishDriverTest, ATableOfContentsOpensOnlyItsOwnFolder)
 {
     for (const char* file : {"content/a/tnFolder.htm", "content/a/one.htm",
@@ -797,14 +821,21 @@ TEST_F(PublishDriverTest, ATableOfContentsOpensOnlyItsOwnFolder)
     settings.HomePage = "";
     ASSERT_EQ(OpenAndPublish(), PublishOutcome::Published);
 
-    // Each folder's table of contents lists its own pages, never those of
-    // the sibling met before or after it.
-    const std::string first = ReadBytes(folder / "tLoom/a/toc1.htm");
-    const std::string second = ReadBytes(folder / "tLoom/b/toc1.htm");
-    EXPECT_TRUE(Contains(first, "tLoom/a/one_htm.htm"));
-    EXPECT_FALSE(Contains(first, "tLoom/b/two_htm.htm"));
-    EXPECT_TRUE(Contains(second, "tLoom/b/two_htm.htm"));
-    EXPECT_FALSE(Contains(second, "tLoom/a/one_htm.htm"));
+    // Each folder's table of contents opens that folder alone, in its place:
+    // the sibling met before or after it is a closed row, its pages unlisted.
+    using Rows = std::vector<std::string>;
+    const std::string a = "horizontal1 ../../tLoom/a/dir.htm";
+    const std::string b = "horizontal1 ../../tLoom/b/dir.htm";
+    const std::string openA = "child1 ../../tLoom/a/dir.htm";
+    const std::string openB = "child1 ../../tLoom/b/dir.htm";
+    const std::pair<const char*, Rows> pages[] = {
+        {"tLoom/a/toc1.htm", {openA, "horizontal2 ../../tLoom/a/one_htm.htm", b}},
+        {"tLoom/a/toc2.htm", {openA, "horizontal2 ../../content/a/one.htm", b}},
+        {"tLoom/b/toc1.htm", {a, openB, "horizontal2 ../../tLoom/b/two_htm.htm"}},
+        {"tLoom/b/toc2.htm", {a, openB, "horizontal2 ../../content/b/two.htm"}},
+    };
+    for (const auto& [page, rows] : pages)
+        EXPECT_EQ(TocRows(ReadBytes(folder / page)), rows) << page;
 }
 
 // --- pages that fail ---
