@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -12,6 +13,8 @@ std::optional<std::string> AsNobody(const std::function<std::optional<std::strin
     int channel[2];
     if (pipe(channel) != 0)
         return std::nullopt;
+    // What the test has printed so far is printed once, not by both.
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) {
         close(channel[0]);
