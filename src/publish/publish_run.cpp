@@ -146,6 +146,12 @@ void PublishRun::MakeOutputFolder(const std::string& path)
 // written at its path, unless the run makes it its own first.
 void PublishRun::NoteStaleFolders(const std::string& folder)
 {
+    // A folder's link count is 2 plus its folders where the file system
+    // keeps it so, 1 where it does not (as find's leaf test has it): most
+    // mirrors hold no folder, and need not be listed.
+    std::error_code error;
+    if (fs::hard_link_count(folder, error) == 2)
+        return;
     for (const FolderEntry& entry : ListFolder(folder))
         if (entry.isDirectory && !entry.isLink)
             staleFolders.insert(folder + PathSeparator + entry.name);
