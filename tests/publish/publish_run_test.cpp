@@ -132,8 +132,9 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
         const PublishReport report = run.Finish();
         EXPECT_EQ(report.failures.empty(), c.written) << c.name;
         EXPECT_EQ(ReadBytes(site / "tLoom/toc1.htm"), c.written ? "page\r\n" : "") << c.name;
-        if (!c.written)
+        if (!c.written) {
             EXPECT_TRUE(Exists(site / "tLoom/toc1.htm/old/keep.gif"));
+        }
     }
     ui.messages.clear();
 }
