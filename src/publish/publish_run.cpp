@@ -120,7 +120,7 @@ void PublishRun::MakeOutputFolder(const std::string& path)
 {
     // A page of this run at the path, or a folder above that could not be
     // made: the run cannot make it either.
-    if (written.count(path) || unmade.count(FolderOf(path))) {
+    if (written.count(path) || InUnmadeFolder(path)) {
         unmade.insert(path);
         return;
     }
@@ -140,6 +140,12 @@ void PublishRun::MakeOutputFolder(const std::string& path)
     staleFolders.erase(path);
     if (!madeNow)
         NoteStaleFolders(path);
+}
+
+// Most runs make every folder: the path is cut only when one failed.
+bool PublishRun::InUnmadeFolder(const std::string& path) const
+{
+    return !unmade.empty() && unmade.count(FolderOf(path));
 }
 
 // The folders an earlier run left in folder: each is in the way of a page
@@ -162,7 +168,7 @@ void PublishRun::WriteOutputPage(const std::string& path, const std::string& wha
 {
     // A folder this run made holds its pages: it is no place for a page. And
     // a page below a folder the run could not make cannot be stored.
-    if (folders.count(path) || unmade.count(FolderOf(path))) {
+    if (folders.count(path) || InUnmadeFolder(path)) {
         written[path] = pages.Fail(path, what);
         return;
     }

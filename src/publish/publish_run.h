@@ -86,6 +86,7 @@ public:
     const std::unordered_set<std::string>& PagesToKeep() const { return keep; }
 
 private:
+    bool InUnmadeFolder(const std::string& path) const;
     void NoteStaleFolders(const std::string& folder);
 
     PageWriter pages;
