@@ -233,17 +233,17 @@ int RunBench(const std::string& tessarine, int topFolders)
 
     std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", output.files.size(),
                 output.bytes / 1048576.0, nodes);
-    std::printf("%-40s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
+    std::printf("%-44s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
                 "per node, above a one-page site");
     const auto row = [&](const char* what, const Measure& run) {
-        std::printf("%-40s %8.3f s %7.2f x %10.1f MiB %9.0f B\n", what, run.seconds,
+        std::printf("%-44s %8.3f s %7.2f x %10.1f MiB %9.0f B\n", what, run.seconds,
                     run.seconds / floor, run.peakKilobytes / 1024.0,
                     (run.peakKilobytes - baseline.peakKilobytes) * 1024.0 / nodes);
     };
     row("tessarine -b, first publish", first);
     row("tessarine -b, re-publish, one title changed", oneTitle);
     row("tessarine -b, re-publish, nothing changed", unchanged);
-    std::printf("%-40s %8.3f s\n", "writing the output (floor)", floor);
+    std::printf("%-44s %8.3f s\n", "writing the output (floor)", floor);
     std::printf("\nFiles touched by the re-publish of the unchanged site: %ld\n", touched);
     return 0;
 }

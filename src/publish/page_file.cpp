@@ -253,6 +253,7 @@ void PageWriter::StoreHandedPages() noexcept
             writing.swap(handed);
             storing = true;
             guard.unlock();
+            store.TakingUpBatch();
             StoreBatch(writing, workerFile);
             guard.lock();
             // The caller takes back one batch at a time.

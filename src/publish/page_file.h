@@ -37,6 +37,10 @@ public:
     // Called on the caller's thread before it waits for the background
     // thread to store what it was handed.
     virtual void BeforeWaiting() {}
+    // Called on the background thread as it takes up a batch, outside the
+    // store of any one page: what it throws ends that thread, and the caller
+    // stores the rest.
+    virtual void TakingUpBatch() {}
 };
 
 // A writer keeps its buffers from page to page: one serves a whole run.

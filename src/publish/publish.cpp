@@ -82,7 +82,7 @@ PublishReport WriteSite(const tnNode& root)
     const std::string output = settings.GetOutputFolder();
     const bool outputExisted = KindAt(output) != PathKind::Nothing;
     // Pages that come back are written over, not deleted first.
-    PublishRun run(output);
+    PublishRun run;
     run.WriteInBackground();
     PublishNode(run, root);
     PublishReport report = run.Finish();

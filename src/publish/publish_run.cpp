@@ -24,7 +24,8 @@ bool HasPageExtension(const std::string& name)
 }
 
 // RemoveGeneratedPages, telling the user which folder it is at only when
-// tell: it also runs on the thread that stores pages.
+// tell: it also clears an earlier run's folder out of a page's way while the
+// status bar tells which node is being published.
 void SweepFolder(const std::string& folder, const std::unordered_set<std::string>& keep,
                  bool tell)
 {
@@ -44,10 +45,10 @@ void SweepFolder(const std::string& folder, const std::unordered_set<std::string
         RemoveEntry(folder);
 }
 
-bool IsBelow(const std::string& path, const std::string& folder)
+std::string FolderOf(const std::string& path)
 {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-           path[folder.size()] == PathSeparator;
+    const std::size_t separator = path.rfind(PathSeparator);
+    return separator == std::string::npos ? std::string() : path.substr(0, separator);
 }
 
 // The node at depth of marks, if any.
@@ -76,25 +77,7 @@ std::string PublishedPagesText(const PublishReport& report)
                      "%1", WithThousands(report.pagesWritten));
 }
 
-WriteOutcome PublishRun::OutputStore::Store(TextFileWriter& file, const std::string& path,
-                                            const std::string& text, WriteMode mode)
-{
-    WriteOutcome outcome = next.Store(file, path, text, mode);
-    // A folder of an earlier run where the page goes: no page of this run
-    // lies in it, as the run's own folders never take a page.
-    if (outcome == WriteOutcome::Failed && IsBelow(path, outputFolder) &&
-        KindAt(path) == PathKind::Folder) {
-        SweepFolder(path, {}, false);
-        outcome = next.Store(file, path, text, mode);
-    }
-    return outcome;
-}
-
-PublishRun::PublishRun(std::string outputFolder, PageStore* store)
-    : outputFolder(std::move(outputFolder)),
-      outputStore(this->outputFolder, store ? *store : diskStore), pages(&outputStore)
-{
-}
+PublishRun::PublishRun(PageStore* store) : pages(store) {}
 
 PublishRun::~PublishRun()
 {
@@ -133,27 +116,64 @@ bool PublishRun::OnTocPath(const tnNode& node) const
 
 void PublishRun::MakeOutputFolder(const std::string& path)
 {
-    if (written.count(path))
+    // A page of this run at the path, or a folder above that could not be
+    // made: the run cannot make it either.
+    if (written.count(path) || InUnmadeFolder(path)) {
+        unmade.insert(path);
         return;
+    }
     const PathKind kind = KindAt(path);
     // A page of an earlier run is deleted by the sweep before anything is
     // written: so it is here, where the folder goes.
     if (kind != PathKind::Nothing && kind != PathKind::Folder && HasPageExtension(path))
         RemoveEntry(path);
     std::error_code error;
-    CreateFolder(path, error);
-    if (KindAt(path) == PathKind::Folder)
-        folders.insert(path);
+    const bool madeNow = CreateFolder(path, error);
+    // The output folder itself may be a link to a folder.
+    if (!fs::is_directory(fs::status(fs::u8path(path), error))) {
+        unmade.insert(path);
+        return;
+    }
+    folders.insert(path);
+    staleFolders.erase(path);
+    if (!madeNow)
+        NoteStaleFolders(path);
+}
+
+// Most runs make every folder: the path is cut only when one failed.
+bool PublishRun::InUnmadeFolder(const std::string& path) const
+{
+    return !unmade.empty() && unmade.count(FolderOf(path));
+}
+
+// The folders an earlier run left in folder: each is in the way of a page
+// written at its path, unless the run makes it its own first.
+void PublishRun::NoteStaleFolders(const std::string& folder)
+{
+    // A folder's link count is 2 plus its folders where the file system
+    // keeps it so, 1 where it does not (as find's leaf test has it): most
+    // mirrors hold no folder, and need not be listed.
+    std::error_code error;
+    if (fs::hard_link_count(fs::u8path(folder), error) == 2)
+        return;
+    for (const FolderEntry& entry : ListFolder(folder))
+        if (entry.isDirectory && !entry.isLink)
+            staleFolders.insert(folder + PathSeparator + entry.name);
 }
 
 void PublishRun::WriteOutputPage(const std::string& path, const std::string& what,
                                  const PageWriter::Compose& compose)
 {
-    // A folder this run made holds its pages: it is no place for a page.
-    if (folders.count(path)) {
+    // A folder this run made holds its pages: it is no place for a page. And
+    // a page below a folder the run could not make cannot be stored.
+    if (folders.count(path) || InUnmadeFolder(path)) {
         written[path] = pages.Fail(path, what);
         return;
     }
+    // What the sweep would delete there goes now, in the order of the walk,
+    // before anything is stored at the path on either thread.
+    if (staleFolders.erase(path))
+        SweepFolder(path, {}, false);
     // Pages are stored by two threads, in no fixed order: a page written
     // again in a run waits for the first text, so that the later one stays.
     if (written.count(path))

@@ -43,10 +43,8 @@ std::string PublishedPagesText(const PublishReport& report);
 
 class PublishRun {
 public:
-    // outputFolder: every page below it is the run's to replace, and whatever
-    // the sweep would delete at a page's path is cleared before the page is
-    // stored there. store: where pages go; by default, to the disk.
-    explicit PublishRun(std::string outputFolder, PageStore* store = nullptr);
+    // store: where pages go; by default, to the disk.
+    explicit PublishRun(PageStore* store = nullptr);
     PublishRun(const PublishRun&) = delete;
     PublishRun& operator=(const PublishRun&) = delete;
     // A run that ends early stores and reports every page it composed.
@@ -67,10 +65,13 @@ public:
     // --- the pages ---
     // Pages stored from here on go to disk on a second thread.
     void WriteInBackground() { pages.WriteInBackground(); }
-    // The mirror of a folder in the output folder. A path this run wrote a
-    // page at stays that page: the folder is not made, and its pages fail.
+    // The mirror of a folder in the output folder, the output folder itself
+    // first. A path this run wrote a page at stays that page: the folder is
+    // not made, nor any folder below it, and their pages fail.
     void MakeOutputFolder(const std::string& path);
-    // A page of the output folder. A path written twice keeps the later text.
+    // A page of the output folder, in a folder made with MakeOutputFolder.
+    // An earlier run's folder at its path is swept out of its way first; a
+    // path written twice keeps the later text.
     void WriteOutputPage(const std::string& path, const std::string& what,
                          const PageWriter::Compose& compose);
     // The home frameset, among the user's files: written beside its path and
@@ -85,29 +86,17 @@ public:
     const std::unordered_set<std::string>& PagesToKeep() const { return keep; }
 
 private:
-    // Clears what the sweep would delete at a page's path before the page is
-    // stored there; runs on whichever thread stores the page.
-    class OutputStore : public PageStore {
-    public:
-        OutputStore(const std::string& outputFolder, PageStore& next)
-            : outputFolder(outputFolder), next(next) {}
-        WriteOutcome Store(TextFileWriter& file, const std::string& path,
-                           const std::string& text, WriteMode mode) override;
-        void BeforeWaiting() override { next.BeforeWaiting(); }
+    bool InUnmadeFolder(const std::string& path) const;
+    void NoteStaleFolders(const std::string& folder);
 
-    private:
-        const std::string& outputFolder;
-        PageStore& next;
-    };
-
-    std::string outputFolder;
-    PageStore diskStore;
-    OutputStore outputStore;
     PageWriter pages;
     // Every page of the output folder written by the run, with the number of
-    // its last write; and the folders it made.
+    // its last write; the folders it made, those it could not make, and the
+    // folders of earlier runs found in its folders and not cleared yet.
     std::unordered_map<std::string, std::size_t> written;
     std::unordered_set<std::string> folders;
+    std::unordered_set<std::string> unmade;
+    std::unordered_set<std::string> staleFolders;
     std::unordered_set<std::string> keep;
     std::string homeFrameset;
     std::size_t homeFramesetNumber = 0;

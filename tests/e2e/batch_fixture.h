@@ -3,6 +3,7 @@
 #pragma once
 
 #include "project/project.h"
+#include "support/as_nobody.h"
 #include "support/file_tree.h"
 #include "support/site_reset.h"
 #include "support/started_program.h"
@@ -97,9 +98,7 @@ protected:
         if (std::system("command -v setpriv >/dev/null") != 0)
             return false;
         launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-        std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
+        OpenToEveryone(folder.Path());
 #endif
         return true;
     }

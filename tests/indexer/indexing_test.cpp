@@ -1,6 +1,7 @@
 #include "indexer/indexer.h"
 #include "model/settings.h"
 #include "model/site.h"
+#include "support/as_nobody.h"
 #include "support/content_folder_test.h"
 #include "support/posix_steps.h"
 #include "support/recording_ui.h"
@@ -368,6 +369,19 @@ TEST_F(IndexingTest, AContentFolderNamedWithALeadingDotIsPublished)
     EXPECT_EQ(ArrayItems(rules, IgnoredFolders), (Items{"images", ".git"}));
 }
 
+// Indexes the content folder as the user nobody, so that permissions apply
+// even when the tests run as root. Returns the tree text, or nothing when the
+// rights could not be dropped or the folder stays readable.
+std::optional<std::string> TreeTextAsNobody(tnNode& root, const std::string& lockedFolder)
+{
+    return AsNobody([&]() -> std::optional<std::string> {
+        if (access(lockedFolder.c_str(), R_OK) == 0)
+            return std::nullopt;
+        Reindex(root);
+        return TreeText(root);
+    });
+}
+
 TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
 {
     SKIP_WITHOUT(PosixStep::PermissionBits);
@@ -391,12 +405,7 @@ TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
         EXPECT_FALSE(NodeByKey("content\\open").ListError);
         return;
     }
-    const std::optional<std::string> text = AsNobody(
-        [this] {
-            Reindex(root);
-            return TreeText(root);
-        },
-        locked);
+    const std::optional<std::string> text = TreeTextAsNobody(root, locked);
     if (!text)
         GTEST_SKIP() << "the folder stays readable and the rights cannot be dropped";
     EXPECT_EQ(*text, expected);

@@ -5,6 +5,7 @@
 #include "platform/shown_names.h"
 #include "project/headless_view.h"
 #include "project/publish_commands.h"
+#include "support/as_nobody.h"
 #include "support/file_tree.h"
 #include "support/posix_steps.h"
 #include "support/recording_ui.h"
@@ -16,11 +17,13 @@
 #include <windows.h>
 #else
 #include <sched.h>
+#include <unistd.h>
 #endif
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -634,69 +637,214 @@ struct RunTrace {
     }
 };
 
+// Traces as one text, and back: runs made as another user come back from a
+// child process. Each item is its length, a colon and its bytes.
+std::string Encoded(const std::vector<RunTrace>& traces)
+{
+    std::string text;
+    const auto put = [&text](const std::string& item) {
+        text += std::to_string(item.size()) + ":" + item;
+    };
+    const auto putAll = [&put](const std::vector<std::string>& items) {
+        put(std::to_string(items.size()));
+        for (const std::string& item : items)
+            put(item);
+    };
+    for (const RunTrace& trace : traces) {
+        put(std::to_string(static_cast<int>(trace.outcome)));
+        putAll(trace.messages);
+        putAll(trace.files);
+    }
+    return text;
+}
+
+std::vector<RunTrace> Decoded(const std::string& text)
+{
+    std::size_t at = 0;
+    const auto take = [&]() {
+        const std::size_t colon = text.find(':', at);
+        const std::size_t size = std::stoul(text.substr(at, colon - at));
+        at = colon + 1 + size;
+        return text.substr(colon + 1, size);
+    };
+    const auto takeAll = [&take]() {
+        std::vector<std::string> items(std::stoul(take()));
+        for (std::string& item : items)
+            item = take();
+        return items;
+    };
+    std::vector<RunTrace> traces;
+    while (at < text.size()) {
+        RunTrace trace;
+        trace.outcome = static_cast<PublishOutcome>(std::stoi(take()));
+        trace.messages = takeAll();
+        trace.files = takeAll();
+        traces.push_back(std::move(trace));
+    }
+    return traces;
+}
+
 TEST_F(PublishDriverTest, EveryRunOnOneOrTwoCoresGivesTheSameFilesMessagesAndOutcome)
 {
     using SiteStep = std::function<void(const TempFolder&)>;
+    using Messages = std::function<std::vector<std::string>(const TempFolder&)>;
     struct Case {
         const char* name;
         SiteStep makeSite;
         SiteStep beforeRun;
         PublishOutcome outcome;
-        Files failed; // in the output folder
+        Messages messages;
+        // A folder of the site left with the right to make files in it but
+        // not to list it, "" for none. Permissions bind a user, not root:
+        // under root, such a case runs as nobody.
+        const char* lockedFolder;
     };
     const auto startOver = [](const TempFolder& site) {
         fs::remove_all(site / "tLoom");
         fs::remove(site / "index.htm");
     };
+    // A content folder named like the root's table of contents, among
+    // enough pages that the writer hands batches to its thread.
+    const SiteStep folderNamedLikeAPage = [](const TempFolder& site) {
+        site.MakeFile("content/toc2.htm/tnFolder.htm");
+        for (int i = 1; i <= 80; ++i)
+            site.MakeFile("content/a" + std::to_string(100 + i).substr(1) + ".htm");
+    };
+    // The page comes first in the walk and stays; the folder's mirror
+    // cannot be made, and its pages fail.
+    const Messages mirrorFails = [](const TempFolder& site) {
+        return std::vector<std::string>{
+            FailureText(site / "tLoom/toc2.htm/toc2.htm", "TOC"),
+            FailureText(site / "tLoom/toc2.htm/toc1.htm", "TOC"),
+            FailureText(site / "tLoom/toc2.htm/dir.htm", "frame")};
+    };
+    const Messages none = [](const TempFolder&) { return std::vector<std::string>{}; };
     const Case cases[] = {
-        // A content folder named like the root's table of contents: the page
-        // comes first in the walk and stays; the folder's mirror cannot be.
-        {"folder named like a page",
-         [](const TempFolder& site) {
-             site.MakeFile("content/toc2.htm/tnFolder.htm");
-             for (int i = 1; i <= 80; ++i)
-                 site.MakeFile("content/a" + std::to_string(100 + i).substr(1) + ".htm");
+        {"folder named like a page", folderNamedLikeAPage, startOver,
+         PublishOutcome::PagesFailed, mirrorFails, ""},
+        // An earlier run's folder at the page as well: it goes before the
+        // page is stored, whichever thread stores it.
+        {"folder named like a page, and an old folder there", folderNamedLikeAPage,
+         [&](const TempFolder& site) {
+             startOver(site);
+             site.MakeFolder("tLoom/toc2.htm");
          },
-         startOver, PublishOutcome::PagesFailed,
-         {"toc2.htm/toc2.htm", "toc2.htm/toc1.htm", "toc2.htm/dir.htm"}},
+         PublishOutcome::PagesFailed, mirrorFails, ""},
         // An earlier run's folder where a page goes is swept out of its way.
         {"stale folder at a page", [](const TempFolder& site) { site.MakeFile("content/a.htm"); },
          [&](const TempFolder& site) {
              startOver(site);
              site.MakeFolder("tLoom/toc1.htm/old");
          },
-         PublishOutcome::Published, {}},
+         PublishOutcome::Published, none, ""},
+        // A folder that cannot be listed, though pages can be made in it:
+        // the question lists only the other folder's display page, and only
+        // that one is made.
+        {"folder that cannot be listed",
+         [](const TempFolder& site) {
+             site.MakeFile("content/open/p.htm");
+             site.MakeFile("content/locked2/p.htm");
+         },
+         [&](const TempFolder& site) {
+             startOver(site);
+             fs::remove(site / "content/open/tnFolder.htm");
+             ui.Answer(BoxAnswer::Ok);
+         },
+         PublishOutcome::PagesFailed,
+         [](const TempFolder& site) {
+             return std::vector<std::string>{
+                 "These folders cannot be read, so the web site leaves out what they hold:\n\n" +
+                     (site / "content/locked2") + " (Permission denied)\n",
+                 "Generate default folder pages?\n\n"
+                 "All recognized folders must have an associated display page.\n"
+                 "Click 'ok' to generate default display pages\n"
+                 "for these folders, which you can later edit.\n"
+                 "\nHere is a list of files that will be generated:\n"
+                 "..\\content\\open\\tnFolder.htm\n"};
+         },
+         "content/locked2"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A folder its owner may not list needs permission bits.
+        if (*c.lockedFolder && WhyWithout(PosixStep::PermissionBits))
+            continue;
         TempFolder site;
         c.makeSite(site);
+        const bool asNobody = *c.lockedFolder && RunningAsRoot();
+        if (asNobody)
+            OpenToEveryone(site.Path());
+        if (*c.lockedFolder)
+            fs::permissions(site / c.lockedFolder, fs::perms::owner_write | fs::perms::owner_exec |
+                                                       fs::perms::others_write |
+                                                       fs::perms::others_exec);
         settings.SetContentFolder(site / "content");
         settings.HomePage = "";
         project.InitialUpdate();
+        const auto runAll = [&] {
+            std::vector<RunTrace> traces;
+            for (int cores : {1, 2}) {
+                OnCores(cores, [&] {
+                    for (int run = 0; run < 30; ++run) {
+                        c.beforeRun(site);
+                        const PublishOutcome outcome = PublishAgain();
+                        traces.push_back({outcome, {}, FileList(site.Path())});
+                        for (const auto& message : ui.messages)
+                            traces.back().messages.push_back(message.text);
+                    }
+                });
+            }
+            return traces;
+        };
         std::vector<RunTrace> traces;
-        for (int cores : {1, 2}) {
-            OnCores(cores, [&] {
-                for (int run = 0; run < 30; ++run) {
-                    c.beforeRun(site);
-                    const PublishOutcome outcome = PublishAgain();
-                    traces.push_back({outcome, {}, FileList(site.Path())});
-                    for (const auto& message : ui.messages)
-                        traces.back().messages.push_back(message.text);
-                }
-            });
+        if (asNobody) {
+            const std::optional<std::string> text =
+                AsNobody([&]() -> std::optional<std::string> { return Encoded(runAll()); });
+            if (!text) {
+                ADD_FAILURE() << "the runs as nobody did not come back";
+                continue;
+            }
+            traces = Decoded(*text);
+        } else {
+            traces = runAll();
         }
-        EXPECT_EQ(traces[0].outcome, c.outcome) << c.name;
+        ASSERT_EQ(traces.size(), 60u);
+        EXPECT_EQ(traces[0].outcome, c.outcome);
+        EXPECT_EQ(traces[0].messages, c.messages(site));
         EXPECT_TRUE(std::all_of(traces.begin(), traces.end(),
-                                [&](const RunTrace& trace) { return trace == traces[0]; }))
-            << c.name;
-        EXPECT_TRUE(fs::is_regular_file(site / "tLoom/toc2.htm")) << c.name;
-        EXPECT_TRUE(fs::is_regular_file(site / "tLoom/toc1.htm")) << c.name;
-        ASSERT_EQ(traces[0].messages.size(), c.failed.size()) << c.name;
-        for (std::size_t i = 0; i < c.failed.size(); ++i)
-            EXPECT_EQ(traces[0].messages[i],
-                      FailureText(site / ("tLoom/" + c.failed[i]), i < 2 ? "TOC" : "frame"))
-                << c.name;
+                                [&](const RunTrace& trace) { return trace == traces[0]; }));
+        EXPECT_TRUE(fs::is_regular_file(site / "tLoom/toc2.htm"));
+        EXPECT_TRUE(fs::is_regular_file(site / "tLoom/toc1.htm"));
+        if (*c.lockedFolder) {
+            // What the runs could not see: nothing was made there.
+            fs::permissions(site / c.lockedFolder, fs::perms::owner_all);
+            EXPECT_EQ(FileList(site / c.lockedFolder), Files{"p.htm"});
+        }
     }
+}
+
+// The rows of a table of contents below its sitemap, each as its connector
+// picture and its address: "child1 ../../tLoom/b/dir.htm".
+std::vector<std::string> TocRows(const std::string& page)
+{
+    std::vector<std::string> rows;
+    const std::string rowStart = "<tr>\r\n";
+    for (std::size_t at = page.find(rowStart); at != std::string::npos;
+         at = page.find(rowStart, at + 1)) {
+        const std::string row = page.substr(at, page.find("</tr>", at) - at);
+        std::string connector;
+        for (const std::string motif : {"tnImages/child", "tnImages/horizontal"}) {
+            const std::size_t found = row.find(motif);
+            if (found != std::string::npos) {
+                const std::size_t name = found + std::string("tnImages/").size();
+                connector = row.substr(name, row.find(".gif", name) - name);
+            }
+        }
+        const std::string linkStart = "<a href = \"";
+        const std::size_t link = row.find(linkStart) + linkStart.size();
+        rows.push_back(connector + " " + row.substr(link, row.find('"', link) - link));
+    }
+    return rows;
 }
 
 TEST_F(PublishDriverTest, ATableOfContentsOpensOnlyItsOwnFolder)
@@ -707,14 +855,21 @@ TEST_F(PublishDriverTest, ATableOfContentsOpensOnlyItsOwnFolder)
     settings.HomePage = "";
     ASSERT_EQ(OpenAndPublish(), PublishOutcome::Published);
 
-    // Each folder's table of contents lists its own pages, never those of
-    // the sibling met before or after it.
-    const std::string first = ReadBytes(folder / "tLoom/a/toc1.htm");
-    const std::string second = ReadBytes(folder / "tLoom/b/toc1.htm");
-    EXPECT_TRUE(Contains(first, "tLoom/a/one_htm.htm"));
-    EXPECT_FALSE(Contains(first, "tLoom/b/two_htm.htm"));
-    EXPECT_TRUE(Contains(second, "tLoom/b/two_htm.htm"));
-    EXPECT_FALSE(Contains(second, "tLoom/a/one_htm.htm"));
+    // Each folder's table of contents opens that folder alone, in its place:
+    // the sibling met before or after it is a closed row, its pages unlisted.
+    using Rows = std::vector<std::string>;
+    const std::string a = "horizontal1 ../../tLoom/a/dir.htm";
+    const std::string b = "horizontal1 ../../tLoom/b/dir.htm";
+    const std::string openA = "child1 ../../tLoom/a/dir.htm";
+    const std::string openB = "child1 ../../tLoom/b/dir.htm";
+    const std::pair<const char*, Rows> pages[] = {
+        {"tLoom/a/toc1.htm", {openA, "horizontal2 ../../tLoom/a/one_htm.htm", b}},
+        {"tLoom/a/toc2.htm", {openA, "horizontal2 ../../content/a/one.htm", b}},
+        {"tLoom/b/toc1.htm", {a, openB, "horizontal2 ../../tLoom/b/two_htm.htm"}},
+        {"tLoom/b/toc2.htm", {a, openB, "horizontal2 ../../content/b/two.htm"}},
+    };
+    for (const auto& [page, rows] : pages)
+        EXPECT_EQ(TocRows(ReadBytes(folder / page)), rows) << page;
 }
 
 // --- pages that fail ---

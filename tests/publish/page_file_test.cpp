@@ -202,6 +202,37 @@ TEST(PageWriterTest, AnExceptionWhileStoringInTheBackgroundLosesOnlyThatPage)
     EXPECT_FALSE(Exists(folder / "p40.htm"));
 }
 
+TEST(PageWriterTest, WhenTheBackgroundThreadItselfFailsTheCallerStoresWhatItLeft)
+{
+    // The thread ends as it takes up its first batch: while the caller
+    // waits for it at the end, or while the caller goes on writing.
+    for (const bool writeOn : {false, true}) {
+        SCOPED_TRACE(writeOn);
+        TempFolder folder;
+        ScriptedStore store;
+        store.endBackgroundThread = true;
+        const std::string lost[] = {folder / "missing/first.htm", folder / "missing/later.htm"};
+        PageWriter writer(&store);
+        writer.WriteInBackground();
+        WritePages(writer, folder / "p", 0, 10);
+        writer.Write(lost[0], "frame", Composing("text\n"));
+        WritePages(writer, folder / "p", 10, 21);
+        int pages = 31;
+        if (writeOn) {
+            store.WaitUntilEnded();
+            WritePages(writer, folder / "p", 31, 50);
+            writer.Write(lost[1], "TOC", Composing("text\n"));
+            WritePages(writer, folder / "p", 81, 50);
+            pages = 131;
+        }
+
+        EXPECT_EQ(PathsOf(writer.Finish()),
+                  std::vector<std::string>(std::begin(lost), std::begin(lost) + (writeOn ? 2 : 1)));
+        for (int i = 0; i < pages; ++i)
+            EXPECT_EQ(ReadBytes(folder / ("p" + std::to_string(i) + ".htm")), "page\r\n") << i;
+    }
+}
+
 TEST(PageWriterTest, APageWithExactlyTheBytesToWriteIsLeftUntouched)
 {
     namespace fs = std::filesystem;

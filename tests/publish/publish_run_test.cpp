@@ -60,7 +60,7 @@ TEST_F(PublishRunTest, APageWrittenTwiceKeepsItsLaterTextWhateverThreadStoresIt)
     const std::string twice = Output("twice.htm");
     ScriptedStore store;
     store.holdFirst = twice;
-    PublishRun run(folder / "tLoom", &store);
+    PublishRun run(&store);
     run.WriteInBackground();
     WritePages(run, "a", 0, 31);
     run.WriteOutputPage(twice, "frame", Composing("first\n"));
@@ -84,7 +84,7 @@ TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
         const std::string lost = Output("lost.htm");
         ScriptedStore store;
         store.failures = {{twice, 1}, {lost, 2}};
-        PublishRun run(folder / "tLoom", &store);
+        PublishRun run(&store);
         if (background)
             run.WriteInBackground();
         run.WriteOutputPage(twice, "frame", Composing("first\n"));
@@ -126,7 +126,8 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
             site.MakeFile(before);
         else
             site.MakeFolder(before);
-        PublishRun run(site / "tLoom");
+        PublishRun run;
+        run.MakeOutputFolder(site / "tLoom");
         run.WriteInBackground();
         run.WriteOutputPage(site / "tLoom/toc1.htm", "TOC", Composing("page\n"));
         const PublishReport report = run.Finish();
@@ -142,7 +143,7 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
 TEST_F(PublishRunTest, APageAndAFolderAtOnePathGoTheWayTheWalkMetThem)
 {
     // A page first: the folder is not made, and its pages fail.
-    PublishRun run(folder / "tLoom");
+    PublishRun run;
     run.WriteInBackground();
     run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("root\n"));
     run.MakeOutputFolder(Output("toc2.htm"));
@@ -161,13 +162,49 @@ TEST_F(PublishRunTest, APageAndAFolderAtOnePathGoTheWayTheWalkMetThem)
     EXPECT_EQ(report.failures[1].path, Output("a_htm.htm"));
 }
 
+TEST_F(PublishRunTest, AStaleFolderAtAPageGoesBeforeTheFolderMetLaterIsRefused)
+{
+    // An earlier run left a folder where the root's table of contents goes;
+    // a content folder of that name comes later in the walk. The page is
+    // held on the background thread while the caller stores the folder's
+    // pages itself: stored as they come, they would land in the old folder
+    // and be swept away with it once the page is stored.
+    folder.MakeFolder("tLoom/toc2.htm");
+    ScriptedStore store;
+    store.holdFirst = Output("toc2.htm");
+    PublishRun run(&store);
+    run.WriteInBackground();
+    run.MakeOutputFolder(folder / "tLoom");
+    run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("root\n"));
+    WritePages(run, "a", 0, 31);
+    store.WaitUntilHeld();
+    WritePages(run, "b", 0, 32);
+    run.MakeOutputFolder(Output("toc2.htm"));
+    const std::vector<std::string> refused = {Output("toc2.htm/toc2.htm"),
+                                              Output("toc2.htm/toc1.htm"),
+                                              Output("toc2.htm/dir.htm")};
+    for (const std::string& page : refused)
+        run.WriteOutputPage(page, page == refused[2] ? "frame" : "TOC", Composing("folder\n"));
+    WritePages(run, "c", 0, 40);
+
+    const PublishReport report = FinishAndSweep(run);
+
+    EXPECT_EQ(ReadBytes(Output("toc2.htm")), "root\r\n");
+    ASSERT_EQ(report.failures.size(), refused.size());
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_EQ(report.failures[i].path, refused[i]);
+    EXPECT_EQ(report.pagesWritten, 1u + 31 + 32 + 40);
+    ASSERT_EQ(ui.messages.size(), refused.size());
+    EXPECT_EQ(ui.messages[2].text, FailureText(refused[2], "frame"));
+}
+
 TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
 {
     SKIP_WITHOUT(PosixStep::SymbolicLinks);
     folder.MakeFile("elsewhere/notes.htm", "mine");
     fs::create_directory_symlink(folder / "elsewhere", Output("toc2.htm"));
     fs::create_symlink(folder / "elsewhere/notes.htm", Output("dir.htm"));
-    PublishRun run(folder / "tLoom");
+    PublishRun run;
     run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("page\n"));
     run.WriteOutputPage(Output("dir.htm"), "frame", Composing("page\n"));
 
@@ -184,7 +221,7 @@ TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
 TEST_F(PublishRunTest, ARunThatEndsEarlyStoresWhatItComposedAndReportsWhatFailed)
 {
     {
-        PublishRun run(folder / "tLoom");
+        PublishRun run;
         run.WriteInBackground();
         WritePages(run, "page", 0, 40);
         run.WriteOutputPage(folder / "missing/lost.htm", "frame", Composing("page\n"));

@@ -1,8 +1,8 @@
 // A page store for the writer's tests: it stores to disk as a run does, but
 // can hold the first store of one page on the background thread until the
-// caller waits for that thread, and fail or throw at chosen pages. With it a
-// test forces the order in which the two threads store, whatever the
-// machine's timing.
+// caller waits for that thread, fail or throw at chosen pages, and end the
+// background thread itself. With it a test forces the order in which the two
+// threads store, whatever the machine's timing.
 #pragma once
 
 #include "publish/page_file.h"
@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,9 @@ public:
     std::map<std::string, int> failures;
     // A store of this path throws.
     std::string throwAt;
+    // The background thread runs out of memory as it takes up its first
+    // batch, outside the store of any page.
+    bool endBackgroundThread = false;
 
     WriteOutcome Store(TextFileWriter& file, const std::string& path, const std::string& text,
                        WriteMode mode) override
@@ -50,6 +54,25 @@ public:
         released.wait(guard, [this] { return held; });
     }
 
+    void TakingUpBatch() override
+    {
+        if (!endBackgroundThread)
+            return;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            ended = true;
+            released.notify_all();
+        }
+        throw std::bad_alloc();
+    }
+
+    // Returns once the background thread is ending.
+    void WaitUntilEnded()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        released.wait(guard, [this] { return ended; });
+    }
+
     void BeforeWaiting() override
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -62,4 +85,5 @@ private:
     std::condition_variable released;
     bool held = false;
     bool waiting = false;
+    bool ended = false;
 };

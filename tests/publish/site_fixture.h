@@ -38,5 +38,5 @@ protected:
     }
 
     // Stores its pages at once: what a test writes is on disk when it reads.
-    PublishRun run{folder / "tLoom"};
+    PublishRun run;
 };

@@ -3,7 +3,6 @@
 #ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -71,42 +70,5 @@ FileSizeLimit::~FileSizeLimit()
     limit.rlim_cur = saved;
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previousHandler);
-}
-#endif
-
-#ifdef _WIN32
-std::optional<std::string> AsNobody(const std::function<std::string()>&, const std::string&)
-{
-    return std::nullopt;
-}
-#else
-std::optional<std::string> AsNobody(const std::function<std::string()>& work,
-                                    const std::string& unreadable)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const uid_t nobody = 65534;
-        if (setgid(nobody) != 0 || setuid(nobody) != 0 || access(unreadable.c_str(), R_OK) == 0)
-            _exit(2);
-        const std::string text = work();
-        const bool written = write(channel[1], text.data(), text.size()) ==
-                             static_cast<ssize_t>(text.size());
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
-        return std::nullopt;
-    return text;
 }
 #endif

@@ -42,12 +42,6 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
-// Runs work in a child process as the user nobody, so that permissions bind
-// even where the tests run as root: the text work returns, or nothing where
-// the rights cannot be dropped or the folder unreadable stays readable.
-std::optional<std::string> AsNobody(const std::function<std::string()>& work,
-                                    const std::string& unreadable);
-
 // Skips the test, saying why, where this system cannot take step.
 #define SKIP_WITHOUT(step)                                                                         \
     do {                                                                                           \
