@@ -3,8 +3,7 @@
 #include "project/project.h"
 
 #include "model/settings.h"
-#include "support/recording_ui.h"
-#include "support/temp_folder.h"
+#include "project/project_folder_test.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +11,7 @@
 
 namespace {
 
-class HomePageTest : public ::testing::Test {
-protected:
-    RecordingUi ui;
-    TempFolder folder;
-    tnProject project;
-    tnNode& root = project.Root;
-    tnSettings& settings = project.Settings;
-};
+using HomePageTest = ProjectFolderTest;
 
 // Only a project made here prefers its index page: an opened or saved one
 // falls back on its first exposed child, as it always has.
