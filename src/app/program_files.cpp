@@ -41,7 +41,7 @@ std::string ShippedImageSet()
 
 std::string ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings)
 {
-    if (outcome != PublishOutcome::Published && outcome != PublishOutcome::PagesFailed)
+    if (!WentAhead(outcome))
         return "";
     return ProvideImageSet(settings, ShippedImageSet());
 }

@@ -257,8 +257,7 @@ void CMainFrame::Execute(int command)
 // once it has been read.
 void CMainFrame::ShowPublished(const PublishReport& report)
 {
-    if (report.outcome != PublishOutcome::Published &&
-        report.outcome != PublishOutcome::PagesFailed)
+    if (!WentAhead(report.outcome))
         return;
     std::string told = PublishedPagesText(report) + ".";
     if (!report.nothingPublished.empty())

@@ -16,8 +16,7 @@ PublishReport AfterRun(tnProject& project, bool interactive, const std::string& 
                        PublishReport report, bool showTree)
 {
     project.Settings.HomePage = homePage;
-    const bool wentAhead = report.outcome == PublishOutcome::Published ||
-                           report.outcome == PublishOutcome::PagesFailed;
+    const bool wentAhead = WentAhead(report.outcome);
     if (!wentAhead)
         // The form and tree as they were.
         project.Refresh(REFRESH_REINDEX | REFRESH_TREE);

@@ -20,6 +20,12 @@ enum class PublishOutcome {
     Refused,     // before anything was deleted or written
 };
 
+// Whether a run with that outcome went ahead and wrote the site.
+inline bool WentAhead(PublishOutcome outcome)
+{
+    return outcome == PublishOutcome::Published || outcome == PublishOutcome::PagesFailed;
+}
+
 // What a run tells its caller when it ends.
 struct PublishReport {
     PublishOutcome outcome = PublishOutcome::Published;
