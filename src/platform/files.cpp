@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -241,6 +242,40 @@ bool CreateFolder(const std::string& path, std::error_code& why)
     return false;
 }
 
+namespace {
+
+std::int64_t Nanoseconds(const timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+FileStamp StampOf(const struct stat& status)
+{
+    return {static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+            Nanoseconds(status.st_ctim)};
+}
+
+} // namespace
+
+bool ReadFileStamp(const std::string& path, FileStamp& stamp)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return false;
+    stamp = StampOf(status);
+    return true;
+}
+
+std::string UserCacheFolder()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    // A relative one is ignored, as the XDG base directory rules have it.
+    if (cache && cache[0] == '/')
+        return cache;
+    const char* home = std::getenv("HOME");
+    return home && home[0] ? std::string(home) + "/.cache" : std::string();
+}
+
 FolderLock::FolderLock(const std::string& folder, const Busy& busy)
 {
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -275,16 +310,14 @@ namespace {
 #ifndef _WIN32
 // A file of its own to write over: a link at path, symbolic or hard, is
 // replaced by a new file rather than written through to what it shares.
-// size tells how long the file is.
-int OpenOwnFile(const std::string& path, off_t& size)
+// status tells how long the file is (0 for a new one) and when it was
+// last written.
+int OpenOwnFile(const std::string& path, struct stat& status)
 {
     int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    struct stat status {};
-    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
-        size = status.st_size;
+    if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1)
         return file;
-    }
-    size = 0;
+    status = {};
     if (file < 0 && errno != ELOOP)
         return -1;
     if (file >= 0)
@@ -313,8 +346,9 @@ bool HoldsExactly(int file, off_t size, std::string_view bytes)
 }
 
 // Whether path is a regular file of its own (no link to it, symbolic or
-// hard) that holds exactly bytes.
-bool FileHoldsExactly(const std::string& path, std::string_view bytes)
+// hard) that holds exactly bytes; stamp, when given, receives its stamp.
+bool FileHoldsExactly(const std::string& path, std::string_view bytes,
+                      std::optional<FileStamp>* stamp)
 {
     const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0)
@@ -323,6 +357,8 @@ bool FileHoldsExactly(const std::string& path, std::string_view bytes)
     const bool same = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
                       status.st_nlink == 1 && HoldsExactly(file, status.st_size, bytes);
     close(file);
+    if (same && stamp)
+        *stamp = StampOf(status);
     return same;
 }
 
@@ -332,19 +368,27 @@ bool FileHoldsExactly(const std::string& path, std::string_view bytes)
 // flush a file emptied and rewritten at once when it is closed, which costs
 // more than all the rest of the write. A file that could not be written
 // completely is removed, as it would be missing had it been created anew.
-WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
+WriteOutcome WriteBytes(const std::string& path, std::string_view bytes,
+                        std::optional<FileStamp>* stamp)
 {
-    off_t oldSize = 0;
-    const int file = OpenOwnFile(path, oldSize);
+    struct stat status {};
+    const int file = OpenOwnFile(path, status);
     if (file < 0)
         return WriteOutcome::Failed;
+    const off_t oldSize = status.st_size;
     // An empty text is never compared: the open may have just made the file.
     if (!bytes.empty() && HoldsExactly(file, oldSize, bytes)) {
         close(file);
+        if (stamp)
+            *stamp = StampOf(status);
         return WriteOutcome::Unchanged;
     }
     const off_t size = static_cast<off_t>(bytes.size());
     const bool complete = WriteAll(file, bytes) && (oldSize <= size || ftruncate(file, size) == 0);
+    // The time of the last write, taken on the file just written rather than
+    // looked up again by path.
+    if (complete && stamp && fstat(file, &status) == 0)
+        *stamp = StampOf(status);
     if (close(file) == 0 && complete)
         return WriteOutcome::Written;
     unlink(path.c_str());
@@ -383,16 +427,18 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
 }
 
-WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode,
+                            std::optional<FileStamp>* stamp)
 {
     if (mode == WriteMode::Truncate)
-        return WriteBytes(path, bytes);
-    if (mode == WriteMode::Replace && FileHoldsExactly(path, bytes))
+        return WriteBytes(path, bytes, stamp);
+    if (mode == WriteMode::Replace && FileHoldsExactly(path, bytes, stamp))
         return WriteOutcome::Unchanged;
     const std::string temporary = TemporaryBeside(path);
     WriteOutcome outcome = WriteOutcome::Failed;
     std::error_code error;
-    if (WriteBytes(temporary, bytes) != WriteOutcome::Failed) {
+    // A move keeps the file's stamp.
+    if (WriteBytes(temporary, bytes, stamp) != WriteOutcome::Failed) {
         if (mode == WriteMode::Create) {
             outcome = MoveIntoPlace(temporary, path);
         } else {
@@ -438,7 +484,7 @@ std::string_view TextFileWriter::WithCarriageReturns(const std::string& text)
 }
 
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
-                                   WriteMode mode)
+                                   WriteMode mode, std::optional<FileStamp>* stamp)
 {
-    return WriteFileBytes(path, WithCarriageReturns(text), mode);
+    return WriteFileBytes(path, WithCarriageReturns(text), mode, stamp);
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <functional>
@@ -641,11 +642,10 @@ FolderLock::~FolderLock()
     }
 }
 
-WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
+namespace {
+
+WriteOutcome WriteWideBytes(const std::wstring& wide, std::string_view bytes, WriteMode mode)
 {
-    if (IsReservedWindowsName(LastName(path)))
-        return WriteOutcome::Failed;
-    const std::wstring wide = SystemPath(path);
     if (mode == WriteMode::Truncate)
         return WriteBytes(wide, bytes);
     if (mode == WriteMode::Replace && FileHoldsExactly(wide, bytes))
@@ -665,4 +665,44 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
     }
     DeleteFileW(temporary.c_str());
     return outcome;
+}
+
+} // namespace
+
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode,
+                            std::optional<FileStamp>* stamp)
+{
+    if (IsReservedWindowsName(LastName(path)))
+        return WriteOutcome::Failed;
+    const WriteOutcome outcome = WriteWideBytes(SystemPath(path), bytes, mode);
+    // Asked once the file is closed: the system may set its time as late as
+    // that.
+    FileStamp found;
+    if (stamp && (outcome == WriteOutcome::Written || outcome == WriteOutcome::Unchanged) &&
+        ReadFileStamp(path, found))
+        *stamp = found;
+    return outcome;
+}
+
+bool ReadFileStamp(const std::string& path, FileStamp& stamp)
+{
+    Handle file(OpenItself(SystemPath(path)));
+    FILE_BASIC_INFO times{};
+    FILE_STANDARD_INFO standard{};
+    if (!file.IsOpen() ||
+        !GetFileInformationByHandleEx(file.value, FileBasicInfo, &times, sizeof times) ||
+        !GetFileInformationByHandleEx(file.value, FileStandardInfo, &standard, sizeof standard) ||
+        (times.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        standard.NumberOfLinks != 1)
+        return false;
+    stamp.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
+    stamp.modified = times.LastWriteTime.QuadPart;
+    stamp.changed = times.ChangeTime.QuadPart;
+    return true;
+}
+
+std::string UserCacheFolder()
+{
+    const wchar_t* folder = _wgetenv(L"LOCALAPPDATA");
+    return folder ? Utf8(folder, static_cast<int>(wcslen(folder))) : std::string();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -14,7 +15,8 @@ std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code&
 
 // Writes bytes to path as mode says (TextFileWriter::Write without the line
 // ends' conversion).
-WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode);
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode,
+                            std::optional<FileStamp>* stamp);
 
 // Whether name cannot be a file of its own on Windows: a reserved device name
 // (CON, NUL, COM1, ...), with or without an extension, or a name ending in a
