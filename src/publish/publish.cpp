@@ -8,6 +8,7 @@
 #include "publish/completeness.h"
 #include "publish/frameset.h"
 #include "publish/messages.h"
+#include "publish/page_record.h"
 #include "publish/safety.h"
 #include "publish/toc.h"
 
@@ -17,7 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
 
 // The home framesets of earlier runs, but the one this run wrote.
 void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& written)
@@ -74,15 +74,18 @@ void PublishHomePages(PublishRun& run, const tnNode& node, int kind)
 }
 
 // Writes every page of the site, then deletes the previous run's pages that
-// did not come back.
+// did not come back, and records what it wrote for the next run.
 PublishReport WriteSite(const tnNode& root)
 {
     WaitCursor wait;
     const tnSettings& settings = root.Site->Settings;
     const std::string output = settings.GetOutputFolder();
     const bool outputExisted = KindAt(output) != PathKind::Nothing;
+    const std::string recordFile = PageRecordFile(settings);
+    const DigestValue runDigest = RunDigest(settings);
+    const PageRecord last = PageRecord::Load(recordFile, runDigest);
     // Pages that come back are written over, not deleted first.
-    PublishRun run;
+    PublishRun run(nullptr, &last);
     run.WriteInBackground();
     PublishNode(run, root);
     PublishReport report = run.Finish();
@@ -90,6 +93,8 @@ PublishReport WriteSite(const tnNode& root)
     // An output folder this run created holds nothing but its pages.
     if (outputExisted || !report.failures.empty())
         RemoveGeneratedPages(output, run.PagesToKeep());
+    // A record that cannot be saved costs the next run time, never a byte.
+    run.Record().Save(recordFile, runDigest);
     return report;
 }
 

@@ -3,11 +3,14 @@
 #include "model/node.h"
 #include "model/site.h"
 #include "model/html_text.h"
+#include "model/rules.h"
+#include "publish/digest.h"
 #include "publish/page_file.h"
 #include "publish/publish_run.h"
 
 #include <charconv>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,54 @@ void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool 
     }
 }
 
+// What a table of contents shows of folder's children, the rows of its
+// pages and folders, whatever row of them is opened: all that reaches their
+// text but the run's prefix, the settings and the place of the folder.
+DigestValue ComputeRowsDigest(const tnNode& folder)
+{
+    Digest rows;
+    for (const auto& child : folder.Children) {
+        const int kind = child->GetKind();
+        if (!Kind::IsPageOrFolder(kind))
+            continue;
+        rows.Add(static_cast<std::uint64_t>(kind))
+            .Add(child->Name)
+            .Add(child->Extension)
+            .Add(static_cast<std::uint64_t>(child->IsFolder))
+            .Add(child->Title)
+            .Add(child->HasNodeRule(TitleMap))
+            .Add(static_cast<std::uint64_t>(child->IsLastExposedChild))
+            .Add(static_cast<std::uint64_t>(child->HasNoExposedChildren))
+            .Add(static_cast<std::uint64_t>(child->Depth));
+    }
+    return rows.Value();
+}
+
+const DigestValue& RowsDigest(PublishRun& run, const tnNode& folder)
+{
+    if (!run.RowsDigest(folder))
+        run.KeepRowsDigest(folder, ComputeRowsDigest(folder));
+    return *run.RowsDigest(folder);
+}
+
+// The page's inputs: the rows of every level it shows, the folder it is
+// opened at (which row of each level is opened, and the addresses of the
+// levels), where it links its pages and the prefix of its addresses.
+Digest TocInputs(PublishRun& run, const tnNode& folder, bool linkPagesToContent)
+{
+    Digest inputs;
+    inputs.Add("toc")
+        .Add(linkPagesToContent)
+        .Add(run.RelativePrefix)
+        .Add(folder.GetRelativePath("/"));
+    std::vector<const tnNode*> levels;
+    for (const tnNode* level = &folder; level; level = level->Parent)
+        levels.push_back(level);
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        inputs.Add(RowsDigest(run, **level));
+    return inputs;
+}
+
 } // namespace
 
 TocRows::TocRows(const PublishRun& run, const tnSettings& settings)
@@ -113,9 +164,8 @@ TocRows::TocRows(const PublishRun& run, const tnSettings& settings)
 void WriteTocPage(PublishRun& run, const tnNode& folder, bool linkPagesToContent,
                   const std::string& target)
 {
-    run.WriteOutputPage(target, "TOC", [&](std::string& out) {
-        WriteTocBody(run, folder, out, linkPagesToContent);
-    });
+    run.WriteOutputPage(target, "TOC", TocInputs(run, folder, linkPagesToContent),
+                        [&](std::string& out) { WriteTocBody(run, folder, out, linkPagesToContent); });
 }
 
 void WriteTocBody(PublishRun& run, const tnNode& folder, std::string& out,
