@@ -146,6 +146,11 @@ std::vector<PageFailure> PageWriter::Finish()
 {
     Flush();
     StopWorker();
+    // What comes after the pages (the record of the run) has their memory.
+    spareBuffers = {};
+    text = {};
+    file = {};
+    workerFile = {};
     std::sort(failures.begin(), failures.end(),
               [](const PageFailure& a, const PageFailure& b) { return a.number < b.number; });
     return std::exchange(failures, {});

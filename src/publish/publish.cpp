@@ -83,7 +83,8 @@ PublishReport WriteSite(const tnNode& root)
     const bool outputExisted = KindAt(output) != PathKind::Nothing;
     const std::string recordFile = PageRecordFile(settings);
     const DigestValue runDigest = RunDigest(settings);
-    const PageRecord last = PageRecord::Load(recordFile, runDigest);
+    // Without the output folder no page of the record is there to vouch for.
+    const PageRecord last = outputExisted ? PageRecord::Load(recordFile, runDigest) : PageRecord();
     // Pages that come back are written over, not deleted first.
     PublishRun run(nullptr, &last);
     run.WriteInBackground();
