@@ -114,20 +114,15 @@ bool PublishRun::OnTocPath(const tnNode& node) const
     return MarkedAt(tocPath, node);
 }
 
-const DigestValue* PublishRun::RowsDigest(const tnNode& folder) const
+TocLevel& PublishRun::TocLevelOf(const tnNode& folder)
 {
     const auto depth = static_cast<std::size_t>(folder.Depth);
-    return depth < rowsDigests.size() && rowsDigests[depth].first == &folder
-               ? &rowsDigests[depth].second
-               : nullptr;
-}
-
-void PublishRun::KeepRowsDigest(const tnNode& folder, const DigestValue& digest)
-{
-    const auto depth = static_cast<std::size_t>(folder.Depth);
-    if (rowsDigests.size() <= depth)
-        rowsDigests.resize(depth + 1);
-    rowsDigests[depth] = {&folder, digest};
+    if (tocLevels.size() <= depth)
+        tocLevels.resize(depth + 1);
+    TocLevel& level = tocLevels[depth];
+    if (level.folder != &folder)
+        level = {&folder, std::nullopt, {}};
+    return level;
 }
 
 void PublishRun::MakeOutputFolder(const std::string& path)

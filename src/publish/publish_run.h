@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,6 +52,24 @@ struct PublishReport {
 // many of them this run changed.
 std::string PublishedPagesText(const PublishReport& report);
 
+// The rows of a folder's children as a table of contents shows them while
+// none of them is opened, for one prefix of the addresses and one target of
+// the pages' links: one text, and where each child's row ends in it.
+struct TocRowsText {
+    std::string prefix;
+    bool linkPagesToContent = false;
+    std::string text;
+    std::vector<std::size_t> ends; // by child
+};
+
+// What the tables of contents of a run share about one folder: the digest
+// of its children's rows and their texts.
+struct TocLevel {
+    const tnNode* folder = nullptr;
+    std::optional<DigestValue> rowsDigest;
+    std::vector<TocRowsText> rows;
+};
+
 class PublishRun {
 public:
     // store: where pages go; by default, to the disk. last: the record of
@@ -72,11 +91,9 @@ public:
     // folders above it, but the root, are drawn emphasized.
     void OpenTocAt(const tnNode& folder);
     bool OnTocPath(const tnNode& node) const;
-    // The digest of what a table of contents shows of folder's children,
-    // once a page of the run has made it: kept while the walk is in the
-    // folder, nullptr before.
-    const DigestValue* RowsDigest(const tnNode& folder) const;
-    void KeepRowsDigest(const tnNode& folder, const DigestValue& digest);
+    // What the tables of contents of the run share about folder, kept
+    // while the walk is in it: one level of the run's.
+    TocLevel& TocLevelOf(const tnNode& folder);
 
     // --- the pages ---
     // Pages stored from here on go to disk on a second thread.
@@ -143,7 +160,7 @@ private:
     // each at its depth.
     std::vector<const tnNode*> walk;
     std::vector<const tnNode*> tocPath;
-    std::vector<std::pair<const tnNode*, DigestValue>> rowsDigests; // by depth
+    std::vector<TocLevel> tocLevels; // by depth
 };
 
 // Deletes the ".htm" and ".html" pages below folder but those to keep, never

@@ -8,6 +8,7 @@
 #include "publish/page_file.h"
 #include "publish/publish_run.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <vector>
@@ -83,21 +84,50 @@ const std::string& RowLink(TocRows& rows, const tnNode& row, bool linkToContent)
     return link;
 }
 
+// The rows of folder's children with no row opened, made once for each
+// prefix of the run and target of the pages' links: most tables of
+// contents of a site repeat the rows of the levels above them.
+const TocRowsText& RowsText(TocRows& rows, const tnNode& folder, bool linkPagesToContent)
+{
+    TocLevel& level = rows.run.TocLevelOf(folder);
+    for (const TocRowsText& text : level.rows)
+        if (text.linkPagesToContent == linkPagesToContent && text.prefix == rows.prefix)
+            return text;
+    TocRowsText& made = level.rows.emplace_back();
+    made.prefix = rows.prefix;
+    made.linkPagesToContent = linkPagesToContent;
+    for (const auto& child : folder.Children) {
+        WriteTreeRow(rows, *child, made.text, false, linkPagesToContent && !child->IsFolder, false);
+        made.ends.push_back(made.text.size());
+    }
+    return made;
+}
+
 // The rows of one level: those up to and including the opened child when
-// upper, those after it when lower.
+// upper, those after it when lower. The opened child's row is its own.
 void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
                     bool lower)
 {
-    bool passedOpened = false;
-    for (const auto& child : folder.Children) {
-        if (rows.run.OnPublishPath(*child)) {
-            passedOpened = true;
-            if (upper)
-                WriteTreeRow(rows, *child, out, !child->HasNoExposedChildren, false);
-        } else if (passedOpened ? lower : upper) {
-            WriteTreeRow(rows, *child, out, false, false);
-        }
+    const TocRowsText& text = RowsText(rows, folder, false);
+    const auto& children = folder.Children;
+    const auto opened = std::find_if(children.begin(), children.end(), [&rows](const auto& child) {
+        return rows.run.OnPublishPath(*child);
+    });
+    if (opened == children.end()) {
+        if (upper)
+            out += text.text;
+        return;
     }
+    const auto at = static_cast<std::size_t>(opened - children.begin());
+    const std::size_t start = at == 0 ? 0 : text.ends[at - 1];
+    if (upper) {
+        out.append(text.text, 0, start);
+        const tnNode& child = **opened;
+        WriteTreeRow(rows, child, out, !child.HasNoExposedChildren, false,
+                     rows.run.OnTocPath(child));
+    }
+    if (lower)
+        out.append(text.text, text.ends[at], std::string::npos);
 }
 
 // What a table of contents shows of folder's children, the rows of its
@@ -125,9 +155,10 @@ DigestValue ComputeRowsDigest(const tnNode& folder)
 
 const DigestValue& RowsDigest(PublishRun& run, const tnNode& folder)
 {
-    if (!run.RowsDigest(folder))
-        run.KeepRowsDigest(folder, ComputeRowsDigest(folder));
-    return *run.RowsDigest(folder);
+    TocLevel& level = run.TocLevelOf(folder);
+    if (!level.rowsDigest)
+        level.rowsDigest = ComputeRowsDigest(folder);
+    return *level.rowsDigest;
 }
 
 // The page's inputs: the rows of every level it shows, the folder it is
@@ -150,7 +181,7 @@ Digest TocInputs(PublishRun& run, const tnNode& folder, bool linkPagesToContent)
 
 } // namespace
 
-TocRows::TocRows(const PublishRun& run, const tnSettings& settings)
+TocRows::TocRows(PublishRun& run, const tnSettings& settings)
     : run(run), prefix(run.RelativePrefix)
 {
     cellStart = "<td width=";
@@ -195,20 +226,16 @@ void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, boo
         WriteSiblingRows(rows, *folder.Parent, out, false, true);
 }
 
+// No row of a folder's own children is opened: the table of contents is
+// opened at the folder.
 void WriteChildRows(TocRows& rows, const tnNode& folder, std::string& out,
                     bool linkPagesToContent)
 {
-    for (const auto& child : folder.Children) {
-        const int kind = child->GetKind();
-        if (kind == Kind::ExposedFolder)
-            WriteTreeRow(rows, *child, out, false, false);
-        else if (kind == Kind::ExposedFile)
-            WriteTreeRow(rows, *child, out, false, linkPagesToContent);
-    }
+    out += RowsText(rows, folder, linkPagesToContent).text;
 }
 
 void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool childConnector,
-                  bool linkToContent)
+                  bool linkToContent, bool opened)
 {
     const int kind = row.GetKind();
     if (kind != Kind::ExposedFolder && kind != Kind::ExposedFile)
@@ -222,7 +249,6 @@ void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool child
     out += "<td><a href = \"";
     AppendUrlPath(rows.prefix, RowLink(rows, row, linkToContent), out);
     out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
-    const bool opened = rows.run.OnTocPath(row);
     out += opened ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
     out += "<nobr>";
     AppendTitleHtml(row, row.Title, out);
