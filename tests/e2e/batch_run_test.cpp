@@ -64,6 +64,26 @@ TEST_F(BatchRunTest, ARunThatPublishesNoPageSaysSoAndStillSucceeds)
         << run.errors;
 }
 
+TEST_F(BatchRunTest, AContentFolderWithAHiddenNameIsPublishedBesideAFolderOfItsName)
+{
+    if (const char* why = WhyWithout(PosixStep::DotNamesHidden))
+        GTEST_SKIP() << why;
+    // The inner folder of the same name is met first and ignored, as every
+    // folder with a hidden name is.
+    folder.MakeFile(".www/a.htm");
+    folder.MakeFile(".www/f/tnFolder.htm");
+    folder.MakeFile(".www/f/.www/b.htm");
+
+    const RunResult run = Tessarine({"-b", "-q", ".www"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_FALSE(Contains(run.errors, "Nothing is published")) << run.errors;
+    EXPECT_EQ(FileList(folder / "tLoom"),
+              (std::vector<std::string>{"a_htm.htm", "f/", "f/dir.htm", "f/toc1.htm",
+                                        "f/toc2.htm", "toc1.htm", "toc2.htm"}));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/a_htm.htm"), "SRC=\"../.www/a.htm\""));
+}
+
 TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsRun)
 {
     // As the example's project does, so that the workspace can be copied.
