@@ -90,7 +90,7 @@ int RunBatch(const std::string& fileName, BatchReport* report)
 BatchReport FinishBatch(const tnProject& project, PublishReport published)
 {
     BatchReport done;
-    done.imageSetLine = ProvideShippedImageSet(published.outcome, project.Settings);
+    done.imageSetLine = ProvideShippedImageSet(published, project.Settings);
     done.published = std::move(published);
     return done;
 }

@@ -18,7 +18,7 @@ std::string ProgramFolder();
 // installed one.
 std::string ShippedImageSet();
 
-// After a run that went ahead, gives the site the shipped image set where it
-// has none (ProvideImageSet). Returns the line to tell the user, "" when
-// there is nothing to tell.
-std::string ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings);
+// After a run that went ahead and published some page, gives the site the
+// shipped image set where it has none (ProvideImageSet). Returns the line to
+// tell the user, "" when there is nothing to tell.
+std::string ProvideShippedImageSet(const PublishReport& report, const tnSettings& settings);

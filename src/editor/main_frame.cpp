@@ -262,7 +262,7 @@ void CMainFrame::ShowPublished(const PublishReport& report)
     std::string told = PublishedPagesText(report) + ".";
     if (!report.nothingPublished.empty())
         told += " " + WithNamesAsTheyAre(report.nothingPublished);
-    const std::string imageSet = ProvideShippedImageSet(report.outcome, document.Project().Settings);
+    const std::string imageSet = ProvideShippedImageSet(report, document.Project().Settings);
     if (!imageSet.empty())
         told += " " + imageSet;
     ::SetStatusText(told);

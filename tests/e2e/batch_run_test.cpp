@@ -64,6 +64,32 @@ TEST_F(BatchRunTest, ARunThatPublishesNoPageSaysSoAndStillSucceeds)
         << run.errors;
 }
 
+TEST_F(BatchRunTest, ASiteWithoutAPageGetsNoImageSet)
+{
+    struct Case {
+        const char* file; // the content folder's only file
+        std::string said;
+    };
+    const Case cases[] = {
+        {"content/images/logo.gif",
+         "Nothing is published: every name in " + (folder / "content") + " is ignored.\n"},
+        // The content folder's own name is an ignored one.
+        {"images/home.htm", "Nothing is published: the name of the content folder " +
+                                (folder / "images") + " is among the ignored folders.\n"},
+    };
+    for (const Case& c : cases) {
+        folder.MakeFile(c.file);
+        const std::string contentFolder = fs::path(c.file).begin()->string();
+
+        const RunResult run = Tessarine({"-b", contentFolder});
+
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(Contains(run.errors, c.said)) << run.errors;
+        EXPECT_FALSE(fs::exists(fs::u8path(folder / "tnImages"))) << c.file;
+        fs::remove_all(fs::u8path(folder / contentFolder));
+    }
+}
+
 TEST_F(BatchRunTest, AContentFolderWithAHiddenNameIsPublishedBesideAFolderOfItsName)
 {
     if (const char* why = WhyWithout(PosixStep::DotNamesHidden))
