@@ -71,7 +71,17 @@ int ExitCodeOf(PublishOutcome outcome)
     return ExitPagesFailed;
 }
 
-int RunBatch(const std::string& fileName, BatchReport* report)
+// Before the display-page question, which then leaves out the folders just
+// ignored.
+void ApplyBatchCommands(tnProject& project, const BatchCommands& commands)
+{
+    if (commands.ignoreEmptyFolders)
+        IgnoreEmptyFolders(project, BoxKind::Plain);
+    if (commands.titlesFromPages)
+        TakeTitles(project, BoxKind::Plain);
+}
+
+int RunBatch(const std::string& fileName, BatchReport* report, const BatchCommands& commands)
 {
     tnProject project;
     if (!OpenStartProject(project, fileName))
@@ -81,6 +91,7 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     // publishes that index and need not read the folder a second time.
     const FolderLock siteLock = LockSite(project.Settings);
     project.InitialUpdate();
+    ApplyBatchCommands(project, commands);
     const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
     if (report)
         *report = done;
