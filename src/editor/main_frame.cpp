@@ -187,6 +187,8 @@ CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
         return {document.Recent().Path().has_value(), std::nullopt};
     case Command::CheckCompleteness:
     case Command::PublishWebSite:
+    case Command::TakeTitles:
+    case Command::IgnoreEmptyFolders:
         return {rootPresent, std::nullopt};
     case Command::LinkToTne:
         return {rootPresent, project.Settings.LinkToProductSite};
@@ -228,6 +230,12 @@ void CMainFrame::Execute(int command)
         break;
     case Command::LinkToTne:
         ToggleLinkToProductSite(project);
+        break;
+    case Command::TakeTitles:
+        TakeTitles(project, BoxKind::Information);
+        break;
+    case Command::IgnoreEmptyFolders:
+        IgnoreEmptyFolders(project, BoxKind::Information);
         break;
     case Command::ViewWebSite:
         OpenInBrowser(HomeFrameset(project));
