@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/file_hook.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -23,6 +25,26 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifndef _WIN32
+// Whether the hook makes the call about to be made fail; errno then tells
+// why, as after a failed system call.
+bool Refused(FileCall call, const std::string& path)
+{
+    const std::error_code error = HookedFileCall(call, path);
+    if (error)
+        errno = error.value();
+    return static_cast<bool>(error);
+}
+
+void Rename(const std::string& from, const std::string& to, std::error_code& error)
+{
+    if (Refused(FileCall::Rename, to))
+        error = std::error_code(errno, std::generic_category());
+    else
+        fs::rename(from, to, error);
+}
+#endif
 
 #ifndef _WIN32
 // What the entry is, from the type the listing gives where it gives one.
@@ -146,8 +168,10 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintm
 namespace {
 
 // Writes all of bytes to an open file; false when the system refuses part.
-bool WriteAll(int file, std::string_view bytes)
+bool WriteAll(int file, std::string_view bytes, const std::string& path)
 {
+    if (Refused(FileCall::Write, path))
+        return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
@@ -198,7 +222,7 @@ std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
     }
     int reason = 0;
     struct stat old {};
-    if (!WriteAll(file, bytes) ||
+    if (!WriteAll(file, bytes, temporary) ||
         (stat(target.c_str(), &old) == 0 && fchmod(file, old.st_mode & 07777) != 0))
         reason = errno;
     if (close(file) != 0 && reason == 0)
@@ -222,7 +246,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     std::string temporary;
     error = WriteTemporary(target, bytes, temporary);
     if (!error)
-        fs::rename(temporary, target, error);
+        Rename(temporary, target.string(), error);
     if (!error)
         return true;
     std::error_code ignored;
@@ -235,7 +259,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
 
 bool CreateFolder(const std::string& path, std::error_code& why)
 {
-    if (mkdir(path.c_str(), 0777) == 0)
+    if (!Refused(FileCall::MakeFolder, path) && mkdir(path.c_str(), 0777) == 0)
         return true;
     why = std::error_code(errno, std::generic_category());
     return false;
@@ -344,7 +368,7 @@ WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
         return WriteOutcome::Unchanged;
     }
     const off_t size = static_cast<off_t>(bytes.size());
-    const bool complete = WriteAll(file, bytes) && (oldSize <= size || ftruncate(file, size) == 0);
+    const bool complete = WriteAll(file, bytes, path) && (oldSize <= size || ftruncate(file, size) == 0);
     if (close(file) == 0 && complete)
         return WriteOutcome::Written;
     unlink(path.c_str());
@@ -369,7 +393,7 @@ WriteOutcome Occupied(const std::string& path)
 // cannot replace a file that appears meanwhile.
 WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path)
 {
-    if (link(temporary.c_str(), path.c_str()) == 0)
+    if (!Refused(FileCall::Link, path) && link(temporary.c_str(), path.c_str()) == 0)
         return WriteOutcome::Written;
     if (errno == EEXIST)
         return Occupied(path);
@@ -379,7 +403,7 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error)))
         return Occupied(path);
-    fs::rename(temporary, path, error);
+    Rename(temporary, path, error);
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
 }
 
@@ -396,7 +420,7 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
         if (mode == WriteMode::Create) {
             outcome = MoveIntoPlace(temporary, path);
         } else {
-            fs::rename(temporary, path, error);
+            Rename(temporary, path, error);
             outcome = error ? WriteOutcome::Failed : WriteOutcome::Written;
         }
     }
