@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,82 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
         fs::remove(temporary, ignored);
     if (why)
         *why = error;
+    return false;
+}
+
+namespace {
+
+bool FlushFile(int file, const std::string& path)
+{
+    return !Refused(FileCall::Flush, path) && fsync(file) == 0;
+}
+
+std::error_code SystemError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+} // namespace
+
+bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0) {
+        why = SystemError();
+        return false;
+    }
+    const bool written = WriteAll(file, bytes, path) && FlushFile(file, path);
+    if (!written)
+        why = SystemError();
+    if (close(file) != 0 && written)
+        why = SystemError();
+    if (!why)
+        return true;
+    unlink(path.c_str());
+    return false;
+}
+
+bool FlushFolder(const std::string& folder, std::error_code& why)
+{
+    if (Refused(FileCall::FlushFolder, folder)) {
+        why = SystemError();
+        return false;
+    }
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) {
+        why = SystemError();
+        return false;
+    }
+    // Some file systems cannot flush a folder, and say so: their names are
+    // as safe as they can make them.
+    const bool flushed = fsync(file) == 0 || errno == EINVAL || errno == EROFS;
+    if (!flushed)
+        why = SystemError();
+    close(file);
+    return flushed;
+}
+
+bool RenameWhereNothingIs(const std::string& from, const std::string& path, std::error_code& why)
+{
+    if (Refused(FileCall::Rename, path)) {
+        why = SystemError();
+        return false;
+    }
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        why = SystemError();
+        return false;
+    }
+    // A file system that cannot refuse to replace: the look and the move
+    // are two steps.
+    if (KindAt(path) != PathKind::Nothing) {
+        why = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    if (rename(from.c_str(), path.c_str()) == 0)
+        return true;
+    why = SystemError();
     return false;
 }
 

@@ -59,6 +59,19 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
 bool ReplaceFile(const std::string& path, const std::string& bytes,
                  std::error_code* why = nullptr);
 
+// Writes bytes to a new file at path, where nothing is, and flushes them to
+// the device. A file that could not be written whole is removed again.
+bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why);
+
+// Flushes the names in a folder to the device: a file renamed or linked
+// into it survives a power cut only once its folder is flushed.
+bool FlushFolder(const std::string& folder, std::error_code& why);
+
+// Moves a file or a folder to path only where nothing is: never over what
+// appears there meanwhile, an empty folder included.
+bool RenameWhereNothingIs(const std::string& from, const std::string& path,
+                          std::error_code& why);
+
 // Creates a folder where nothing is. On failure, why tells the system's
 // reason: std::errc::file_exists when something is there already.
 bool CreateFolder(const std::string& path, std::error_code& why);
