@@ -445,7 +445,8 @@ WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
         return WriteOutcome::Unchanged;
     }
     const off_t size = static_cast<off_t>(bytes.size());
-    const bool complete = WriteAll(file, bytes, path) && (oldSize <= size || ftruncate(file, size) == 0);
+    const bool complete =
+        WriteAll(file, bytes, path) && (oldSize <= size || ftruncate(file, size) == 0);
     if (close(file) == 0 && complete)
         return WriteOutcome::Written;
     unlink(path.c_str());
@@ -484,12 +485,40 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
 }
 
-WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
+// Written whole to a file of no name in path's folder, flushed, then linked
+// to path where nothing is: a run killed at any step leaves nothing in the
+// folder but, once linked, the whole file. False where the system has no
+// such files, and nothing was done.
+bool CreateNameless(const std::string& path, std::string_view bytes, WriteOutcome& outcome)
 {
-    if (mode == WriteMode::Truncate)
-        return WriteBytes(path, bytes);
-    if (mode == WriteMode::Replace && FileHoldsExactly(path, bytes))
-        return WriteOutcome::Unchanged;
+#ifdef O_TMPFILE
+    const fs::path folder = fs::path(path).parent_path();
+    const int file =
+        open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (file < 0)
+        return false;
+    // Linked through its descriptor's name in /proc, which any user may do.
+    const std::string self = "/proc/self/fd/" + std::to_string(file);
+    bool done = true;
+    outcome = WriteOutcome::Failed;
+    if (WriteAll(file, bytes, path) && FlushFile(file, path) && !Refused(FileCall::Link, path)) {
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            outcome = WriteOutcome::Written;
+        else if (errno == EEXIST)
+            outcome = Occupied(path);
+        else
+            done = errno != ENOENT; // no /proc
+    }
+    close(file);
+    return done;
+#else
+    return false;
+#endif
+}
+
+// Written to a name of its own beside path, flushed, then moved to path.
+WriteOutcome WriteBesideAndMove(const std::string& path, std::string_view bytes, WriteMode mode)
+{
     const std::string temporary = TemporaryBeside(path);
     WriteOutcome outcome = WriteOutcome::Failed;
     std::error_code error;
@@ -502,6 +531,18 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
         }
     }
     fs::remove(temporary, error);
+    return outcome;
+}
+
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
+{
+    if (mode == WriteMode::Truncate)
+        return WriteBytes(path, bytes);
+    if (mode == WriteMode::Replace && FileHoldsExactly(path, bytes))
+        return WriteOutcome::Unchanged;
+    WriteOutcome outcome = WriteOutcome::Failed;
+    if (mode != WriteMode::Create || !CreateNameless(path, bytes, outcome))
+        outcome = WriteBesideAndMove(path, bytes, mode);
     return outcome;
 }
 #endif

@@ -1,0 +1,61 @@
+// What a process killed at any file call leaves behind, and what the next
+// run makes of it: never a partial file under its final name, nothing of the
+// program's own in the user's folders for good, and the calls that make a
+// file survive a power cut in the order that does.
+#include "platform/files.h"
+
+#include "support/file_calls.h"
+#include "support/file_tree.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct KillPoint {
+    FileCall call;
+    int count;
+};
+
+std::string Named(const KillPoint& kill)
+{
+    return std::string(FileCallName(kill.call)) + " " + std::to_string(kill.count);
+}
+
+// Runs step in a process of its own, killed at the kill point.
+template <typename Step>
+void KilledAt(const KillPoint& kill, const Step& step)
+{
+    EXPECT_EXIT(
+        {
+            ScriptedFileCalls calls;
+            calls.KillAt(kill.call, "", kill.count);
+            step();
+        },
+        ::testing::ExitedWithCode(KilledExitCode), "");
+}
+
+TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
+{
+    const std::string page = "<html>\nthe display page\n</html>\n";
+    const std::string stored = "<html>\r\nthe display page\r\n</html>\r\n";
+    for (const KillPoint kill : {KillPoint{FileCall::Write, 1}, KillPoint{FileCall::Flush, 1},
+                                 KillPoint{FileCall::Link, 1}}) {
+        SCOPED_TRACE(Named(kill));
+        TempFolder folder;
+        folder.MakeFile("News/1_Today.htm", "mine");
+        KilledAt(kill, [&] { TextFileWriter().Write(folder / "News/tnFolder.htm", page, WriteMode::Create); });
+        EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"News/", "News/1_Today.htm"}));
+
+        EXPECT_EQ(TextFileWriter().Write(folder / "News/tnFolder.htm", page, WriteMode::Create),
+                  WriteOutcome::Written);
+        EXPECT_EQ(FileList(folder.Path()),
+                  (std::vector<std::string>{"News/", "News/1_Today.htm", "News/tnFolder.htm"}));
+        EXPECT_EQ(ReadBytes(folder / "News/tnFolder.htm"), stored);
+    }
+}
+
+} // namespace
