@@ -28,6 +28,11 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifndef _WIN32
+std::error_code SystemError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
 // Whether the hook makes the call about to be made fail; errno then tells
 // why, as after a failed system call.
 bool Refused(FileCall call, const std::string& path)
@@ -188,23 +193,31 @@ bool WriteAll(int file, std::string_view bytes, const std::string& path)
     return true;
 }
 
+// What a save's file beside its target is named: the target's name, the
+// mark and a suffix of letters and digits.
+constexpr const char SavingMark[] = ".saving~";
+constexpr std::size_t SuffixLength = 12;
+constexpr char SuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 // A new file beside target under a name nobody can guess, so that nobody who
 // may create files in the folder can have put a link or a file there first:
 // O_EXCL with O_NOFOLLOW opens only a file this call creates. The mode is the
-// one any new file gets (0666 less the umask). name tells where it is.
+// one any new file gets (0666 less the umask). name tells where it is. The
+// file is locked while it is open, which tells another save that it is
+// being written and not left by a save that was killed.
 int CreateUnguessableBeside(const fs::path& target, std::string& name)
 {
-    static constexpr char letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof SuffixLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(12, ' ');
+        std::string suffix(SuffixLength, ' ');
         for (char& letter : suffix)
-            letter = letters[pick(random)];
-        name = target.string() + ".saving~" + suffix;
+            letter = SuffixLetters[pick(random)];
+        name = target.string() + SavingMark + suffix;
         const int file =
             open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0)
+            flock(file, LOCK_EX | LOCK_NB);
         if (file >= 0 || errno != EEXIST)
             return file;
     }
@@ -212,23 +225,51 @@ int CreateUnguessableBeside(const fs::path& target, std::string& name)
 }
 
 // The new file with the bytes and the old file's permissions, complete and
-// closed; temporary tells its name.
+// still open (file), so that it stays locked until it has its final name;
+// temporary tells its name.
 std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
-                               std::string& temporary)
+                               std::string& temporary, int& file)
 {
-    const int file = CreateUnguessableBeside(target, temporary);
+    file = CreateUnguessableBeside(target, temporary);
     if (file < 0) {
         temporary.clear();
-        return std::error_code(errno, std::generic_category());
+        return SystemError();
     }
-    int reason = 0;
     struct stat old {};
     if (!WriteAll(file, bytes, temporary) ||
         (stat(target.c_str(), &old) == 0 && fchmod(file, old.st_mode & 07777) != 0))
-        reason = errno;
-    if (close(file) != 0 && reason == 0)
-        reason = errno;
-    return reason ? std::error_code(reason, std::generic_category()) : std::error_code();
+        return SystemError();
+    return {};
+}
+
+bool IsSavingName(const std::string& name, const std::string& targetName)
+{
+    const std::string prefix = targetName + SavingMark;
+    return name.size() == prefix.size() + SuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.find_first_not_of(SuffixLetters, prefix.size()) == std::string::npos;
+}
+
+// Saves of target killed before their move left their files beside it, one
+// for each: they go, but a file another save is still writing, which it
+// holds locked, and what only looks like such a file.
+void RemoveKilledSaves(const fs::path& target)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string targetName = target.filename().string();
+    for (const FolderEntry& entry : ListFolder(folder.string())) {
+        if (entry.isDirectory || entry.isLink || !IsSavingName(entry.name, targetName))
+            continue;
+        const std::string path = (folder / entry.name).string();
+        const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        // Only a file such as a save makes: the user's own, of one name.
+        struct stat status {};
+        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+            status.st_uid == geteuid() && flock(file, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(file);
+    }
 }
 
 } // namespace
@@ -245,11 +286,16 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
             target = resolved;
     }
     std::string temporary;
-    error = WriteTemporary(target, bytes, temporary);
+    int file = -1;
+    error = WriteTemporary(target, bytes, temporary, file);
     if (!error)
         Rename(temporary, target.string(), error);
-    if (!error)
+    if (file >= 0 && close(file) != 0 && !error)
+        error = SystemError();
+    if (!error) {
+        RemoveKilledSaves(target);
         return true;
+    }
     std::error_code ignored;
     if (!temporary.empty())
         fs::remove(temporary, ignored);
@@ -263,11 +309,6 @@ namespace {
 bool FlushFile(int file, const std::string& path)
 {
     return !Refused(FileCall::Flush, path) && fsync(file) == 0;
-}
-
-std::error_code SystemError()
-{
-    return std::error_code(errno, std::generic_category());
 }
 
 } // namespace

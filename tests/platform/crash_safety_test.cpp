@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,31 @@ TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
                   (std::vector<std::string>{"News/", "News/1_Today.htm", "News/tnFolder.htm"}));
         EXPECT_EQ(ReadBytes(folder / "News/tnFolder.htm"), stored);
     }
+}
+
+TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
+{
+    TempFolder folder;
+    folder.MakeFile("club.tne", "old");
+    folder.MakeFile("other.tne", "other");
+    // Not the program's: names that only look like a save's, and another
+    // project's save, stay.
+    const std::vector<std::string> others = {"club.tne.saving~short", "club.tne.saving~abcdefghijk!",
+                                             "club.tne.saving~abcdefghijkl.bak",
+                                             "other.tne.saving~abcdefghijkl"};
+    for (const std::string& name : others)
+        folder.MakeFile(name, "kept");
+    for (int save = 0; save < 2; ++save)
+        KilledAt({FileCall::Rename, 1}, [&] { ReplaceFile(folder / "club.tne", "new"); });
+    EXPECT_EQ(FileList(folder.Path()).size(), 2 + others.size() + 2);
+    EXPECT_EQ(ReadBytes(folder / "club.tne"), "old");
+
+    ASSERT_TRUE(ReplaceFile(folder / "club.tne", "newer"));
+    std::vector<std::string> left = {"club.tne", "other.tne"};
+    left.insert(left.end(), others.begin(), others.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(FileList(folder.Path()), left);
+    EXPECT_EQ(ReadBytes(folder / "club.tne"), "newer");
 }
 
 } // namespace
