@@ -43,6 +43,17 @@ bool Refused(FileCall call, const std::string& path)
     return static_cast<bool>(error);
 }
 
+bool FlushFile(int file, const std::string& path)
+{
+    return !Refused(FileCall::Flush, path) && fsync(file) == 0;
+}
+
+// The folder that holds path, "." for a name alone.
+std::string FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path().string() : ".";
+}
+
 void Rename(const std::string& from, const std::string& to, std::error_code& error)
 {
     if (Refused(FileCall::Rename, to))
@@ -237,7 +248,8 @@ std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
     }
     struct stat old {};
     if (!WriteAll(file, bytes, temporary) ||
-        (stat(target.c_str(), &old) == 0 && fchmod(file, old.st_mode & 07777) != 0))
+        (stat(target.c_str(), &old) == 0 && fchmod(file, old.st_mode & 07777) != 0) ||
+        !FlushFile(file, temporary))
         return SystemError();
     return {};
 }
@@ -254,7 +266,7 @@ bool IsSavingName(const std::string& name, const std::string& targetName)
 // holds locked, and what only looks like such a file.
 void RemoveKilledSaves(const fs::path& target)
 {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(target);
     const std::string targetName = target.filename().string();
     for (const FolderEntry& entry : ListFolder(folder.string())) {
         if (entry.isDirectory || entry.isLink || !IsSavingName(entry.name, targetName))
@@ -292,6 +304,8 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
         Rename(temporary, target.string(), error);
     if (file >= 0 && close(file) != 0 && !error)
         error = SystemError();
+    if (!error)
+        FlushFolder(FolderOf(target), error);
     if (!error) {
         RemoveKilledSaves(target);
         return true;
@@ -303,15 +317,6 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
         *why = error;
     return false;
 }
-
-namespace {
-
-bool FlushFile(int file, const std::string& path)
-{
-    return !Refused(FileCall::Flush, path) && fsync(file) == 0;
-}
-
-} // namespace
 
 bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why)
 {
@@ -474,7 +479,9 @@ bool FileHoldsExactly(const std::string& path, std::string_view bytes)
 // flush a file emptied and rewritten at once when it is closed, which costs
 // more than all the rest of the write. A file that could not be written
 // completely is removed, as it would be missing had it been created anew.
-WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
+// flush: the bytes reach the device before the file is closed, written or
+// found there.
+WriteOutcome WriteBytes(const std::string& path, std::string_view bytes, bool flush = false)
 {
     off_t oldSize = 0;
     const int file = OpenOwnFile(path, oldSize);
@@ -482,12 +489,14 @@ WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
         return WriteOutcome::Failed;
     // An empty text is never compared: the open may have just made the file.
     if (!bytes.empty() && HoldsExactly(file, oldSize, bytes)) {
+        const bool flushed = !flush || FlushFile(file, path);
         close(file);
-        return WriteOutcome::Unchanged;
+        return flushed ? WriteOutcome::Unchanged : WriteOutcome::Failed;
     }
     const off_t size = static_cast<off_t>(bytes.size());
-    const bool complete =
-        WriteAll(file, bytes, path) && (oldSize <= size || ftruncate(file, size) == 0);
+    const bool complete = WriteAll(file, bytes, path) &&
+                          (oldSize <= size || ftruncate(file, size) == 0) &&
+                          (!flush || FlushFile(file, path));
     if (close(file) == 0 && complete)
         return WriteOutcome::Written;
     unlink(path.c_str());
@@ -563,7 +572,7 @@ WriteOutcome WriteBesideAndMove(const std::string& path, std::string_view bytes,
     const std::string temporary = TemporaryBeside(path);
     WriteOutcome outcome = WriteOutcome::Failed;
     std::error_code error;
-    if (WriteBytes(temporary, bytes) != WriteOutcome::Failed) {
+    if (WriteBytes(temporary, bytes, true) != WriteOutcome::Failed) {
         if (mode == WriteMode::Create) {
             outcome = MoveIntoPlace(temporary, path);
         } else {
@@ -584,6 +593,9 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
     WriteOutcome outcome = WriteOutcome::Failed;
     if (mode != WriteMode::Create || !CreateNameless(path, bytes, outcome))
         outcome = WriteBesideAndMove(path, bytes, mode);
+    std::error_code error;
+    if (outcome == WriteOutcome::Written && !FlushFolder(FolderOf(path), error))
+        return WriteOutcome::Failed;
     return outcome;
 }
 #endif

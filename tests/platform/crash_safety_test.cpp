@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,49 @@ TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
     std::sort(left.begin(), left.end());
     EXPECT_EQ(FileList(folder.Path()), left);
     EXPECT_EQ(ReadBytes(folder / "club.tne"), "newer");
+}
+
+// Each file reaches the device before its final name, and the name after
+// it: file systems that do not flush on rename (XFS, ext4 with
+// noauto_da_alloc) may otherwise leave an empty or an old file after a
+// power cut.
+TEST(CrashSafetyTest, AFileAmongTheUsersIsFlushedBeforeItsNameAndTheNameAfter)
+{
+    TempFolder folder;
+    folder.MakeFile("club.tne", "old");
+    folder.MakeFile("index.htm", "old");
+    const std::string project = folder / "club.tne";
+    const std::string home = folder / "index.htm";
+    const std::string banner = folder / "tnBanner.htm";
+    const std::string page = folder / "toc1.htm";
+    using Call = ScriptedFileCalls::Call;
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        std::vector<Call> calls; // the temporary file's name is left out
+    } cases[] = {
+        {"save", [&] { ReplaceFile(project, "new"); },
+         {{FileCall::Write, ""}, {FileCall::Flush, ""}, {FileCall::Rename, project},
+          {FileCall::FlushFolder, folder.Path()}}},
+        {"home page", [&] { TextFileWriter().Write(home, "new", WriteMode::Replace); },
+         {{FileCall::Write, ""}, {FileCall::Flush, ""}, {FileCall::Rename, home},
+          {FileCall::FlushFolder, folder.Path()}}},
+        {"banner", [&] { TextFileWriter().Write(banner, "new", WriteMode::Create); },
+         {{FileCall::Write, banner}, {FileCall::Flush, banner}, {FileCall::Link, banner},
+          {FileCall::FlushFolder, folder.Path()}}},
+        {"page of the output folder", [&] { TextFileWriter().Write(page, "new"); },
+         {{FileCall::Write, page}}},
+    };
+    for (const auto& write : cases) {
+        SCOPED_TRACE(write.what);
+        ScriptedFileCalls calls;
+        write.write();
+        std::vector<Call> made = calls.Calls();
+        for (std::size_t at = 0; at < made.size() && at < write.calls.size(); ++at)
+            if (write.calls[at].path.empty())
+                made[at].path.clear();
+        EXPECT_EQ(made, write.calls);
+    }
 }
 
 } // namespace
