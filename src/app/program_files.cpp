@@ -39,9 +39,9 @@ std::string ShippedImageSet()
     return (program.parent_path() / dataFolder / ImageSetName).lexically_normal().u8string();
 }
 
-std::string ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings)
+ImageSetReport ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings)
 {
     if (!WentAhead(outcome))
-        return "";
+        return {};
     return ProvideImageSet(settings, ShippedImageSet());
 }

@@ -166,7 +166,7 @@ void CTessarineApp::PublishAndQuit()
 {
     tnProject& project = document->Project();
     const BatchReport done = FinishBatch(project, Publish(project, false));
-    exitCode = ExitCodeOf(done.published.outcome);
+    exitCode = ExitCodeOf(done);
     ReportBatchEnd(*console, commandLine, exitCode, done, start);
     if (frame)
         frame->Destroy();

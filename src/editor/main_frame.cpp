@@ -262,7 +262,8 @@ void CMainFrame::ShowPublished(const PublishReport& report)
     std::string told = PublishedPagesText(report) + ".";
     if (!report.nothingPublished.empty())
         told += " " + WithNamesAsTheyAre(report.nothingPublished);
-    const std::string imageSet = ProvideShippedImageSet(report.outcome, document.Project().Settings);
+    const std::string imageSet =
+        ProvideShippedImageSet(report.outcome, document.Project().Settings).line;
     if (!imageSet.empty())
         told += " " + imageSet;
     ::SetStatusText(told);
