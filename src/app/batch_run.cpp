@@ -56,11 +56,11 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
     return true;
 }
 
-int ExitCodeOf(PublishOutcome outcome)
+int ExitCodeOf(const BatchReport& report)
 {
-    switch (outcome) {
+    switch (report.published.outcome) {
     case PublishOutcome::Published:
-        return ExitPublished;
+        return report.imageSet.failed ? ExitPagesFailed : ExitPublished;
     case PublishOutcome::PagesFailed:
         return ExitPagesFailed;
     case PublishOutcome::Cancelled:
@@ -95,13 +95,13 @@ int RunBatch(const std::string& fileName, BatchReport* report, const BatchComman
     const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
     if (report)
         *report = done;
-    return ExitCodeOf(done.published.outcome);
+    return ExitCodeOf(done);
 }
 
 BatchReport FinishBatch(const tnProject& project, PublishReport published)
 {
     BatchReport done;
-    done.imageSetLine = ProvideShippedImageSet(published, project.Settings);
+    done.imageSet = ProvideShippedImageSet(published, project.Settings);
     done.published = std::move(published);
     return done;
 }

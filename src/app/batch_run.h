@@ -2,6 +2,7 @@
 // the caller how it went through the exit code.
 #pragma once
 
+#include "publish/image_set.h"
 #include "publish/publish.h"
 
 #include <string>
@@ -15,8 +16,6 @@ enum ExitCode : int {
     ExitNoDisplay = 5,   // started without -b where no window can be shown
 };
 
-int ExitCodeOf(PublishOutcome outcome);
-
 class tnProject;
 
 // The project a start names. fileName: a project file, a content folder to
@@ -29,9 +28,13 @@ bool IsProjectFile(const std::string& fileName);
 // What a batch run leaves to tell after it.
 struct BatchReport {
     PublishReport published;
-    // What became of the site's image set, "" when there is nothing to tell.
-    std::string imageSetLine;
+    // What became of the site's image set.
+    ImageSetReport imageSet;
 };
+
+// A site left without its pictures fails as a page that could not be
+// written does.
+int ExitCodeOf(const BatchReport& report);
 
 // The end of a batch run's publish: gives the site its image set where the
 // run went ahead, and tells what the closing line needs.

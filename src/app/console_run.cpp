@@ -53,8 +53,8 @@ void ReportBatchEnd(ConsoleUi& console, const CTessarineCommandLineInfo& info, i
                     const BatchReport& report, std::chrono::steady_clock::time_point start)
 {
     console.ClearProgress();
-    if (!report.imageSetLine.empty())
-        std::cerr << EscapedName(report.imageSetLine) << "\n";
+    if (!report.imageSet.line.empty())
+        std::cerr << EscapedName(report.imageSet.line) << "\n";
     if (exitCode == ExitPublished && !info.Quiet) {
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
         std::cerr << ClosingLine(report.published, taken.count());

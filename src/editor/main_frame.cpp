@@ -270,7 +270,8 @@ void CMainFrame::ShowPublished(const PublishReport& report)
     std::string told = PublishedPagesText(report) + ".";
     if (!report.nothingPublished.empty())
         told += " " + WithNamesAsTheyAre(report.nothingPublished);
-    const std::string imageSet = ProvideShippedImageSet(report, document.Project().Settings);
+    const std::string imageSet =
+        ProvideShippedImageSet(report, document.Project().Settings).line;
     if (!imageSet.empty())
         told += " " + imageSet;
     ::SetStatusText(told);
