@@ -71,7 +71,17 @@ int ExitCodeOf(const BatchReport& report)
     return ExitPagesFailed;
 }
 
-int RunBatch(const std::string& fileName, BatchReport* report)
+// Before the display-page question, which then leaves out the folders just
+// ignored.
+void ApplyBatchCommands(tnProject& project, const BatchCommands& commands)
+{
+    if (commands.ignoreEmptyFolders)
+        IgnoreEmptyFolders(project, BoxKind::Plain);
+    if (commands.titlesFromPages)
+        TakeTitles(project, BoxKind::Plain);
+}
+
+int RunBatch(const std::string& fileName, BatchReport* report, const BatchCommands& commands)
 {
     tnProject project;
     if (!OpenStartProject(project, fileName))
@@ -81,6 +91,7 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     // publishes that index and need not read the folder a second time.
     const FolderLock siteLock = LockSite(project.Settings);
     project.InitialUpdate();
+    ApplyBatchCommands(project, commands);
     const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
     if (report)
         *report = done;
@@ -90,7 +101,7 @@ int RunBatch(const std::string& fileName, BatchReport* report)
 BatchReport FinishBatch(const tnProject& project, PublishReport published)
 {
     BatchReport done;
-    done.imageSet = ProvideShippedImageSet(published.outcome, project.Settings);
+    done.imageSet = ProvideShippedImageSet(published, project.Settings);
     done.published = std::move(published);
     return done;
 }

@@ -40,6 +40,17 @@ int ExitCodeOf(const BatchReport& report);
 // run went ahead, and tells what the closing line needs.
 BatchReport FinishBatch(const tnProject& project, PublishReport published);
 
+// The commands a run applies to its project before publishing it, in this
+// order, in memory only: the project file is not rewritten.
+struct BatchCommands {
+    bool ignoreEmptyFolders = false;
+    bool titlesFromPages = false;
+};
+
+// Runs the commands on the project as indexed, before it is published.
+void ApplyBatchCommands(tnProject& project, const BatchCommands& commands);
+
 // fileName: a project file, a content folder to publish with the default
 // settings and rules, or "" for the new default project.
-int RunBatch(const std::string& fileName, BatchReport* report = nullptr);
+int RunBatch(const std::string& fileName, BatchReport* report = nullptr,
+             const BatchCommands& commands = {});

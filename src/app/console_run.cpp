@@ -41,6 +41,14 @@ ConsoleOptions ConsoleOptionsFor(const CTessarineCommandLineInfo& info)
     return options;
 }
 
+BatchCommands BatchCommandsFor(const CTessarineCommandLineInfo& info)
+{
+    BatchCommands commands;
+    commands.ignoreEmptyFolders = info.IgnoreEmptyFolders;
+    commands.titlesFromPages = info.TitlesFromPages;
+    return commands;
+}
+
 void ReportBatchEnd(ConsoleUi& console, const CTessarineCommandLineInfo& info, int exitCode,
                     const BatchReport& report, std::chrono::steady_clock::time_point start)
 {
@@ -59,7 +67,7 @@ int RunFromConsole(const CTessarineCommandLineInfo& info)
     const auto start = std::chrono::steady_clock::now();
     ConsoleUi console(std::cin, std::cerr, ConsoleOptionsFor(info));
     BatchReport report;
-    const int exitCode = RunBatch(info.FileName, &report);
+    const int exitCode = RunBatch(info.FileName, &report, BatchCommandsFor(info));
     ReportBatchEnd(console, info, exitCode, report, start);
     return exitCode;
 }

@@ -19,6 +19,6 @@ std::string ProgramFolder();
 // installed one.
 std::string ShippedImageSet();
 
-// After a run that went ahead, gives the site the shipped image set where it
-// has none (ProvideImageSet).
-ImageSetReport ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings);
+// After a run that went ahead and published some page, gives the site the
+// shipped image set where it has none (ProvideImageSet).
+ImageSetReport ProvideShippedImageSet(const PublishReport& report, const tnSettings& settings);

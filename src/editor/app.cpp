@@ -165,6 +165,7 @@ void CTessarineApp::TellOnTheConsole()
 void CTessarineApp::PublishAndQuit()
 {
     tnProject& project = document->Project();
+    ApplyBatchCommands(project, BatchCommandsFor(commandLine));
     const BatchReport done = FinishBatch(project, Publish(project, false));
     exitCode = ExitCodeOf(done);
     ReportBatchEnd(*console, commandLine, exitCode, done, start);

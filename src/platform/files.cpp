@@ -168,15 +168,21 @@ bool RemoveEntry(const std::string& path)
     return fs::remove(path, error);
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
+namespace {
+
+// Reads a regular file: the whole of it, refused when larger than limit, or
+// with headOnly its first limit bytes.
+ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                           bool headOnly, std::error_code* why)
 {
     std::error_code error;
     fs::file_status status = fs::status(path, error);
     if (error || !fs::exists(status))
         return ReadStatus::NotFound;
-    // A device, a pipe or a folder is no file to read whole: it may never end.
-    if (!fs::is_regular_file(status) || fs::file_size(path, error) > limit || error)
+    // A device, a pipe or a folder is no file to read: it may never end.
+    if (!fs::is_regular_file(status))
+        return ReadStatus::Failed;
+    if (!headOnly && (fs::file_size(path, error) > limit || error))
         return ReadStatus::Failed;
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -185,8 +191,27 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintm
             *why = std::error_code(errno, std::generic_category());
         return errno == EACCES ? ReadStatus::AccessDenied : ReadStatus::Failed;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (headOnly) {
+        bytes.resize(static_cast<std::size_t>(limit));
+        in.read(bytes.data(), static_cast<std::streamsize>(limit));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
+}
+
+} // namespace
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                         std::error_code* why)
+{
+    return ReadRegularFile(path, bytes, limit, false, why);
+}
+
+ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
+{
+    return ReadRegularFile(path, bytes, length, true, nullptr);
 }
 
 namespace {

@@ -52,6 +52,9 @@ enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 // tells the system's reason for a failure when it is wanted.
 ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
                          std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr);
+// Reads the first length bytes of a regular file into bytes, all of it when
+// it is shorter.
+ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length);
 
 // Writes bytes to a new file beside path and moves it over path only once it
 // is complete and flushed to the device, then flushes the folder's names, so

@@ -535,17 +535,21 @@ bool RemoveEntry(const std::string& path)
                                                    : DeleteFileW(wide.c_str());
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
+namespace {
+
+// Reads a regular file: the whole of it, refused when larger than limit, or
+// with headOnly its first limit bytes.
+ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                           bool headOnly, std::error_code* why)
 {
-    // A device (CON, NUL, ...) is no file to read whole: it may never end.
+    // A device (CON, NUL, ...) is no file to read: it may never end.
     if (IsReservedWindowsName(LastName(path)))
         return ReadStatus::Failed;
     const std::wstring wide = SystemPath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return ReadStatus::NotFound;
-    // A device or a folder is no file to read whole.
+    // A device or a folder is no file to read.
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return ReadStatus::Failed;
     Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
@@ -558,11 +562,27 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintm
         return code == ERROR_ACCESS_DENIED ? ReadStatus::AccessDenied : ReadStatus::Failed;
     }
     LARGE_INTEGER size{};
-    if (GetFileType(file.value) != FILE_TYPE_DISK || !GetFileSizeEx(file.value, &size) ||
-        static_cast<std::uintmax_t>(size.QuadPart) > limit)
+    if (GetFileType(file.value) != FILE_TYPE_DISK || !GetFileSizeEx(file.value, &size))
         return ReadStatus::Failed;
-    return ReadAll(file.value, bytes, static_cast<std::size_t>(size.QuadPart)) ? ReadStatus::Ok
-                                                                               : ReadStatus::Failed;
+    std::uintmax_t length = static_cast<std::uintmax_t>(size.QuadPart);
+    if (length > limit && !headOnly)
+        return ReadStatus::Failed;
+    length = std::min(length, limit);
+    return ReadAll(file.value, bytes, static_cast<std::size_t>(length)) ? ReadStatus::Ok
+                                                                        : ReadStatus::Failed;
+}
+
+} // namespace
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                         std::error_code* why)
+{
+    return ReadRegularFile(path, bytes, limit, false, why);
+}
+
+ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
+{
+    return ReadRegularFile(path, bytes, length, true, nullptr);
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code* why)
