@@ -33,6 +33,13 @@ std::error_code SystemError()
     return std::error_code(errno, std::generic_category());
 }
 
+// The system's reason for the last call that failed; an I/O error where it
+// told none.
+std::error_code LastSystemError()
+{
+    return errno ? SystemError() : std::make_error_code(std::errc::io_error);
+}
+
 // Whether the hook makes the call about to be made fail; errno then tells
 // why, as after a failed system call.
 bool Refused(FileCall call, const std::string& path)
@@ -505,9 +512,11 @@ WriteOutcome WriteBytes(const std::string& path, std::string_view bytes, bool fl
     const bool complete = WriteAll(file, bytes, path) &&
                           (oldSize <= size || ftruncate(file, size) == 0) &&
                           (!flush || FlushFile(file, path));
+    const int reason = errno;
     if (close(file) == 0 && complete)
         return WriteOutcome::Written;
     unlink(path.c_str());
+    errno = complete ? errno : reason;
     return WriteOutcome::Failed;
 }
 
@@ -588,7 +597,10 @@ WriteOutcome WriteBesideAndMove(const std::string& path, std::string_view bytes,
             outcome = error ? WriteOutcome::Failed : WriteOutcome::Written;
         }
     }
+    // The reason of a failure stays what it was: the file may be gone.
+    const int reason = errno;
     fs::remove(temporary, error);
+    errno = reason;
     return outcome;
 }
 
@@ -643,5 +655,11 @@ std::string_view TextFileWriter::WithCarriageReturns(const std::string& text)
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
                                    WriteMode mode)
 {
-    return WriteFileBytes(path, WithCarriageReturns(text), mode);
+#ifndef _WIN32
+    errno = 0;
+#endif
+    const WriteOutcome outcome = WriteFileBytes(path, WithCarriageReturns(text), mode);
+    if (outcome == WriteOutcome::Failed)
+        lastFailure = LastSystemError();
+    return outcome;
 }

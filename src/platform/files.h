@@ -141,10 +141,13 @@ class TextFileWriter {
 public:
     WriteOutcome Write(const std::string& path, const std::string& text,
                        WriteMode mode = WriteMode::Truncate);
+    // The system's reason for the last write that failed, where it told one.
+    std::error_code LastFailure() const { return lastFailure; }
 
 private:
     std::string_view WithCarriageReturns(const std::string& text);
 
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = 0;
+    std::error_code lastFailure;
 };

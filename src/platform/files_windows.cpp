@@ -592,6 +592,11 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     return false;
 }
 
+std::error_code LastSystemError()
+{
+    return LastError();
+}
+
 bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why)
 {
     if (IsReservedWindowsName(LastName(path))) {

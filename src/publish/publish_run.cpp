@@ -194,7 +194,7 @@ PublishReport PublishRun::Finish()
     report.failures = pages.Finish();
     std::vector<std::size_t> lost;
     for (const PageFailure& failure : report.failures) {
-        MessageBox(PageFailureText(failure.path, failure.what), BoxKind::Plain);
+        ReportPageFailure(failure);
         lost.push_back(failure.number);
     }
     const auto isLost = [&lost](std::size_t number) {

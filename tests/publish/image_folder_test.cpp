@@ -147,8 +147,9 @@ TEST_F(ImageFolderTest, ARunKilledWhileMakingTheSetLeavesItWholeOrAbsentAndTheNe
             },
             ::testing::ExitedWithCode(KilledExitCode), "");
         EXPECT_EQ(Exists(site / "tnImages"), kill.setInPlace);
-        if (kill.setInPlace)
+        if (kill.setInPlace) {
             EXPECT_EQ(FileList(site.Path()), whole);
+        }
         EXPECT_EQ(Provide(), kill.setInPlace ? "" : Told(ImageSetTexts::Created));
         EXPECT_EQ(FileList(site.Path()), whole);
     }
