@@ -183,8 +183,9 @@ void CTessarineApp::TellOnTheConsole()
 void CTessarineApp::PublishAndQuit()
 {
     tnProject& project = document->Project();
+    ApplyBatchCommands(project, BatchCommandsFor(commandLine));
     const BatchReport done = FinishBatch(project, Publish(project, false));
-    exitCode = ExitCodeOf(done.published.outcome);
+    exitCode = ExitCodeOf(done);
     ReportBatchEnd(*console, commandLine, exitCode, done, start);
     if (frame)
         frame->Destroy();

@@ -64,6 +64,52 @@ TEST_F(BatchRunTest, ARunThatPublishesNoPageSaysSoAndStillSucceeds)
         << run.errors;
 }
 
+TEST_F(BatchRunTest, ASiteWithoutAPageGetsNoImageSet)
+{
+    struct Case {
+        const char* file; // the content folder's only file
+        std::string said;
+    };
+    const Case cases[] = {
+        {"content/images/logo.gif",
+         "Nothing is published: every name in " + (folder / "content") + " is ignored.\n"},
+        // The content folder's own name is an ignored one.
+        {"images/home.htm", "Nothing is published: the name of the content folder " +
+                                (folder / "images") + " is among the ignored folders.\n"},
+    };
+    for (const Case& c : cases) {
+        folder.MakeFile(c.file);
+        const std::string contentFolder = fs::path(c.file).begin()->string();
+
+        const RunResult run = Tessarine({"-b", contentFolder});
+
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(Contains(run.errors, c.said)) << run.errors;
+        EXPECT_FALSE(fs::exists(fs::u8path(folder / "tnImages"))) << c.file;
+        fs::remove_all(fs::u8path(folder / contentFolder));
+    }
+}
+
+TEST_F(BatchRunTest, AContentFolderWithAHiddenNameIsPublishedBesideAFolderOfItsName)
+{
+    if (const char* why = WhyWithout(PosixStep::DotNamesHidden))
+        GTEST_SKIP() << why;
+    // The inner folder of the same name is met first and ignored, as every
+    // folder with a hidden name is.
+    folder.MakeFile(".www/a.htm");
+    folder.MakeFile(".www/f/tnFolder.htm");
+    folder.MakeFile(".www/f/.www/b.htm");
+
+    const RunResult run = Tessarine({"-b", "-q", ".www"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_FALSE(Contains(run.errors, "Nothing is published")) << run.errors;
+    EXPECT_EQ(FileList(folder / "tLoom"),
+              (std::vector<std::string>{"a_htm.htm", "f/", "f/dir.htm", "f/toc1.htm",
+                                        "f/toc2.htm", "toc1.htm", "toc2.htm"}));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/a_htm.htm"), "SRC=\"../.www/a.htm\""));
+}
+
 TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsRun)
 {
     // As the example's project does, so that the workspace can be copied.
