@@ -58,7 +58,7 @@ constexpr SettingField storedSettings[] = {
     Text(&tnSettings::Proxy1Becomes, "\""),
     Text(&tnSettings::Proxy2Becomes, "'"),
     Number(&tnSettings::OrderingChars, 0),
-    Text(&tnSettings::CompanyName, "Company Name"),
+    Text(&tnSettings::CompanyName, DefaultCompanyName),
     Text(&tnSettings::HomePage, ""),
 };
 

@@ -85,6 +85,8 @@ inline constexpr const char* WholeDriveRefused = "Indexing an entire drive is no
 
 inline constexpr const char* DefaultContentFolderParent = "C:\\Windows\\Desktop\\workspace";
 inline constexpr const char* DefaultContentFolderName = "content";
+// The organisation name of every page head until the user gives one.
+inline constexpr const char* DefaultCompanyName = "Company Name";
 
 // Name of the output folder beside the content folder.
 inline constexpr const char* OutputFolderName = "tLoom";

@@ -23,6 +23,12 @@ std::string PageFailureText(const std::string& path, const std::string& what)
     return WithValue(WithValue(PublishMessages::PageFailed, "%2", MarkedName(path)), "%1", what);
 }
 
+void ReportPageFailure(const PageFailure& failure)
+{
+    ShowFailure(PageFailureText(failure.path, failure.what),
+                failure.why ? failure.why.message() : std::string());
+}
+
 WriteOutcome PageStore::Store(TextFileWriter& file, const std::string& path,
                               const std::string& text, WriteMode mode,
                               std::optional<FileStamp>& stamp)
@@ -43,10 +49,11 @@ PageWriter::~PageWriter()
 }
 
 void PageWriter::CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
-                              const std::string& what, const std::optional<FileStamp>& stamp)
+                              const std::string& what, std::error_code why,
+                              const std::optional<FileStamp>& stamp)
 {
     if (outcome == WriteOutcome::Failed) {
-        failures.push_back({number, path, what});
+        failures.push_back({number, path, what, why});
         return;
     }
     if (outcome == WriteOutcome::Unchanged)
@@ -67,7 +74,7 @@ std::size_t PageWriter::Write(const std::string& path, const std::string& what,
     const std::size_t number = pagesWritten++;
     try {
         if (mode == WriteMode::Truncate && worker.joinable()) {
-            QueuedPage page{number, path, what, TakeSpareBuffer(), {}, {}};
+            QueuedPage page{number, path, what, TakeSpareBuffer(), {}, {}, {}};
             compose(page.text);
             Queue(std::move(page));
             return number;
@@ -76,18 +83,18 @@ std::size_t PageWriter::Write(const std::string& path, const std::string& what,
         compose(text);
         std::optional<FileStamp> stamp;
         const WriteOutcome outcome = store.Store(file, path, text, mode, stamp);
-        CountOutcome(outcome, number, path, what, stamp);
+        CountOutcome(outcome, number, path, what, file.LastFailure(), stamp);
     } catch (...) {
         // Whatever went wrong, this page is lost and the run goes on with the
         // next one; the user learns which page it was.
-        failures.push_back({number, path, what});
+        failures.push_back({number, path, what, {}});
     }
     return number;
 }
 
 std::size_t PageWriter::Fail(const std::string& path, const std::string& what)
 {
-    failures.push_back({pagesWritten, path, what});
+    failures.push_back({pagesWritten, path, what, {}});
     return pagesWritten++;
 }
 
@@ -227,6 +234,8 @@ void PageWriter::StoreBatch(Batch& pages, TextFileWriter& writer) noexcept
             outcome = store.Store(writer, page.path, page.text, WriteMode::Truncate, page.stamp);
         } catch (...) {
         }
+        if (outcome == WriteOutcome::Failed)
+            page.why = writer.LastFailure();
         page.outcome = outcome;
     }
 }
@@ -237,7 +246,7 @@ void PageWriter::TakeBack(Batch& pages)
 {
     for (QueuedPage& page : pages) {
         CountOutcome(page.outcome.value_or(WriteOutcome::Failed), page.number, page.path,
-                     page.what, page.stamp);
+                     page.what, page.why, page.stamp);
         spareBuffers.push_back(std::move(page.text));
     }
     pages.clear();

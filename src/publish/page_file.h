@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,11 +23,16 @@ struct PageFailure {
     std::size_t number; // of the page in the run: the order of the reports
     std::string path;
     std::string what;
+    std::error_code why; // the system's reason, where it told one
 };
 
 // "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.",
 // the path marked as a name (shown_names.h).
 std::string PageFailureText(const std::string& path, const std::string& what);
+
+// Tells the user of the failure, with the system's reason where the
+// interface shows one.
+void ReportPageFailure(const PageFailure& failure);
 
 // How a page reaches the disk, on whichever thread stores it. Tests put a
 // store of their own in its place to force any order of the two threads.
@@ -68,6 +74,8 @@ public:
     // A page written at once and only where nothing is: an existing file is
     // left as it is and is no failure.
     WriteOutcome Create(const std::string& path, const Compose& compose);
+    // The system's reason for the last page Create could not store.
+    std::error_code LastCreateFailure() const { return file.LastFailure(); }
 
     // From here to Finish, pages written in place (WriteMode::Truncate) go to
     // disk on a thread of their own while the next ones are composed. When
@@ -94,6 +102,7 @@ private:
         std::string text;
         std::optional<WriteOutcome> outcome; // none while it is queued
         std::optional<FileStamp> stamp;
+        std::error_code why;
     };
     using Batch = std::vector<QueuedPage>;
 
@@ -107,7 +116,8 @@ private:
     void StopWorker();
     void StoreHandedPages() noexcept;
     void CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
-                      const std::string& what, const std::optional<FileStamp>& stamp);
+                      const std::string& what, std::error_code why,
+                      const std::optional<FileStamp>& stamp);
 
     PageStore diskStore;
     PageStore& store;

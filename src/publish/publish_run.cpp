@@ -224,7 +224,7 @@ PublishReport PublishRun::Finish()
     PublishReport report;
     report.failures = pages.Finish();
     for (const PageFailure& failure : report.failures) {
-        MessageBox(PageFailureText(failure.path, failure.what), BoxKind::Plain);
+        ReportPageFailure(failure);
         lost.push_back(failure.number);
     }
     report.pagesUnchanged = pages.UnchangedPages();
