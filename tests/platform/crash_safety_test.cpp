@@ -6,6 +6,7 @@
 
 #include "support/file_calls.h"
 #include "support/file_tree.h"
+#include "support/posix_steps.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ void KilledAt(const KillPoint& kill, const Step& step)
 
 TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
 {
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     const std::string page = "<html>\nthe display page\n</html>\n";
     const std::string stored = "<html>\r\nthe display page\r\n</html>\r\n";
     for (const KillPoint kill : {KillPoint{FileCall::Write, 1}, KillPoint{FileCall::Flush, 1},
@@ -62,6 +64,7 @@ TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
 
 TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
 {
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("other.tne", "other");
@@ -91,6 +94,7 @@ TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
 // power cut.
 TEST(CrashSafetyTest, AFileAmongTheUsersIsFlushedBeforeItsNameAndTheNameAfter)
 {
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("index.htm", "old");

@@ -31,6 +31,9 @@ const char* WhyWithout(PosixStep step)
         return "Windows hides no names that begin with a dot: such folders are published";
     case PosixStep::WindowProgram:
         return "tessarine.exe has no window program to hand a start to yet";
+    case PosixStep::KillSafeWrites:
+        return "on Windows a page's file keeps its name of its own until moved, and the test "
+               "hook sees the image set's calls only";
     }
     return "a POSIX step";
 #else
