@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -86,6 +92,26 @@ TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
     std::sort(left.begin(), left.end());
     EXPECT_EQ(FileList(folder.Path()), left);
     EXPECT_EQ(ReadBytes(folder / "club.tne"), "newer");
+}
+
+TEST(CrashSafetyTest, ASaveStillBeingWrittenKeepsItsFileUntilItEnds)
+{
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
+#ifndef _WIN32
+    TempFolder folder;
+    folder.MakeFile("club.tne", "old");
+    folder.MakeFile("club.tne.saving~abcdefghijkl", "half");
+    const std::string writing = folder / "club.tne.saving~abcdefghijkl";
+    // Another save holds its file locked while it writes it.
+    const int file = open(writing.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(file, LOCK_EX), 0);
+    ASSERT_TRUE(ReplaceFile(folder / "club.tne", "new"));
+    EXPECT_EQ(ReadBytes(writing), "half");
+    // Killed, it holds it no more.
+    close(file);
+    ASSERT_TRUE(ReplaceFile(folder / "club.tne", "newer"));
+    EXPECT_EQ(FileList(folder.Path()), std::vector<std::string>{"club.tne"});
+#endif
 }
 
 // Each file reaches the device before its final name, and the name after
