@@ -642,6 +642,8 @@ bool RenameWhereNothingIs(const std::string& from, const std::string& path, std:
 
 bool CreateFolder(const std::string& path, std::error_code& why)
 {
+    if ((why = HookedFileCall(FileCall::MakeFolder, path)))
+        return false;
     if (IsReservedWindowsName(LastName(path))) {
         why = LastError(ERROR_INVALID_NAME);
         return false;
