@@ -168,10 +168,6 @@ bool RemoveEntry(const std::string& path)
     return fs::remove(path, error);
 }
 
-namespace {
-
-// Reads a regular file: the whole of it, refused when larger than limit, or
-// with headOnly its first limit bytes.
 ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                            bool headOnly, std::error_code* why)
 {
@@ -199,19 +195,6 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uin
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
-}
-
-} // namespace
-
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
-{
-    return ReadRegularFile(path, bytes, limit, false, why);
-}
-
-ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
-{
-    return ReadRegularFile(path, bytes, length, true, nullptr);
 }
 
 namespace {

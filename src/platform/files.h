@@ -48,13 +48,22 @@ bool RemoveEntry(const std::string& path);
 
 enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 
-// Reads the whole of a regular file no larger than limit into bytes; why
+// Reads a regular file into bytes: the whole of it, refused when larger than
+// limit, or with headOnly its first limit bytes (all of it when shorter). why
 // tells the system's reason for a failure when it is wanted.
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
-                         std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr);
-// Reads the first length bytes of a regular file into bytes, all of it when
-// it is shorter.
-ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length);
+ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                           bool headOnly, std::error_code* why);
+
+inline ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
+                                std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr)
+{
+    return ReadRegularFile(path, bytes, limit, false, why);
+}
+
+inline ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
+{
+    return ReadRegularFile(path, bytes, length, true, nullptr);
+}
 
 // Writes bytes to a new file beside path and moves it over path only once it
 // is complete and flushed to the device, then flushes the folder's names, so

@@ -535,10 +535,6 @@ bool RemoveEntry(const std::string& path)
                                                    : DeleteFileW(wide.c_str());
 }
 
-namespace {
-
-// Reads a regular file: the whole of it, refused when larger than limit, or
-// with headOnly its first limit bytes.
 ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                            bool headOnly, std::error_code* why)
 {
@@ -570,19 +566,6 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uin
     length = std::min(length, limit);
     return ReadAll(file.value, bytes, static_cast<std::size_t>(length)) ? ReadStatus::Ok
                                                                         : ReadStatus::Failed;
-}
-
-} // namespace
-
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
-{
-    return ReadRegularFile(path, bytes, limit, false, why);
-}
-
-ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
-{
-    return ReadRegularFile(path, bytes, length, true, nullptr);
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code* why)

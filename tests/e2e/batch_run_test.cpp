@@ -143,32 +143,34 @@ TEST_F(BatchRunTest, SwitchesInAnyCaseAndOrderLikeTheWindowsProgram)
 {
     MakeSite();
     const std::string project = SaveProjectFile(folder / "content");
-    struct Case {
-        std::vector<std::string> arguments;
-        int exitCode;
-    };
-    const Case cases[] = {
-        {{"-x", project}, ExitNoDisplay},
-        {{"-b", "-x", project}, ExitNoDisplay},
-        {{"-b", project}, 0},
-        {{"/B", project}, 0},
-        {{project, "-B"}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+    const std::vector<std::string> cases[] = {{"-b", project}, {"/B", project}, {project, "-B"}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
         fs::remove_all(folder / "tLoom");
         fs::remove(folder / "index.htm");
 
-        const RunResult run = Tessarine(c.arguments);
+        const RunResult run = Tessarine(arguments);
 
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
-        if (c.exitCode == 0) {
-            EXPECT_EQ(Published(folder.Path()), PublishedSite);
-        } else {
-            EXPECT_TRUE(Published(folder.Path()).empty());
-            EXPECT_TRUE(Contains(run.errors, "Tessarine needs a display"));
-            EXPECT_TRUE(Contains(run.errors, "-b"));
-        }
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(Published(folder.Path()), PublishedSite);
+    }
+}
+
+TEST_F(BatchRunTest, AnUnknownSwitchEndsBatchModeAndNeedsADisplay)
+{
+    SKIP_WITHOUT(PosixStep::NoDisplay);
+    MakeSite();
+    const std::string project = SaveProjectFile(folder / "content");
+    const std::vector<std::string> cases[] = {{"-x", project}, {"-b", "-x", project}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+
+        const RunResult run = Tessarine(arguments);
+
+        EXPECT_EQ(run.exitCode, ExitNoDisplay) << run.errors;
+        EXPECT_TRUE(Published(folder.Path()).empty());
+        EXPECT_TRUE(Contains(run.errors, "Tessarine needs a display"));
+        EXPECT_TRUE(Contains(run.errors, "-b"));
     }
 }
 
