@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -421,6 +422,17 @@ bool ReadFileStamp(const std::string& path, FileStamp& stamp)
     stamp = {static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
              Nanoseconds(status.st_ctim)};
     return true;
+}
+
+bool WrittenSinceSystemStart(const std::string& path)
+{
+    struct stat status {};
+    timespec now {};
+    timespec sinceStart {};
+    if (stat(path.c_str(), &status) != 0 || clock_gettime(CLOCK_REALTIME, &now) != 0 ||
+        clock_gettime(CLOCK_BOOTTIME, &sinceStart) != 0)
+        return false;
+    return Nanoseconds(status.st_mtim) > Nanoseconds(now) - Nanoseconds(sinceStart);
 }
 
 std::string UserCacheFolder()

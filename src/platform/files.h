@@ -144,6 +144,11 @@ struct FileStamp {
 // hard); false for anything else.
 bool ReadFileStamp(const std::string& path, FileStamp& stamp);
 
+// Whether the file at path was last written after the system started: a
+// file written before may have reached the disk only in part if the system
+// stopped without flushing, the files written beside it as well.
+bool WrittenSinceSystemStart(const std::string& path);
+
 // The user's cache folder: $XDG_CACHE_HOME where it is absolute, else
 // ~/.cache; %LOCALAPPDATA% on Windows. "" where the environment names none.
 std::string UserCacheFolder();

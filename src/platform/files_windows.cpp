@@ -643,6 +643,8 @@ bool RenameWhereNothingIs(const std::string& from, const std::string& path, std:
 
 bool CreateFolder(const std::string& path, std::error_code& why)
 {
+    if ((why = HookedFileCall(FileCall::MakeFolder, path)))
+        return false;
     if (IsReservedWindowsName(LastName(path))) {
         why = LastError(ERROR_INVALID_NAME);
         return false;
@@ -739,6 +741,20 @@ bool ReadFileStamp(const std::string& path, FileStamp& stamp)
     stamp.modified = times.LastWriteTime.QuadPart;
     stamp.changed = times.ChangeTime.QuadPart;
     return true;
+}
+
+bool WrittenSinceSystemStart(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data))
+        return false;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& time) {
+        return (std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    // GetTickCount64 counts milliseconds, file times 100 nanoseconds.
+    return ticks(data.ftLastWriteTime) > ticks(now) - GetTickCount64() * 10000;
 }
 
 std::string UserCacheFolder()

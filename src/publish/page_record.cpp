@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -73,7 +74,10 @@ PageRecord PageRecord::Load(const std::string& file, const DigestValue& runDiges
 {
     PageRecord record;
     std::string bytes;
-    if (file.empty() || ReadWholeFile(file, bytes) != ReadStatus::Ok ||
+    // After a stop without a flush, pages that the record vouches for may
+    // not be on the disk as it says.
+    if (file.empty() || !WrittenSinceSystemStart(file) ||
+        ReadWholeFile(file, bytes) != ReadStatus::Ok ||
         bytes.size() < HeaderBytes + TrailerBytes ||
         bytes.compare(0, Magic.size(), Magic) != 0)
         return record;
@@ -101,17 +105,21 @@ PageRecord PageRecord::Load(const std::string& file, const DigestValue& runDiges
     return record;
 }
 
+PageRecord::PageRecord(std::vector<RecordedPage> pages) : pages(std::move(pages))
+{
+    std::sort(this->pages.begin(), this->pages.end(), ByKey);
+}
+
 const RecordedPage* PageRecord::Find(std::uint64_t key) const
 {
     const auto found = std::lower_bound(pages.begin(), pages.end(), RecordedPage{key, {}, {}}, ByKey);
     return found != pages.end() && found->key == key ? &*found : nullptr;
 }
 
-bool PageRecord::Save(const std::string& file, const DigestValue& runDigest)
+bool PageRecord::Save(const std::string& file, const DigestValue& runDigest) const
 {
     if (file.empty())
         return false;
-    std::sort(pages.begin(), pages.end(), ByKey);
     std::string bytes;
     bytes.reserve(HeaderBytes + pages.size() * EntryBytes + TrailerBytes);
     bytes += Magic;

@@ -30,17 +30,19 @@ public:
     // is whole; otherwise an empty one.
     static PageRecord Load(const std::string& file, const DigestValue& runDigest);
 
+    PageRecord() = default;
+    explicit PageRecord(std::vector<RecordedPage> pages);
+
     // The page recorded at key, or nullptr.
     const RecordedPage* Find(std::uint64_t key) const;
-    void Add(const RecordedPage& page) { pages.push_back(page); }
     std::size_t Size() const { return pages.size(); }
 
     // Writes the record over file at once (never a part of it), making its
     // folder where needed; false where it could not.
-    bool Save(const std::string& file, const DigestValue& runDigest);
+    bool Save(const std::string& file, const DigestValue& runDigest) const;
 
 private:
-    std::vector<RecordedPage> pages; // by key once loaded or saved
+    std::vector<RecordedPage> pages; // by key
 };
 
 // The site's record file in the user's cache folder; "" where there is none.

@@ -251,23 +251,24 @@ bool PublishRun::IsLost(std::size_t number) const
 
 PageRecord PublishRun::Record() const
 {
-    PageRecord record;
+    std::vector<RecordedPage> record;
+    record.reserve(written.size() + 1);
     for (const auto& [path, page] : written)
         AddToRecord(record, path, page);
     if (!homeFrameset.empty())
         AddToRecord(record, homeFrameset, homePage);
-    return record;
+    return PageRecord(std::move(record));
 }
 
 // A page stored without its stamp is left out: the next run composes it.
-void PublishRun::AddToRecord(PageRecord& record, const std::string& path,
+void PublishRun::AddToRecord(std::vector<RecordedPage>& record, const std::string& path,
                              const WrittenPage& page) const
 {
     if (page.number == WrittenPage::Vouched) {
-        record.Add({PageKey(path), page.inputs, page.stamp});
+        record.push_back({PageKey(path), page.inputs, page.stamp});
     } else if (!IsLost(page.number)) {
         if (const std::optional<FileStamp> stamp = pages.StampOf(page.number))
-            record.Add({PageKey(path), page.inputs, *stamp});
+            record.push_back({PageKey(path), page.inputs, *stamp});
     }
 }
 

@@ -140,7 +140,8 @@ private:
     void WritePage(WrittenPage& page, const std::string& path, const std::string& what,
                    Digest& inputs, const PageWriter::Compose& compose, WriteMode mode);
     bool IsLost(std::size_t number) const;
-    void AddToRecord(PageRecord& record, const std::string& path, const WrittenPage& page) const;
+    void AddToRecord(std::vector<RecordedPage>& record, const std::string& path,
+                     const WrittenPage& page) const;
 
     PageWriter pages;
     const PageRecord* last;

@@ -397,6 +397,19 @@ TEST(FileStampTest, OnlyARegularFileOfItsOwnHasAStamp)
     }
 }
 
+TEST(FileStampTest, AFileWrittenBeforeTheSystemStartedIsToldApart)
+{
+    TempFolder folder;
+    folder.MakeFile("now.htm", "page");
+    folder.MakeFile("then.htm", "page");
+    fs::last_write_time(fs::u8path(folder / "then.htm"),
+                        fs::last_write_time(fs::u8path(folder / "then.htm")) -
+                            std::chrono::hours(24 * 365 * 20));
+    EXPECT_TRUE(WrittenSinceSystemStart(folder / "now.htm"));
+    EXPECT_FALSE(WrittenSinceSystemStart(folder / "then.htm"));
+    EXPECT_FALSE(WrittenSinceSystemStart(folder / "missing.htm"));
+}
+
 #ifndef _WIN32
 TEST(UserCacheFolderTest, IsTheAbsoluteXdgCacheHomeElseTheHomesCache)
 {

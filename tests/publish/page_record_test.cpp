@@ -29,9 +29,7 @@ TEST(PageRecordTest, ARecordIsLoadedAsItWasSaved)
 {
     TempFolder folder;
     const std::string file = folder / "cache/tessarine/sites/0123";
-    PageRecord record;
-    record.Add(Page("b.htm", 2000));
-    record.Add(Page("a.htm", 1000));
+    const PageRecord record({Page("b.htm", 2000), Page("a.htm", 1000)});
     ASSERT_TRUE(record.Save(file, RunOne));
 
     const PageRecord loaded = PageRecord::Load(file, RunOne);
@@ -71,9 +69,7 @@ TEST(PageRecordTest, AnythingButAWholeRecordOfTheSameRunIsNoRecord)
     };
     for (const auto& [what, damage] : cases) {
         SCOPED_TRACE(what);
-        PageRecord record;
-        record.Add(Page("a.htm", 1000));
-        record.Add(Page("b.htm", 2000));
+        const PageRecord record({Page("a.htm", 1000), Page("b.htm", 2000)});
         ASSERT_TRUE(record.Save(file, RunOne));
         const DigestValue run = damage();
         EXPECT_EQ(PageRecord::Load(file, run).Size(), 0u);
