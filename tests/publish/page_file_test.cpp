@@ -2,6 +2,7 @@
 
 #include "publish/scripted_store.h"
 #include "support/file_calls.h"
+#include "support/posix_steps.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,7 @@ TEST(PageWriterTest, KeepsEveryPageThatCannotBeStoredWithItsPlaceAndKind)
 
 TEST(PageWriterTest, APageLostOnEitherThreadKeepsTheSystemsReason)
 {
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     ScriptedFileCalls calls;
     calls.FailAt(FileCall::Write, std::make_error_code(std::errc::no_space_on_device), "b.htm");
