@@ -156,6 +156,8 @@ CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
     gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
     UseFixedRowHeights();
     SetAccessibleId(*this, treeDesignId);
+    // The rows are the tree view's, inside the window wx makes around it.
+    atk_object_set_name(gtk_widget_get_accessible(GtkGetTreeView()), Texts::TreeName);
     DescribeRowPictures(*this,
                         [this](const wxDataViewItem& item) { return PictureDescription(item); });
 
