@@ -56,11 +56,11 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
     return true;
 }
 
-int ExitCodeOf(PublishOutcome outcome)
+int ExitCodeOf(const BatchReport& report)
 {
-    switch (outcome) {
+    switch (report.published.outcome) {
     case PublishOutcome::Published:
-        return ExitPublished;
+        return report.imageSet.failed ? ExitPagesFailed : ExitPublished;
     case PublishOutcome::PagesFailed:
         return ExitPagesFailed;
     case PublishOutcome::Cancelled:
@@ -71,7 +71,17 @@ int ExitCodeOf(PublishOutcome outcome)
     return ExitPagesFailed;
 }
 
-int RunBatch(const std::string& fileName, BatchReport* report)
+// Before the display-page question, which then leaves out the folders just
+// ignored.
+void ApplyBatchCommands(tnProject& project, const BatchCommands& commands)
+{
+    if (commands.ignoreEmptyFolders)
+        IgnoreEmptyFolders(project, BoxKind::Plain);
+    if (commands.titlesFromPages)
+        TakeTitles(project, BoxKind::Plain);
+}
+
+int RunBatch(const std::string& fileName, BatchReport* report, const BatchCommands& commands)
 {
     tnProject project;
     if (!OpenStartProject(project, fileName))
@@ -81,16 +91,17 @@ int RunBatch(const std::string& fileName, BatchReport* report)
     // publishes that index and need not read the folder a second time.
     const FolderLock siteLock = LockSite(project.Settings);
     project.InitialUpdate();
+    ApplyBatchCommands(project, commands);
     const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
     if (report)
         *report = done;
-    return ExitCodeOf(done.published.outcome);
+    return ExitCodeOf(done);
 }
 
 BatchReport FinishBatch(const tnProject& project, PublishReport published)
 {
     BatchReport done;
-    done.imageSetLine = ProvideShippedImageSet(published.outcome, project.Settings);
+    done.imageSet = ProvideShippedImageSet(published, project.Settings);
     done.published = std::move(published);
     return done;
 }

@@ -2,6 +2,7 @@
 // the caller how it went through the exit code.
 #pragma once
 
+#include "publish/image_set.h"
 #include "publish/publish.h"
 
 #include <string>
@@ -15,8 +16,6 @@ enum ExitCode : int {
     ExitNoDisplay = 5,   // started without -b where no window can be shown
 };
 
-int ExitCodeOf(PublishOutcome outcome);
-
 class tnProject;
 
 // The project a start names. fileName: a project file, a content folder to
@@ -29,14 +28,29 @@ bool IsProjectFile(const std::string& fileName);
 // What a batch run leaves to tell after it.
 struct BatchReport {
     PublishReport published;
-    // What became of the site's image set, "" when there is nothing to tell.
-    std::string imageSetLine;
+    // What became of the site's image set.
+    ImageSetReport imageSet;
 };
+
+// A site left without its pictures fails as a page that could not be
+// written does.
+int ExitCodeOf(const BatchReport& report);
 
 // The end of a batch run's publish: gives the site its image set where the
 // run went ahead, and tells what the closing line needs.
 BatchReport FinishBatch(const tnProject& project, PublishReport published);
 
+// The commands a run applies to its project before publishing it, in this
+// order, in memory only: the project file is not rewritten.
+struct BatchCommands {
+    bool ignoreEmptyFolders = false;
+    bool titlesFromPages = false;
+};
+
+// Runs the commands on the project as indexed, before it is published.
+void ApplyBatchCommands(tnProject& project, const BatchCommands& commands);
+
 // fileName: a project file, a content folder to publish with the default
 // settings and rules, or "" for the new default project.
-int RunBatch(const std::string& fileName, BatchReport* report = nullptr);
+int RunBatch(const std::string& fileName, BatchReport* report = nullptr,
+             const BatchCommands& commands = {});

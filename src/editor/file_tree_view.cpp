@@ -12,7 +12,9 @@
 #include "platform/ui.h"
 #include "project/operations.h"
 
+#ifdef __WXGTK__
 #include <gtk/gtk.h>
+#endif
 
 #include <algorithm>
 #include <iterator>
@@ -152,12 +154,21 @@ CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
     model->DecRef();
     AppendIconTextColumn(wxString(), 0, wxDATAVIEW_CELL_INERT);
     SetFont(DialogFont());
+#ifdef __WXGTK__
     AddWidgetCss(GtkGetTreeView(), narrowIndentCss);
     gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
     UseFixedRowHeights();
-    SetAccessibleId(*this, treeDesignId);
     // The rows are the tree view's, inside the window wx makes around it.
     atk_object_set_name(gtk_widget_get_accessible(GtkGetTreeView()), Texts::TreeName);
+#else
+    // wx's own tree, which Windows gets, cuts a name too long for the pane
+    // in its middle: the column grows with its longest name instead, and the
+    // pane scrolls, as GTK's tree does.
+    GetColumn(0)->GetRenderer()->EnableEllipsize(wxELLIPSIZE_NONE);
+    GetColumn(0)->SetWidth(wxCOL_WIDTH_AUTOSIZE);
+    SetAccessibleName(*this, Texts::TreeName);
+#endif
+    SetAccessibleId(*this, treeDesignId);
     DescribeRowPictures(*this,
                         [this](const wxDataViewItem& item) { return PictureDescription(item); });
 
@@ -272,8 +283,7 @@ void CFileTreeView::Refill()
 {
     tnNode* const keep = selected;
     const tnNode* place = CursorNode();
-    GtkAdjustment* scroll = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(GtkGetTreeView()));
-    const double scrolled = gtk_adjustment_get_value(scroll);
+    const double scrolled = ScrollPosition();
     model->Cleared();
     ApplyExpansion(project.Root);
     if (keep && rows.Has(*keep)) {
@@ -286,16 +296,7 @@ void CFileTreeView::Refill()
             UnselectAll();
         }
     }
-    gtk_adjustment_set_value(scroll, scrolled);
-}
-
-void CFileTreeView::RenewShownRows()
-{
-    wxDataViewItemArray items;
-    for (const wxDataViewItem& item : ItemsOnScreen())
-        items.push_back(item);
-    if (!items.empty())
-        model->ItemsChanged(items);
+    ScrollTo(scrolled);
 }
 
 bool CFileTreeView::IsWanted(int kind) const
@@ -402,6 +403,19 @@ void CFileTreeView::OnExpandedOrCollapsed(wxDataViewEvent& event)
 }
 
 // --- GTK ---
+
+#ifdef __WXGTK__
+
+// A row's text and picture are read as GTK draws it, but what a screen reader
+// reads of a row is renewed only when the row is said to have changed.
+void CFileTreeView::RenewShownRows()
+{
+    wxDataViewItemArray items;
+    for (const wxDataViewItem& item : ItemsOnScreen())
+        items.push_back(item);
+    if (!items.empty())
+        model->ItemsChanged(items);
+}
 
 // With rows of one height GTK measures one row, not every row of the site,
 // and a changed row is drawn again without measuring it.
@@ -519,3 +533,49 @@ void CFileTreeView::PutCursorOn(const wxDataViewItem& item)
     gtk_tree_view_set_cursor(view, path, nullptr, FALSE);
     gtk_tree_path_free(path);
 }
+
+double CFileTreeView::ScrollPosition()
+{
+    return gtk_adjustment_get_value(
+        gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(GtkGetTreeView())));
+}
+
+void CFileTreeView::ScrollTo(double position)
+{
+    gtk_adjustment_set_value(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(GtkGetTreeView())),
+                             position);
+}
+
+#else
+
+// wx's own tree measures and draws only the rows on screen by itself, and
+// keeps its place across a refill.
+void CFileTreeView::UseFixedRowHeights() {}
+
+void CFileTreeView::FitColumnToWidestRow(const std::vector<const tnNode*>&) {}
+
+void CFileTreeView::RenewShownRows()
+{
+    Refresh();
+}
+
+const tnNode* CFileTreeView::CursorNode()
+{
+    return NodeOf(GetCurrentItem());
+}
+
+void CFileTreeView::PutCursorOn(const wxDataViewItem& item)
+{
+    Select(item);
+    SetCurrentItem(item);
+    EnsureVisible(item);
+}
+
+double CFileTreeView::ScrollPosition()
+{
+    return 0;
+}
+
+void CFileTreeView::ScrollTo(double) {}
+
+#endif

@@ -10,8 +10,10 @@
 
 #include <wx/dataview.h>
 
+#ifdef __WXGTK__
 struct _GtkTreeIter;
 using GtkTreeIter = _GtkTreeIter;
+#endif
 
 #include <functional>
 #include <string>
@@ -82,13 +84,19 @@ private:
     // --- GTK ---
     void UseFixedRowHeights();
     void FitColumnToWidestRow(const std::vector<const tnNode*>& longest);
+#ifdef __WXGTK__
     // The items of the rows GTK shows on screen now, and of the cursor's.
     std::vector<wxDataViewItem> ItemsOnScreen();
+#endif
     // The node of the row that has the keyboard cursor, nullptr for none.
     const tnNode* CursorNode();
+#ifdef __WXGTK__
     // GTK's row of item; false while the control shows no rows.
     bool RowOf(const wxDataViewItem& item, GtkTreeIter& row);
+#endif
     void PutCursorOn(const wxDataViewItem& item);
+    double ScrollPosition();
+    void ScrollTo(double position);
 
     tnProject& project;
     wxVector<wxBitmapBundle> pictures;

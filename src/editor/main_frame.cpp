@@ -189,6 +189,8 @@ CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
         return {document.Recent().Path().has_value(), std::nullopt};
     case Command::CheckCompleteness:
     case Command::PublishWebSite:
+    case Command::TakeTitles:
+    case Command::IgnoreEmptyFolders:
         return {rootPresent, std::nullopt};
     case Command::LinkToTne:
         return {rootPresent, project.Settings.LinkToProductSite};
@@ -231,6 +233,12 @@ void CMainFrame::Execute(int command)
     case Command::LinkToTne:
         ToggleLinkToProductSite(project);
         break;
+    case Command::TakeTitles:
+        TakeTitles(project, BoxKind::Information);
+        break;
+    case Command::IgnoreEmptyFolders:
+        IgnoreEmptyFolders(project, BoxKind::Information);
+        break;
     case Command::ViewWebSite:
         OpenInBrowser(HomeFrameset(project));
         break;
@@ -264,7 +272,8 @@ void CMainFrame::ShowPublished(const PublishReport& report)
     std::string told = PublishedPagesText(report) + ".";
     if (!report.nothingPublished.empty())
         told += " " + WithNamesAsTheyAre(report.nothingPublished);
-    const std::string imageSet = ProvideShippedImageSet(report.outcome, document.Project().Settings);
+    const std::string imageSet =
+        ProvideShippedImageSet(report, document.Project().Settings).line;
     if (!imageSet.empty())
         told += " " + imageSet;
     ::SetStatusText(told);

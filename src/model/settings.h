@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class tnArchive;
 
@@ -55,6 +56,10 @@ public:
     std::string GetContentFolder() const;
     std::string GetOutputFolder() const;
 
+    // The stored settings as texts, in file order.
+    std::vector<std::string> StoredValues() const;
+    // One line per stored setting: what tells whether they changed since
+    // the project was saved.
     std::string SettingsSnapshot() const;
     const std::string& SavedSnapshot() const { return savedSnapshot; }
     void TakeSavedSnapshot() { savedSnapshot = SettingsSnapshot(); }
@@ -80,6 +85,8 @@ inline constexpr const char* WholeDriveRefused = "Indexing an entire drive is no
 
 inline constexpr const char* DefaultContentFolderParent = "C:\\Windows\\Desktop\\workspace";
 inline constexpr const char* DefaultContentFolderName = "content";
+// The organisation name of every page head until the user gives one.
+inline constexpr const char* DefaultCompanyName = "Company Name";
 
 // Name of the output folder beside the content folder.
 inline constexpr const char* OutputFolderName = "tLoom";

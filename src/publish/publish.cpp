@@ -8,6 +8,7 @@
 #include "publish/completeness.h"
 #include "publish/frameset.h"
 #include "publish/messages.h"
+#include "publish/page_record.h"
 #include "publish/safety.h"
 #include "publish/toc.h"
 
@@ -17,7 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
 
 // The home framesets of earlier runs, but the one this run wrote.
 void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& written)
@@ -73,16 +73,31 @@ void PublishHomePages(PublishRun& run, const tnNode& node, int kind)
         WriteTocPage(run, *node.Parent, true, target);
 }
 
+// "" when the site has a page or folder to publish.
+std::string WhyNothingIsPublished(const tnNode& root)
+{
+    const std::string folder = MarkedName(root.Site->Settings.GetContentFolder());
+    if (!root.IsExposed())
+        return WithValue(PublishMessages::ContentFolderIgnored, "%1", folder);
+    if (root.HasNoExposedChildren)
+        return WithValue(PublishMessages::NothingPublished, "%1", folder);
+    return "";
+}
+
 // Writes every page of the site, then deletes the previous run's pages that
-// did not come back.
+// did not come back, and records what it wrote for the next run.
 PublishReport WriteSite(const tnNode& root)
 {
     WaitCursor wait;
     const tnSettings& settings = root.Site->Settings;
     const std::string output = settings.GetOutputFolder();
     const bool outputExisted = KindAt(output) != PathKind::Nothing;
+    const std::string recordFile = PageRecordFile(settings);
+    const DigestValue runDigest = RunDigest(settings);
+    // Without the output folder no page of the record is there to vouch for.
+    const PageRecord last = outputExisted ? PageRecord::Load(recordFile, runDigest) : PageRecord();
     // Pages that come back are written over, not deleted first.
-    PublishRun run;
+    PublishRun run(nullptr, &last);
     run.WriteInBackground();
     PublishNode(run, root);
     PublishReport report = run.Finish();
@@ -90,6 +105,8 @@ PublishReport WriteSite(const tnNode& root)
     // An output folder this run created holds nothing but its pages.
     if (outputExisted || !report.failures.empty())
         RemoveGeneratedPages(output, run.PagesToKeep());
+    // A record that cannot be saved costs the next run time, never a byte.
+    run.Record().Save(recordFile, runDigest);
     return report;
 }
 
@@ -109,12 +126,9 @@ PublishReport PublishSite(tnNode& root, bool interactive)
     if (!allWritten)
         report.outcome = PublishOutcome::PagesFailed;
     // Said, as the window has its final message; the window shows it too.
-    if (root.HasNoExposedChildren) {
-        report.nothingPublished = WithValue(PublishMessages::NothingPublished, "%1",
-                                            MarkedName(root.Site->Settings.GetContentFolder()));
-        if (!interactive)
-            MessageBox(report.nothingPublished, BoxKind::Plain);
-    }
+    report.nothingPublished = WhyNothingIsPublished(root);
+    if (!report.nothingPublished.empty() && !interactive)
+        MessageBox(report.nothingPublished, BoxKind::Plain);
     return report;
 }
 
