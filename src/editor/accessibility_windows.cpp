@@ -3,6 +3,7 @@
 #include "editor/wx_strings.h"
 
 #include <wx/access.h>
+#include <wx/control.h>
 #include <wx/dataview.h>
 #include <wx/window.h>
 
@@ -70,7 +71,7 @@ void SetAccessibleName(wxWindow& window, const std::string& name)
 // text as its name.
 void LabelBy(wxWindow& control, wxWindow& label)
 {
-    AccessibleOf(control).SetName(label.GetLabelText());
+    AccessibleOf(control).SetName(wxControl::RemoveMnemonics(label.GetLabel()));
 }
 
 void MakeSpinButtonAccessible(wxWindow& control, int, int, std::function<int()> value)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -403,6 +404,35 @@ bool CreateFolder(const std::string& path, std::error_code& why)
     return false;
 }
 
+namespace {
+
+std::int64_t Nanoseconds(const timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+} // namespace
+
+bool ReadFileStamp(const std::string& path, FileStamp& stamp)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return false;
+    stamp = {static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+             Nanoseconds(status.st_ctim)};
+    return true;
+}
+
+std::string UserCacheFolder()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    // A relative one is ignored, as the XDG base directory rules have it.
+    if (cache && cache[0] == '/')
+        return cache;
+    const char* home = std::getenv("HOME");
+    return home && home[0] ? std::string(home) + "/.cache" : std::string();
+}
+
 FolderLock::FolderLock(const std::string& folder, const Busy& busy)
 {
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -653,7 +683,7 @@ std::string_view TextFileWriter::WithCarriageReturns(const std::string& text)
 }
 
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
-                                   WriteMode mode)
+                                   WriteMode mode, std::optional<FileStamp>* stamp)
 {
 #ifndef _WIN32
     errno = 0;
@@ -661,5 +691,11 @@ WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& t
     const WriteOutcome outcome = WriteFileBytes(path, WithCarriageReturns(text), mode);
     if (outcome == WriteOutcome::Failed)
         lastFailure = LastSystemError();
+    // Looked at once the file is closed: some systems set its time as late
+    // as that.
+    FileStamp found;
+    if (stamp && (outcome == WriteOutcome::Written || outcome == WriteOutcome::Unchanged) &&
+        ReadFileStamp(path, found))
+        *stamp = found;
     return outcome;
 }

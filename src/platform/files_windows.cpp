@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <functional>
@@ -723,4 +724,27 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
     }
     DeleteFileW(temporary.c_str());
     return outcome;
+}
+
+bool ReadFileStamp(const std::string& path, FileStamp& stamp)
+{
+    Handle file(OpenItself(SystemPath(path)));
+    FILE_BASIC_INFO times{};
+    FILE_STANDARD_INFO standard{};
+    if (!file.IsOpen() ||
+        !GetFileInformationByHandleEx(file.value, FileBasicInfo, &times, sizeof times) ||
+        !GetFileInformationByHandleEx(file.value, FileStandardInfo, &standard, sizeof standard) ||
+        (times.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        standard.NumberOfLinks != 1)
+        return false;
+    stamp.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
+    stamp.modified = times.LastWriteTime.QuadPart;
+    stamp.changed = times.ChangeTime.QuadPart;
+    return true;
+}
+
+std::string UserCacheFolder()
+{
+    const wchar_t* folder = _wgetenv(L"LOCALAPPDATA");
+    return folder ? Utf8(folder, static_cast<int>(wcslen(folder))) : std::string();
 }

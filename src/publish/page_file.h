@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -38,8 +39,10 @@ void ReportPageFailure(const PageFailure& failure);
 class PageStore {
 public:
     virtual ~PageStore() = default;
+    // stamp receives the file's stamp where the system tells it.
     virtual WriteOutcome Store(TextFileWriter& file, const std::string& path,
-                               const std::string& text, WriteMode mode);
+                               const std::string& text, WriteMode mode,
+                               std::optional<FileStamp>& stamp);
     // Called on the caller's thread before it waits for the background
     // thread to store what it was handed.
     virtual void BeforeWaiting() {}
@@ -87,15 +90,18 @@ public:
     std::vector<PageFailure> Finish();
     // Pages found with exactly the bytes to write and left untouched.
     std::size_t UnchangedPages() const { return unchanged; }
+    // The stamp of the file of a page stored (written or found unchanged)
+    // and taken back, where the system told it.
+    std::optional<FileStamp> StampOf(std::size_t number) const;
 
 private:
-    enum class PageState { Queued, Stored, Unchanged, Failed };
     struct QueuedPage {
         std::size_t number;
         std::string path;
         std::string what;
         std::string text;
-        PageState state = PageState::Queued;
+        std::optional<WriteOutcome> outcome; // none while it is queued
+        std::optional<FileStamp> stamp;
         std::error_code why;
     };
     using Batch = std::vector<QueuedPage>;
@@ -110,13 +116,15 @@ private:
     void StopWorker();
     void StoreHandedPages() noexcept;
     void CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
-                      const std::string& what, std::error_code why);
+                      const std::string& what, std::error_code why,
+                      const std::optional<FileStamp>& stamp);
 
     PageStore diskStore;
     PageStore& store;
     std::size_t pagesWritten = 0;
     std::size_t unchanged = 0;
     std::vector<PageFailure> failures;
+    std::vector<std::optional<FileStamp>> stamps; // by number
     std::string text;
     TextFileWriter file;
 
