@@ -36,7 +36,7 @@ png_options=(--disable-shared --enable-static)
 
 compiler=$($cxx -dumpfullversion)
 options_digest=$(printf '%s\n' "${wx_options[@]}" "${png_options[@]}" | sha256sum | cut -c1-8)
-name=wxmsw-${wx_source%%+*}-png${png_source}-static-$options_digest-mingw-gcc$compiler
+name=wxmsw-${wx_source%%+*}-png${png_source}-static-$options_digest-mingw-gcc$compiler-posix
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tessarine
 prefix=$cache/$name
 

@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Windows programs (scripts/build-windows.sh) and runs their tests
-# under Wine: the core's unit suites, the whole-program tests of the
-# unattended run, and the example published by tessarine.exe, compared page
-# for page with the Linux build's reviewed copy.
+# Builds the Windows programs and their installer (scripts/build-windows.sh)
+# and runs their tests under Wine: the core's unit suites, the whole-program
+# tests of the unattended run, the example published by tessarine.exe,
+# compared page for page with the Linux build's reviewed copy, and, with the
+# window, the installer installed, used and removed.
 # The Wine prefix lives in build-windows/wine; one wineserver is kept for the
 # whole run, so that each program starts in well under a second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build-windows.sh
+# With the window (TESSARINE_WINDOWS_WINDOW=1, see scripts/build-windows.sh)
+# the tests show windows: Wine, its server and every test share one virtual
+# display, started once the build is done.
+if [ "${1:-}" != --on-display ]; then
+    scripts/build-windows.sh
+    if [ "${TESSARINE_WINDOWS_WINDOW:-0}" = 1 ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --on-display
+    fi
+fi
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 # The server and the prefix's own services start here, away from the
 # tests' output: a service started by a test would hold its output open.

@@ -64,6 +64,7 @@ public:
 
 private:
     void Serve();
+    bool Connect();
     std::optional<std::string> ReadClient();
 
     std::function<void(const std::string&)> received;

@@ -64,6 +64,23 @@ bool Finished(HANDLE pipe, HANDLE io, HANDLE stop, DWORD milliseconds)
     return false;
 }
 
+// The pipe's client end, for writing. The window serves one client at a
+// time, each for a few seconds at most: a busy pipe is waited for, a few
+// times.
+HANDLE OpenPipe(const std::wstring& path)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Identification only: the window learns who sends, and can act as
+        // nobody else.
+        const HANDLE pipe = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                        SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
+        if (pipe != INVALID_HANDLE_VALUE || GetLastError() != ERROR_PIPE_BUSY ||
+            !WaitNamedPipeW(path.c_str(), (ClientSeconds + 1) * 1000))
+            return pipe;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
 } // namespace
 
 std::optional<std::string> UserSessionName()
@@ -79,11 +96,7 @@ bool SendHandOver(const std::string& socketPath, const std::string& path)
 {
     if (!IsHandOverPath(path))
         return false;
-    // Identification only: the window learns who sends, and can act as
-    // nobody else.
-    const Handle pipe(CreateFileW(PipePath(socketPath).c_str(), GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION,
-                                  nullptr));
+    const Handle pipe(OpenPipe(PipePath(socketPath)));
     if (pipe.handle == INVALID_HANDLE_VALUE)
         return false;
     const std::string message = HandOverMessage(path);
@@ -135,17 +148,11 @@ HandOverPipe::~HandOverPipe()
 void HandOverPipe::Serve()
 {
     while (WaitForSingleObject(stop, 0) != WAIT_OBJECT_0) {
-        OVERLAPPED connection{};
-        connection.hEvent = io;
-        ResetEvent(io);
-        const bool connected = ConnectNamedPipe(pipe, &connection) ||
-                               GetLastError() == ERROR_PIPE_CONNECTED ||
-                               (GetLastError() == ERROR_IO_PENDING &&
-                                Finished(pipe, io, stop, INFINITE));
-        if (!connected) {
-            DWORD ignored = 0;
-            // A cancelled call ends before the pipe is used again.
-            GetOverlappedResult(pipe, &connection, &ignored, TRUE);
+        if (!Connect()) {
+            // A client that came and went, or a failure that may last: the
+            // pipe is made ready again, without spinning.
+            DisconnectNamedPipe(pipe);
+            WaitForSingleObject(stop, 100);
             continue;
         }
         const std::optional<std::string> path = ReadClient();
@@ -153,6 +160,22 @@ void HandOverPipe::Serve()
         if (path)
             received(*path);
     }
+}
+
+// Waits for a client, or for stop.
+bool HandOverPipe::Connect()
+{
+    OVERLAPPED connection{};
+    connection.hEvent = io;
+    ResetEvent(io);
+    if (ConnectNamedPipe(pipe, &connection) || GetLastError() == ERROR_PIPE_CONNECTED)
+        return true;
+    if (GetLastError() != ERROR_IO_PENDING)
+        return false;
+    const bool done = Finished(pipe, io, stop, INFINITE);
+    DWORD ignored = 0;
+    // A cancelled call ends before the pipe is used again.
+    return GetOverlappedResult(pipe, &connection, &ignored, TRUE) && done;
 }
 
 // The message of the connected client, once it has ended the connection;

@@ -127,6 +127,7 @@ TEST_F(ImageFolderTest, AFolderThatCannotBeMadeOrFilledIsAFailure)
 
 TEST_F(ImageFolderTest, ARunKilledWhileMakingTheSetLeavesItWholeOrAbsentAndTheNextRunWhole)
 {
+    SKIP_WITHOUT(PosixStep::KillInPlace);
     const std::vector<std::string> whole = {"content/",  "content/index.html", "tnImages/",
                                             "tnImages/folder.gif", "tnImages/node1.gif"};
     const struct {
