@@ -174,6 +174,9 @@ void ChangeOneTitle(const fs::path& content, int round)
 int RunBench(const std::string& tessarine, int topFolders)
 {
     synthetic::ScratchFolder temp;
+    // The runs record their pages in a cache folder of the bench's own,
+    // which goes with the rest.
+    setenv("XDG_CACHE_HOME", (temp.path / "cache").c_str(), 1);
     const fs::path content = temp.path / "site/content";
     const Clock::time_point start = Clock::now();
     const Site site = MakeSite(content, topFolders);

@@ -1,12 +1,16 @@
-// Times the window on the large synthetic site: the start on its content
-// folder (index and first fill of the tree), a refresh with a re-index, a
-// refresh of the unchanged tree, and keystrokes in a title-character field of
-// the form, each of which derives every title again and brings the tree up
-// to date. The window is the program's own main frame, shown, with its
-// status bar, so the status texts cost what they cost there. A tool to run by
-// hand under a display:
+// Times the window on a large synthetic site as a typist waits: each step
+// from its start until the window is idle again (every pending event
+// handled, every row GTK asked for drawn), in CPU time of the process and
+// in wall time. The steps: the start on the content folder (index, profile,
+// tree shown), the refresh button (a re-index) beside the core's own passes
+// alone, a refresh of the unchanged tree, and keystrokes in the space-proxy
+// field, each of which changes every title. A tool to run by hand under a
+// display:
 //
-//   xvfb-run -a build/bench/window_bench
+//   xvfb-run -a build/bench/window_bench [--pages N]
+//
+// --pages rounds N to a multiple of 1,250 pages (25 folders of 50); the
+// default is 10,000 pages in 200 folders.
 #include "synthetic_site.h"
 
 #include "editor/document.h"
@@ -18,6 +22,8 @@
 #include "editor/wx_ui.h"
 #include "project/project.h"
 
+#include <glib.h>
+#include <sys/resource.h>
 #include <wx/app.h>
 #include <wx/fileconf.h>
 #include <wx/init.h>
@@ -26,8 +32,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,16 +46,78 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsOf(const std::function<void()>& work)
+// What a step cost until the window was idle again.
+struct Cost {
+    double cpu = 0;  // ms of the process's CPU, every thread
+    double wall = 0; // ms until the last event was handled
+};
+
+double CpuMilliseconds()
 {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-void Report(const char* what, double milliseconds, const char* target = "")
+// Runs the main loop until nothing at all happens for a while: GTK's own
+// sources (drawing, row validation) and wx's pending and idle events.
+// Returns when the last of them ran.
+Clock::time_point RunUntilIdle()
 {
-    std::printf("%-44s %9.1f ms  %s\n", what, milliseconds, target);
+    constexpr guint quietMilliseconds = 100;
+    Clock::time_point lastActivity = Clock::now();
+    for (;;) {
+        bool busy = false;
+        while (g_main_context_iteration(nullptr, FALSE))
+            busy = true;
+        if (wxTheApp->ProcessIdle())
+            busy = true;
+        if (busy) {
+            lastActivity = Clock::now();
+            continue;
+        }
+        bool quiet = false;
+        const guint timer = g_timeout_add(
+            quietMilliseconds,
+            [](gpointer flag) {
+                *static_cast<bool*>(flag) = true;
+                return gboolean(G_SOURCE_REMOVE);
+            },
+            &quiet);
+        g_main_context_iteration(nullptr, TRUE);
+        if (quiet)
+            return lastActivity;
+        g_source_remove(timer);
+        lastActivity = Clock::now();
+    }
+}
+
+Cost CostOf(const std::function<void()>& work)
+{
+    RunUntilIdle();
+    const double cpuBefore = CpuMilliseconds();
+    const Clock::time_point start = Clock::now();
+    work();
+    const Clock::time_point idle = RunUntilIdle();
+    return {CpuMilliseconds() - cpuBefore,
+            std::chrono::duration<double, std::milli>(idle - start).count()};
+}
+
+void Report(const char* what, const Cost& cost, const char* goal = "")
+{
+    std::printf("%-46s %9.1f ms CPU %9.1f ms wall  %s\n", what, cost.cpu, cost.wall, goal);
+}
+
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 // The bench never opens or saves a project file.
@@ -62,8 +132,8 @@ public:
 
 // Keystrokes in the space-proxy field that each change every title: "-"
 // after the "_" (no name holds "_-"), two backspaces (back to "_", then no
-// proxy at all) and "_" again; five rounds of them. Their times, sorted.
-std::vector<double> KeystrokeTimes(wxTextCtrl& field)
+// proxy at all) and "_" again; five rounds of them. Their costs, each sorted.
+std::vector<Cost> KeystrokeCosts(wxTextCtrl& field)
 {
     const auto backspace = [&field] {
         const long end = field.GetLastPosition();
@@ -72,20 +142,37 @@ std::vector<double> KeystrokeTimes(wxTextCtrl& field)
     const std::function<void()> keystrokes[] = {
         [&field] { field.AppendText("-"); }, backspace, backspace,
         [&field] { field.AppendText("_"); }};
-    std::vector<double> times;
+    std::vector<Cost> costs;
     for (int round = 0; round < 5; ++round) {
         for (const auto& keystroke : keystrokes)
-            times.push_back(MillisecondsOf(keystroke));
+            costs.push_back(CostOf(keystroke));
     }
-    std::sort(times.begin(), times.end());
-    return times;
+    return costs;
 }
 
-int RunBench(const fs::path& scratch)
+Cost Median(std::vector<Cost> costs, double Cost::*part)
+{
+    std::sort(costs.begin(), costs.end(),
+              [part](const Cost& a, const Cost& b) { return a.*part < b.*part; });
+    return costs[costs.size() / 2];
+}
+
+// The core's own passes of the refresh button, on a project without views.
+Cost IndexingPassCost(const fs::path& content)
+{
+    tnProject alone;
+    alone.OnNewDocument();
+    alone.Settings.SetContentFolder(content.string());
+    alone.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+    return CostOf([&] { alone.Refresh(REFRESH_REINDEX | REFRESH_TREE); });
+}
+
+int RunBench(const fs::path& scratch, int topFolders)
 {
     const fs::path content = scratch / "content";
-    const synthetic::Site site = synthetic::MakeSite(content);
+    const synthetic::Site site = synthetic::MakeSite(content, topFolders);
     std::printf("Synthetic site: %d pages in %d folders\n\n", site.pages, site.folders);
+    const bool large = site.pages > 20000;
 
     wxFileConfig config("Tessarine", "Tessarine", (scratch / "tessarine.conf").string(),
                         wxString(), wxCONFIG_USE_LOCAL_FILE);
@@ -97,24 +184,37 @@ int RunBench(const fs::path& scratch)
     frame->Show();
     tnProject& project = document.Project();
 
-    Report("start on the content folder (index, fill)",
-           MillisecondsOf([&] { document.Start(content.string()); }), "target < 1000 ms");
-    Report("Refresh(REFRESH_TREE), unchanged",
-           MillisecondsOf([&] { project.Refresh(REFRESH_TREE); }), "target < 100 ms");
-    Report("RefreshTree alone, unchanged",
-           MillisecondsOf([&] { frame->TreeView().RefreshTree(); }));
-    Report("Refresh(REFRESH_REINDEX | REFRESH_TREE)",
-           MillisecondsOf([&] { project.Refresh(REFRESH_REINDEX | REFRESH_TREE); }));
+    Report("start on the content folder, until idle",
+           CostOf([&] { document.Start(content.string()); }),
+           large ? "goal < 1000 ms" : "goal < 500 ms");
+    Report("refresh button (re-index), until idle",
+           CostOf([&] { project.Refresh(REFRESH_REINDEX | REFRESH_TREE); }),
+           "goal < the passes alone + 100 ms");
+    Report("  the core's passes alone", IndexingPassCost(content));
+    Report("Refresh(REFRESH_TREE), unchanged", CostOf([&] { project.Refresh(REFRESH_TREE); }));
     auto& spaceProxy = dynamic_cast<wxTextCtrl&>(*frame->FormView().Control(FormId::SpaceProxy));
-    const std::vector<double> keystrokes = KeystrokeTimes(spaceProxy);
-    Report("keystroke in the space proxy field, median", keystrokes[keystrokes.size() / 2],
-           "target < 100 ms");
-    Report("keystroke in the space proxy field, slowest", keystrokes.back());
+    const std::vector<Cost> keystrokes = KeystrokeCosts(spaceProxy);
+    Report("keystroke in the space proxy field, median", Median(keystrokes, &Cost::cpu),
+           large ? "goal < 50 ms CPU" : "goal < 16 ms CPU");
+    Report("keystroke in the space proxy field, slowest",
+           *std::max_element(keystrokes.begin(), keystrokes.end(),
+                             [](const Cost& a, const Cost& b) { return a.cpu < b.cpu; }));
+    std::printf("resident memory: %ld MB\n", ResidentKilobytes() / 1024);
 
     SetUserInterface(nullptr);
     frame->Destroy();
     wxTheApp->ProcessIdle();
     return 0;
+}
+
+// 1,250 pages to a top folder; at least one.
+int TopFoldersFor(int argc, char* argv[])
+{
+    for (int index = 1; index + 1 < argc; ++index) {
+        if (std::strcmp(argv[index], "--pages") == 0)
+            return std::max(1, std::atoi(argv[index + 1]) / 1250);
+    }
+    return synthetic::TopFolders;
 }
 
 class BenchApp : public wxApp {
@@ -134,7 +234,7 @@ int main(int argc, char* argv[])
     }
     try {
         synthetic::ScratchFolder scratch;
-        return RunBench(scratch.path);
+        return RunBench(scratch.path, TopFoldersFor(argc, argv));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_bench: %s\n", error.what());
         return 1;

@@ -286,6 +286,11 @@ void SetAccessibleName(wxWindow& window, const std::string& name)
     atk_object_set_name(AccessibleOf(window), name.c_str());
 }
 
+void MakeStatusBarRole(wxWindow& window)
+{
+    atk_object_set_role(AccessibleOf(window), ATK_ROLE_STATUSBAR);
+}
+
 void LabelBy(wxWindow& control, wxWindow& label)
 {
     AtkObject* controlObject = AccessibleOf(control);

@@ -11,6 +11,9 @@ class wxWindow;
 
 void SetAccessibleId(wxWindow& window, int designId);
 void SetAccessibleName(wxWindow& window, const std::string& name);
+// A window that wx draws as a status bar is a plain panel to ATK: a screen
+// reader's "read the status bar" finds it only by this role.
+void MakeStatusBarRole(wxWindow& window);
 
 // The control takes its label's text as its name, and the two are related
 // (labelled-by and label-for), so that a screen reader announces them

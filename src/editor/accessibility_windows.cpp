@@ -69,6 +69,9 @@ void SetAccessibleName(wxWindow& window, const std::string& name)
 
 // Windows relates no label to its control; the control takes the label's
 // text as its name.
+// Windows' own status bar has that role already.
+void MakeStatusBarRole(wxWindow&) {}
+
 void LabelBy(wxWindow& control, wxWindow& label)
 {
     AccessibleOf(control).SetName(wxControl::RemoveMnemonics(label.GetLabel()));

@@ -6,15 +6,17 @@
 #include "editor/texts.h"
 #include "editor/tree_images.h"
 #include "editor/wx_strings.h"
+#include "indexer/path_trail.h"
 #include "model/title.h"
+#include "platform/files.h"
 #include "platform/ui.h"
 #include "project/operations.h"
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
-#include <wx/wupdlock.h>
 
+#include <algorithm>
 #include <iterator>
 #include <tuple>
 
@@ -29,22 +31,6 @@ constexpr char homePrefix[] = "<HOME> ";
 constexpr char narrowIndentCss[] =
     "treeview { -GtkTreeView-expander-size: 8; -GtkTreeView-horizontal-separator: 0; }";
 
-// An item's data: the node it shows. Items never outlive their nodes: a
-// re-index deletes every item before it destroys the nodes.
-class NodeData : public wxClientData {
-public:
-    explicit NodeData(tnNode& node) : node(node) {}
-    tnNode& node;
-};
-
-// The rows keep the order they were inserted in, which is the model's:
-// folders and files mixed, as the published tables of contents show them.
-// The control's own store sorts folders before files.
-class InsertionOrderStore : public wxDataViewTreeStore {
-public:
-    bool HasDefaultCompare() const override { return false; }
-};
-
 // Restores a flag on leaving the scope, also when an event handler throws.
 class RaisedFlag {
 public:
@@ -58,27 +44,129 @@ private:
     bool previous;
 };
 
+wxDataViewItem ItemFor(const tnNode* node)
+{
+    return wxDataViewItem(const_cast<tnNode*>(node));
+}
+
+// The rows that are longest by their characters and indentation: among
+// them is the row drawn widest, and only they are measured.
+class LongestRows {
+public:
+    void Consider(const tnNode& node)
+    {
+        // An indentation step is about two characters wide.
+        const std::size_t length = 2 * static_cast<std::size_t>(node.Depth) + node.Title.size();
+        if (heap.size() == kept) {
+            if (length <= heap.front().length)
+                return;
+            std::pop_heap(heap.begin(), heap.end(), Longer);
+            heap.pop_back();
+        }
+        heap.push_back({length, &node});
+        std::push_heap(heap.begin(), heap.end(), Longer);
+    }
+
+    std::vector<const tnNode*> Nodes() const
+    {
+        std::vector<const tnNode*> nodes;
+        for (const Row& row : heap)
+            nodes.push_back(row.node);
+        return nodes;
+    }
+
+private:
+    struct Row {
+        std::size_t length;
+        const tnNode* node;
+    };
+    // The heap's top is the shortest row kept.
+    static bool Longer(const Row& a, const Row& b) { return a.length > b.length; }
+    static constexpr std::size_t kept = 24;
+    std::vector<Row> heap;
+};
+
 } // namespace
 
+// What a refresh's walk gathers besides the shown rows.
+struct CFileTreeView::Walk {
+    ShownRows rows;
+    LongestRows longest;
+    // "Updating " and the path of the node visited.
+    PathTrail status;
+};
+
+// The control's questions, answered from the shown rows and the nodes. An
+// item is its node's address; the control never keeps one across a rebuild
+// of the node tree, which it is told of first.
+class CFileTreeView::Model : public wxDataViewModel {
+public:
+    explicit Model(const CFileTreeView& view) : view(view) {}
+
+    unsigned GetColumnCount() const override { return 1; }
+    wxString GetColumnType(unsigned) const override { return "wxDataViewIconText"; }
+
+    void GetValue(wxVariant& value, const wxDataViewItem& item, unsigned) const override
+    {
+        const tnNode* node = view.NodeOf(item);
+        if (!node)
+            return;
+        value << wxDataViewIconText(ToWx(view.TextOf(*node)), view.pictures.at(view.ImageOf(*node)));
+    }
+
+    bool SetValue(const wxVariant&, const wxDataViewItem&, unsigned) override { return false; }
+
+    wxDataViewItem GetParent(const wxDataViewItem& item) const override
+    {
+        const tnNode* node = view.NodeOf(item);
+        return node ? ItemFor(node->Parent) : wxDataViewItem();
+    }
+
+    // A folder with no shown children shows no expander.
+    bool IsContainer(const wxDataViewItem& item) const override
+    {
+        const tnNode* node = view.NodeOf(item);
+        return !item.IsOk() || (node && !view.rows.ChildrenOf(node).empty());
+    }
+
+    unsigned GetChildren(const wxDataViewItem& item, wxDataViewItemArray& children) const override
+    {
+        const tnNode* parent = view.NodeOf(item);
+        if (item.IsOk() && !parent)
+            return 0;
+        const std::vector<tnNode*>& shown = view.rows.ChildrenOf(parent);
+        children.reserve(children.size() + shown.size());
+        for (const tnNode* child : shown)
+            children.push_back(ItemFor(child));
+        return static_cast<unsigned>(shown.size());
+    }
+
+private:
+    const CFileTreeView& view;
+};
+
 CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
-    : wxDataViewTreeCtrl(parent, treeDesignId, wxDefaultPosition, wxDefaultSize,
-                         wxDV_NO_HEADER | wxDV_SINGLE | wxBORDER_SUNKEN),
-      project(project), pictures(TreePictures())
+    : wxDataViewCtrl(parent, treeDesignId, wxDefaultPosition, wxDefaultSize,
+                     wxDV_NO_HEADER | wxDV_SINGLE | wxBORDER_SUNKEN),
+      project(project), pictures(TreePictures()), model(new Model(*this))
 {
-    auto* store = new InsertionOrderStore;
-    AssociateModel(store);
-    store->DecRef();
-    SetImages(pictures);
+    AssociateModel(model);
+    model->DecRef();
+    AppendIconTextColumn(wxString(), 0, wxDATAVIEW_CELL_INERT);
     SetFont(DialogFont());
 #ifdef __WXGTK__
     AddWidgetCss(GtkGetTreeView(), narrowIndentCss);
     gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
+    UseFixedRowHeights();
+    // The rows are the tree view's, inside the window wx makes around it.
+    atk_object_set_name(gtk_widget_get_accessible(GtkGetTreeView()), Texts::TreeName);
 #else
     // wx's own tree, which Windows gets, cuts a name too long for the pane
     // in its middle: the column grows with its longest name instead, and the
     // pane scrolls, as GTK's tree does.
     GetColumn(0)->GetRenderer()->EnableEllipsize(wxELLIPSIZE_NONE);
     GetColumn(0)->SetWidth(wxCOL_WIDTH_AUTOSIZE);
+    SetAccessibleName(*this, Texts::TreeName);
 #endif
     SetAccessibleId(*this, treeDesignId);
     DescribeRowPictures(*this,
@@ -91,35 +179,14 @@ CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
 
 wxDataViewItem CFileTreeView::ItemOf(const tnNode& node) const
 {
-    const auto found = shown.find(&node);
-    return found == shown.end() ? wxDataViewItem() : found->second.item;
+    return rows.Has(node) ? ItemFor(&node) : wxDataViewItem();
 }
 
+// The address is only compared until it is known to be a shown node's.
 tnNode* CFileTreeView::NodeOf(const wxDataViewItem& item) const
 {
-    if (!item.IsOk())
-        return nullptr;
-    const auto* data = static_cast<const NodeData*>(GetItemData(item));
-    return data ? &data->node : nullptr;
-}
-
-wxDataViewItem CFileTreeView::DetachItem(const tnNode& node)
-{
-    const wxDataViewItem item = ItemOf(node);
-    ForgetSubtree(node);
-    return item;
-}
-
-void CFileTreeView::DeleteDetached(const wxDataViewItem& item)
-{
-    if (!item.IsOk())
-        return;
-    {
-        // The selection that goes with the item is no choice of the user's.
-        RaisedFlag refilling(Refilling);
-        DeleteItem(item);
-    }
-    RecordSelection();
+    auto* node = static_cast<tnNode*>(item.GetID());
+    return node && rows.Has(*node) ? node : nullptr;
 }
 
 void CFileTreeView::SelectNode(const tnNode& node)
@@ -127,11 +194,35 @@ void CFileTreeView::SelectNode(const tnNode& node)
     const wxDataViewItem item = ItemOf(node);
     if (!item.IsOk())
         return;
-    Select(item);
-    EnsureVisible(item);
+    {
+        RaisedFlag refilling(Refilling);
+        PutCursorOn(item);
+    }
     RecordSelection();
     if (SelectionChanged)
         SelectionChanged();
+}
+
+wxString CFileTreeView::GetItemText(const wxDataViewItem& item) const
+{
+    const tnNode* node = NodeOf(item);
+    return node ? ToWx(TextOf(*node)) : wxString();
+}
+
+wxIcon CFileTreeView::GetItemIcon(const wxDataViewItem& item) const
+{
+    const tnNode* node = NodeOf(item);
+    return node ? pictures.at(ImageOf(*node)).GetIcon(FromDIP(wxSize(16, 16))) : wxIcon();
+}
+
+int CFileTreeView::GetChildCount(const wxDataViewItem& parent) const
+{
+    return static_cast<int>(rows.ChildrenOf(NodeOf(parent)).size());
+}
+
+wxDataViewItem CFileTreeView::GetNthChild(const wxDataViewItem& parent, int index) const
+{
+    return ItemFor(rows.ChildrenOf(NodeOf(parent)).at(static_cast<std::size_t>(index)));
 }
 
 // --- the project's notifications ---
@@ -139,8 +230,8 @@ void CFileTreeView::SelectNode(const tnNode& node)
 void CFileTreeView::OnRebuilding()
 {
     RaisedFlag rebuilding(Rebuilding);
-    DeleteAllItems();
-    shown.clear();
+    rows = ShownRows();
+    model->Cleared();
     RecordSelection();
 }
 
@@ -159,99 +250,53 @@ void CFileTreeView::RefreshTree()
     // Before any row is labelled: no row this tree shows ignored is home.
     DropIgnoredHome(project);
     RaisedFlag refilling(Refilling);
-    {
-        wxWindowUpdateLocker noRepaint(this);
-        SynchronizeTreeItem(project.Root, wxDataViewItem(), wxDataViewItem(), true);
-        ApplyExpansion(project.Root);
-    }
-    RecordSelection();
-}
-
-// Returns the item after which the next sibling's item goes: the node's own
-// when it is shown, else after. open: the parent's row is shown open, its
-// ancestors' too.
-wxDataViewItem CFileTreeView::SynchronizeTreeItem(tnNode& node, const wxDataViewItem& parent,
-                                                  const wxDataViewItem& after, bool open)
-{
-    SetStatusText(updatingStatus + node.GetOutputPath());
-    const int kind = node.GetKind();
-    const bool inTree = shown.count(&node) != 0;
-    if (!IsWanted(kind)) {
-        if (inTree)
-            RemoveItem(node);
-        return after;
-    }
-    const std::string text = TextOf(node);
-    const int image = ImageOf(node, kind);
-    ShownItem& item = inTree ? shown.at(&node) : InsertNodeItem(node, parent, after, text, image);
-    ShowText(item, text, open);
-    ShowImage(item, image, open);
-
-    const bool childrenOpen = open && node.IsFolder && IsExpanded(item.item);
-    wxDataViewItem last;
-    for (const auto& child : node.Children)
-        last = SynchronizeTreeItem(*child, item.item, last, childrenOpen);
-    // A folder without child items shows no expander: it counts as collapsed.
-    item.expanded = last.IsOk() && node.IsExpanded();
-    return item.item;
-}
-
-CFileTreeView::ShownItem& CFileTreeView::InsertNodeItem(tnNode& node,
-                                                        const wxDataViewItem& parent,
-                                                        const wxDataViewItem& after,
-                                                        const std::string& text, int image)
-{
-    const wxString label = ToWx(text);
-    auto* data = new NodeData(node);
-    constexpr int sameWhenExpanded = wxWithImages::NO_IMAGE;
-    const wxDataViewItem before = ItemFollowing(parent, after);
-    wxDataViewItem item;
-    if (node.IsFolder) {
-        item = before.IsOk()
-                   ? InsertContainer(parent, before, label, image, sameWhenExpanded, data)
-                   : AppendContainer(parent, label, image, sameWhenExpanded, data);
+    Walk walk{{}, {}, PathTrail(updatingStatus + project.Root.GetOutputPath(), PathSeparator)};
+    CollectRows(project.Root, nullptr, walk);
+    if (walk.rows != rows) {
+        rows = std::move(walk.rows);
+        Refill();
     } else {
-        item = before.IsOk() ? InsertItem(parent, before, label, image, data)
-                             : AppendItem(parent, label, image, data);
+        RenewShownRows();
     }
-    return shown[&node] = ShownItem{item, text, image, false};
-}
-
-// The control inserts before the item it is given: the place after `after`
-// is before the item that follows it, or at the end. An invalid `after`
-// stands for the first place.
-wxDataViewItem CFileTreeView::ItemFollowing(const wxDataViewItem& parent,
-                                            const wxDataViewItem& after) const
-{
-    const int count = GetChildCount(parent);
-    if (count == 0)
-        return wxDataViewItem();
-    if (!after.IsOk())
-        return GetNthChild(parent, 0);
-    // A first fill appends: look at the end first.
-    if (GetNthChild(parent, count - 1) == after)
-        return wxDataViewItem();
-    for (int index = 0; index + 1 < count; ++index) {
-        if (GetNthChild(parent, index) == after)
-            return GetNthChild(parent, index + 1);
-    }
-    return wxDataViewItem();
-}
-
-void CFileTreeView::RemoveItem(const tnNode& node)
-{
-    const wxDataViewItem item = shown.at(&node).item;
-    ForgetSubtree(node);
-    DeleteItem(item);
+    FitColumnToWidestRow(walk.longest.Nodes());
     RecordSelection();
 }
 
-void CFileTreeView::ForgetSubtree(const tnNode& node)
+void CFileTreeView::CollectRows(tnNode& node, tnNode* parent, Walk& walk)
 {
-    if (shown.erase(&node) == 0)
+    SetStatusText(walk.status.Text());
+    if (!IsWanted(node.GetKind()))
         return;
-    for (const auto& child : node.Children)
-        ForgetSubtree(*child);
+    walk.rows.Add(parent, node);
+    walk.longest.Consider(node);
+    for (const auto& child : node.Children) {
+        walk.status.Enter(*child);
+        CollectRows(*child, &node, walk);
+        walk.status.Leave();
+    }
+}
+
+// A row without the cursor would have GTK put it on the first row and
+// select that, a choice the user never made: where the selected row left,
+// the cursor goes to the nearest row above it that stays, unselected.
+void CFileTreeView::Refill()
+{
+    tnNode* const keep = selected;
+    const tnNode* place = CursorNode();
+    const double scrolled = ScrollPosition();
+    model->Cleared();
+    ApplyExpansion(project.Root);
+    if (keep && rows.Has(*keep)) {
+        PutCursorOn(ItemFor(keep));
+    } else {
+        while (place && !rows.Has(*place))
+            place = place->Parent;
+        if (place) {
+            PutCursorOn(ItemFor(place));
+            UnselectAll();
+        }
+    }
+    ScrollTo(scrolled);
 }
 
 bool CFileTreeView::IsWanted(int kind) const
@@ -279,8 +324,9 @@ std::string CFileTreeView::RowTitle(const tnNode& node) const
     return ReplaceProxies(node.Name, project.Settings);
 }
 
-int CFileTreeView::ImageOf(const tnNode& node, int kind) const
+int CFileTreeView::ImageOf(const tnNode& node) const
 {
+    const int kind = node.GetKind();
     if (!project.Settings.HideDefinitions || kind != Kind::ExposedFolder)
         return kind;
     const bool hasDisplayPage = !node.DisplayPageName.empty();
@@ -295,57 +341,29 @@ static_assert(std::size(Texts::TreePictureDescriptions) == TreePicture::Count);
 const char* CFileTreeView::PictureDescription(const wxDataViewItem& item) const
 {
     const tnNode* node = NodeOf(item);
-    const auto found = node ? shown.find(node) : shown.end();
-    return found == shown.end() ? nullptr : Texts::TreePictureDescriptions[found->second.image];
+    return node ? Texts::TreePictureDescriptions[ImageOf(*node)] : nullptr;
 }
 
-// The row of an item inside a closed folder is not drawn and has no
-// accessible object yet: GTK reads its text and picture from the store when
-// the folder opens, so only the store changes. A row that is open is also
-// told to GTK, which draws it again and renews what a screen reader reads.
-// (The control's own SetItemText and SetItemIcon only redraw the row: a
-// screen reader would go on hearing the old text and picture; and a redraw
-// per row made a keystroke in a title-character field, which changes every
-// title, slow on a large site.)
-void CFileTreeView::ShowText(ShownItem& item, const std::string& text, bool open)
-{
-    if (item.text == text)
-        return;
-    GetStore()->SetItemText(item.item, ToWx(text));
-    if (open)
-        GetStore()->ItemChanged(item.item);
-    item.text = text;
-}
-
-void CFileTreeView::ShowImage(ShownItem& item, int image, bool open)
-{
-    if (item.image == image)
-        return;
-    GetStore()->SetItemIcon(item.item, pictures.at(image));
-    item.image = image;
-    if (open)
-        GetStore()->ItemChanged(item.item);
-}
-
+// A folder is shown open when it has shown children and the user has not
+// collapsed it.
 void CFileTreeView::ApplyExpansion(const tnNode& node)
 {
-    const auto found = shown.find(&node);
-    if (found == shown.end() || !node.IsFolder)
+    if (!node.IsFolder || rows.ChildrenOf(&node).empty())
         return;
-    const ShownItem& item = found->second;
+    const wxDataViewItem item = ItemFor(&node);
     RaisedFlag programmatic(expanding);
-    if (item.expanded) {
-        if (!IsExpanded(item.item))
-            Expand(item.item);
+    if (node.IsExpanded()) {
+        if (!IsExpanded(item))
+            Expand(item);
         ApplyChildrenExpansion(node);
-    } else if (IsExpanded(item.item)) {
-        Collapse(item.item);
+    } else if (IsExpanded(item)) {
+        Collapse(item);
     }
 }
 
 void CFileTreeView::ApplyChildrenExpansion(const tnNode& node)
 {
-    for (const auto& child : node.Children)
+    for (tnNode* child : rows.ChildrenOf(&node))
         ApplyExpansion(*child);
 }
 
@@ -353,24 +371,9 @@ void CFileTreeView::ApplyChildrenExpansion(const tnNode& node)
 
 void CFileTreeView::RecordSelection()
 {
-    const wxDataViewItem item = GetSelection();
-    selected = NodeOf(item);
+    selected = NodeOf(GetSelection());
     std::tie(previousSibling, nextSibling) =
-        selected ? Neighbours(item) : std::pair<tnNode*, tnNode*>();
-}
-
-std::pair<tnNode*, tnNode*> CFileTreeView::Neighbours(const wxDataViewItem& item) const
-{
-    const wxDataViewItem parent = GetItemParent(item);
-    const int count = GetChildCount(parent);
-    const auto nodeAt = [&](int index) {
-        return index >= 0 && index < count ? NodeOf(GetNthChild(parent, index)) : nullptr;
-    };
-    for (int index = 0; index < count; ++index) {
-        if (GetNthChild(parent, index) == item)
-            return {nodeAt(index - 1), nodeAt(index + 1)};
-    }
-    return {};
+        selected ? rows.Neighbours(*selected) : std::pair<tnNode*, tnNode*>();
 }
 
 void CFileTreeView::OnSelectionChanged(wxDataViewEvent& event)
@@ -388,15 +391,191 @@ void CFileTreeView::OnExpandedOrCollapsed(wxDataViewEvent& event)
     if (Refilling || Rebuilding || expanding)
         return;
     tnNode* node = NodeOf(event.GetItem());
-    const auto found = node ? shown.find(node) : shown.end();
-    if (found == shown.end())
+    if (!node)
         return;
     const bool expanded = event.GetEventType() == wxEVT_DATAVIEW_ITEM_EXPANDED;
     RememberExpansion(*node, expanded);
-    found->second.expanded = expanded;
     // GTK forgets the expansion of the rows below a collapsed one.
     if (expanded) {
         RaisedFlag programmatic(expanding);
         ApplyChildrenExpansion(*node);
     }
 }
+
+// --- GTK ---
+
+#ifdef __WXGTK__
+
+// A row's text and picture are read as GTK draws it, but what a screen reader
+// reads of a row is renewed only when the row is said to have changed.
+void CFileTreeView::RenewShownRows()
+{
+    wxDataViewItemArray items;
+    for (const wxDataViewItem& item : ItemsOnScreen())
+        items.push_back(item);
+    if (!items.empty())
+        model->ItemsChanged(items);
+}
+
+// With rows of one height GTK measures one row, not every row of the site,
+// and a changed row is drawn again without measuring it.
+void CFileTreeView::UseFixedRowHeights()
+{
+    GtkTreeView* view = GTK_TREE_VIEW(GtkGetTreeView());
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(view, 0);
+    gtk_tree_view_column_set_sizing(column, GTK_TREE_VIEW_COLUMN_FIXED);
+    gtk_tree_view_set_fixed_height_mode(view, TRUE);
+}
+
+// A column of fixed width is as wide as its widest row, so that the pane
+// scrolls to the end of every label. Measuring every row would cost as much
+// as drawing every row: GTK measures the longest.
+void CFileTreeView::FitColumnToWidestRow(const std::vector<const tnNode*>& longest)
+{
+    GtkTreeView* view = GTK_TREE_VIEW(GtkGetTreeView());
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(view, 0);
+    gint expander = 0;
+    gtk_widget_style_get(GTK_WIDGET(view), "expander-size", &expander, nullptr);
+    // GTK pads every expander by 4 pixels; the top level draws none.
+    const int indent = expander + 4;
+    GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column));
+    const int spacing = gtk_tree_view_column_get_spacing(column);
+    int widest = 0;
+    for (const tnNode* node : longest) {
+        GtkTreeIter row;
+        if (!RowOf(ItemFor(node), row))
+            continue;
+        gtk_tree_view_column_cell_set_cell_data(column, gtk_tree_view_get_model(view), &row,
+                                                FALSE, FALSE);
+        // The column's own size is the largest it has met, not this row's.
+        int width = node->Depth * indent;
+        for (GList* cell = cells; cell; cell = cell->next) {
+            gint natural = 0;
+            gtk_cell_renderer_get_preferred_width(GTK_CELL_RENDERER(cell->data), GTK_WIDGET(view),
+                                                  nullptr, &natural);
+            width += natural + (cell->next ? spacing : 0);
+        }
+        widest = std::max(widest, width);
+    }
+    g_list_free(cells);
+    if (widest > 0 && gtk_tree_view_column_get_fixed_width(column) != widest)
+        gtk_tree_view_column_set_fixed_width(column, widest);
+}
+
+std::vector<wxDataViewItem> CFileTreeView::ItemsOnScreen()
+{
+    GtkTreeView* view = GTK_TREE_VIEW(GtkGetTreeView());
+    GtkTreeModel* rowsModel = gtk_tree_view_get_model(view);
+    std::vector<wxDataViewItem> items;
+    if (const tnNode* cursor = CursorNode())
+        items.push_back(ItemFor(cursor));
+    GtkTreeIter row;
+    GtkTreePath* path = nullptr;
+    GtkTreePath* end = nullptr;
+    if (!gtk_tree_view_get_visible_range(view, &path, &end))
+        return items;
+    // Down the rows as drawn: into an open row, else on to the next row at
+    // this level or the nearest level above.
+    bool more = gtk_tree_model_get_iter(rowsModel, &row, path);
+    while (more) {
+        items.push_back(wxDataViewItem(row.user_data));
+        if (gtk_tree_path_compare(path, end) >= 0)
+            break;
+        if (gtk_tree_view_row_expanded(view, path)) {
+            gtk_tree_path_down(path);
+        } else {
+            gtk_tree_path_next(path);
+            while (!gtk_tree_model_get_iter(rowsModel, &row, path)) {
+                if (!gtk_tree_path_up(path) || gtk_tree_path_get_depth(path) == 0)
+                    break;
+                gtk_tree_path_next(path);
+            }
+        }
+        more = gtk_tree_model_get_iter(rowsModel, &row, path);
+    }
+    gtk_tree_path_free(path);
+    gtk_tree_path_free(end);
+    return items;
+}
+
+const tnNode* CFileTreeView::CursorNode()
+{
+    GtkTreeView* view = GTK_TREE_VIEW(GtkGetTreeView());
+    GtkTreePath* path = nullptr;
+    gtk_tree_view_get_cursor(view, &path, nullptr);
+    GtkTreeIter row;
+    const bool found = path && gtk_tree_model_get_iter(gtk_tree_view_get_model(view), &row, path);
+    gtk_tree_path_free(path);
+    return found ? NodeOf(wxDataViewItem(row.user_data)) : nullptr;
+}
+
+// wx's GTK model names a row by its item, under the model's stamp, which
+// any row carries.
+bool CFileTreeView::RowOf(const wxDataViewItem& item, GtkTreeIter& row)
+{
+    if (!gtk_tree_model_get_iter_first(gtk_tree_view_get_model(GTK_TREE_VIEW(GtkGetTreeView())),
+                                       &row))
+        return false;
+    row.user_data = item.GetID();
+    return true;
+}
+
+// The cursor is where the keyboard acts and what a screen reader reads;
+// setting it also selects its row.
+void CFileTreeView::PutCursorOn(const wxDataViewItem& item)
+{
+    GtkTreeView* view = GTK_TREE_VIEW(GtkGetTreeView());
+    GtkTreeIter row;
+    GtkTreePath* path =
+        RowOf(item, row) ? gtk_tree_model_get_path(gtk_tree_view_get_model(view), &row) : nullptr;
+    if (!path)
+        return;
+    gtk_tree_view_set_cursor(view, path, nullptr, FALSE);
+    gtk_tree_path_free(path);
+}
+
+double CFileTreeView::ScrollPosition()
+{
+    return gtk_adjustment_get_value(
+        gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(GtkGetTreeView())));
+}
+
+void CFileTreeView::ScrollTo(double position)
+{
+    gtk_adjustment_set_value(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(GtkGetTreeView())),
+                             position);
+}
+
+#else
+
+// wx's own tree measures and draws only the rows on screen by itself, and
+// keeps its place across a refill.
+void CFileTreeView::UseFixedRowHeights() {}
+
+void CFileTreeView::FitColumnToWidestRow(const std::vector<const tnNode*>&) {}
+
+void CFileTreeView::RenewShownRows()
+{
+    Refresh();
+}
+
+const tnNode* CFileTreeView::CursorNode()
+{
+    return NodeOf(GetCurrentItem());
+}
+
+void CFileTreeView::PutCursorOn(const wxDataViewItem& item)
+{
+    Select(item);
+    SetCurrentItem(item);
+    EnsureVisible(item);
+}
+
+double CFileTreeView::ScrollPosition()
+{
+    return 0;
+}
+
+void CFileTreeView::ScrollTo(double) {}
+
+#endif

@@ -1,32 +1,38 @@
 // The left pane of the main window, where the project's site tree is shown:
-// one item per node that is to be shown, each with the picture of the
-// node's kind. A refresh changes only what differs from what the items
-// show, so the tree never jumps under the user's eyes.
+// one row per node that is to be shown, each with the picture of the node's
+// kind. The control asks for the rows it draws (a folder's children when it
+// opens, a row's text and picture when it is painted), so what a refresh
+// costs follows what is on screen, not the size of the site.
 #pragma once
 
+#include "editor/shown_rows.h"
 #include "project/project.h"
 
 #include <wx/dataview.h>
 
+#ifdef __WXGTK__
+struct _GtkTreeIter;
+using GtkTreeIter = _GtkTreeIter;
+#endif
+
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <utility>
+#include <vector>
 
-class CFileTreeView : public wxDataViewTreeCtrl, public tnView {
+class CFileTreeView : public wxDataViewCtrl, public tnView {
 public:
     CFileTreeView(wxWindow* parent, tnProject& project);
 
-    // Brings the items in line with the node tree.
+    // Brings the rows in line with the node tree.
     void RefreshTree();
 
     // The selection record, renewed on every selection change and after
-    // every deletion; nullptr for none.
+    // every refresh; nullptr for none.
     tnNode* SelectedNode() const { return selected; }
     tnNode* PreviousSiblingNode() const { return previousSibling; }
     tnNode* NextSiblingNode() const { return nextSibling; }
 
-    // Run when the user selects another item; never while Refilling or
+    // Run when the user selects another row; never while Refilling or
     // Rebuilding.
     std::function<void()> SelectionChanged;
     bool Refilling = false;
@@ -39,56 +45,64 @@ public:
     wxDataViewItem ItemOf(const tnNode& node) const;
     // The node that item shows, or nullptr.
     tnNode* NodeOf(const wxDataViewItem& item) const;
-
-    // Gives up the node's item and those beneath it, so that the next
-    // refresh inserts the node anew at its place; the old item stays shown
-    // until DeleteDetached.
-    wxDataViewItem DetachItem(const tnNode& node);
-    void DeleteDetached(const wxDataViewItem& item);
-    // Selects the node's item and reports the change as a click does.
+    // Selects the node's row, puts the keyboard cursor on it and reports
+    // the change as a click does.
     void SelectNode(const tnNode& node);
 
-private:
-    // What a node's item shows now.
-    struct ShownItem {
-        wxDataViewItem item;
-        std::string text;
-        int image = 0;
-        bool expanded = false;
-    };
+    // What a row shows, and the rows below a row (parent invalid for the
+    // top level), as the control is answered.
+    wxString GetItemText(const wxDataViewItem& item) const;
+    wxIcon GetItemIcon(const wxDataViewItem& item) const;
+    int GetChildCount(const wxDataViewItem& parent) const;
+    wxDataViewItem GetNthChild(const wxDataViewItem& parent, int index) const;
 
-    wxDataViewItem SynchronizeTreeItem(tnNode& node, const wxDataViewItem& parent,
-                                       const wxDataViewItem& after, bool open);
-    ShownItem& InsertNodeItem(tnNode& node, const wxDataViewItem& parent,
-                              const wxDataViewItem& after, const std::string& text,
-                              int image);
-    wxDataViewItem ItemFollowing(const wxDataViewItem& parent,
-                                 const wxDataViewItem& after) const;
-    void RemoveItem(const tnNode& node);
-    void ForgetSubtree(const tnNode& node);
+private:
+    class Model;
+    struct Walk;
+
+    void CollectRows(tnNode& node, tnNode* parent, Walk& walk);
+    // The rows changed places: the control forgets them and is filled
+    // again, open where it was open, with the selection kept.
+    void Refill();
+    // Only texts or pictures may have changed: the rows on screen are drawn
+    // and read again.
+    void RenewShownRows();
     bool IsWanted(int kind) const;
     std::string TextOf(const tnNode& node) const;
     std::string RowTitle(const tnNode& node) const;
-    int ImageOf(const tnNode& node, int kind) const;
+    int ImageOf(const tnNode& node) const;
     // What a screen reader says of the picture of item's row.
     const char* PictureDescription(const wxDataViewItem& item) const;
-    void ShowText(ShownItem& item, const std::string& text, bool open);
-    void ShowImage(ShownItem& item, int image, bool open);
     // Expands from the top down: GTK expands no row below a collapsed one.
     void ApplyExpansion(const tnNode& node);
     void ApplyChildrenExpansion(const tnNode& node);
     void RecordSelection();
-    // The nodes of the items before and after item among its siblings,
-    // null where there is none.
-    std::pair<tnNode*, tnNode*> Neighbours(const wxDataViewItem& item) const;
 
     void OnSelectionChanged(wxDataViewEvent& event);
     void OnExpandedOrCollapsed(wxDataViewEvent& event);
 
+    // --- GTK ---
+    void UseFixedRowHeights();
+    void FitColumnToWidestRow(const std::vector<const tnNode*>& longest);
+#ifdef __WXGTK__
+    // The items of the rows GTK shows on screen now, and of the cursor's.
+    std::vector<wxDataViewItem> ItemsOnScreen();
+#endif
+    // The node of the row that has the keyboard cursor, nullptr for none.
+    const tnNode* CursorNode();
+#ifdef __WXGTK__
+    // GTK's row of item; false while the control shows no rows.
+    bool RowOf(const wxDataViewItem& item, GtkTreeIter& row);
+#endif
+    void PutCursorOn(const wxDataViewItem& item);
+    double ScrollPosition();
+    void ScrollTo(double position);
+
     tnProject& project;
     wxVector<wxBitmapBundle> pictures;
-    std::unordered_map<const tnNode*, ShownItem> shown;
-    // Set while the program itself expands or collapses items.
+    Model* model = nullptr;
+    ShownRows rows;
+    // Set while the program itself expands or collapses rows.
     bool expanding = false;
     tnNode* selected = nullptr;
     tnNode* previousSibling = nullptr;

@@ -106,7 +106,9 @@ CMainFrame::CMainFrame(CTessarineDoc& document)
     SetIcon(icon);
     BuildMenuBar();
     BuildClient();
-    SetAccessibleId(*CreateStatusBar(1, statusBarStyle), statusBarDesignId);
+    wxStatusBar* bar = CreateStatusBar(1, statusBarStyle);
+    SetAccessibleId(*bar, statusBarDesignId);
+    MakeStatusBarRole(*bar);
     SetDropTarget(new ProjectDropTarget(*this));
 
     document.AttachViews({treeView, formView});

@@ -62,6 +62,7 @@ inline constexpr char AboutCaption[] = "About Tessarine";
 inline constexpr char AboutLine[] = "Tessarine, Version 3.33333";
 
 // --- the tree pane ---
+inline constexpr char TreeName[] = "Site tree";
 // What a screen reader says of each picture of the tree (tree_images.h), in
 // the pictures' order; no row shows the pictures without one.
 inline constexpr const char* TreePictureDescriptions[] = {

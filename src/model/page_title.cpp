@@ -1,5 +1,6 @@
 #include "model/page_title.h"
 
+#include "model/utf8.h"
 #include "platform/ascii.h"
 
 #include <algorithm>
@@ -50,25 +51,6 @@ constexpr NamedReference OtherNames[] = {
 
 constexpr char32_t Replacement = 0xFFFD;
 constexpr char32_t NotAReference = 0;
-
-void AppendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 char32_t NamedCodePoint(std::string_view name)
 {
@@ -144,7 +126,7 @@ std::string ShownText(std::string_view raw)
             decoded += raw[at];
             continue;
         }
-        AppendUtf8(c, decoded);
+        AppendUtf8(decoded, c);
         at = end - 1;
     }
     std::string shown;

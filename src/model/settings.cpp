@@ -137,12 +137,19 @@ std::string tnSettings::GetOutputFolder() const
     return ContentFolderParent + PathSeparator + OutputFolderName;
 }
 
+std::vector<std::string> tnSettings::StoredValues() const
+{
+    std::vector<std::string> values;
+    ForEachSetting(*this, [&values](const auto& value, auto) { values.push_back(SnapshotText(value)); });
+    return values;
+}
+
 std::string tnSettings::SettingsSnapshot() const
 {
     std::string snapshot;
-    ForEachSetting(*this, [&snapshot](const auto& value, auto) {
-        snapshot += SnapshotText(value);
+    for (const std::string& value : StoredValues()) {
+        snapshot += value;
         snapshot += '\n';
-    });
+    }
     return snapshot;
 }

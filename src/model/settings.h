@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class tnArchive;
 
@@ -55,6 +56,10 @@ public:
     std::string GetContentFolder() const;
     std::string GetOutputFolder() const;
 
+    // The stored settings as texts, in file order.
+    std::vector<std::string> StoredValues() const;
+    // One line per stored setting: what tells whether they changed since
+    // the project was saved.
     std::string SettingsSnapshot() const;
     const std::string& SavedSnapshot() const { return savedSnapshot; }
     void TakeSavedSnapshot() { savedSnapshot = SettingsSnapshot(); }

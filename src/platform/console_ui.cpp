@@ -49,6 +49,13 @@ BoxAnswer ConsoleUi::ShowMarkedMessage(const std::string& text, BoxKind kind)
     return ShowMessage(ForTerminal(text), kind);
 }
 
+void ConsoleUi::ShowFailure(const std::string& text, const std::string& reason)
+{
+    ShowMarkedMessage(text, BoxKind::Plain);
+    if (!reason.empty())
+        out << "  " << reason << '\n';
+}
+
 BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
 {
     ClearProgress();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,13 @@ namespace {
 std::error_code SystemError()
 {
     return std::error_code(errno, std::generic_category());
+}
+
+// The system's reason for the last call that failed; an I/O error where it
+// told none.
+std::error_code LastSystemError()
+{
+    return errno ? SystemError() : std::make_error_code(std::errc::io_error);
 }
 
 // Whether the hook makes the call about to be made fail; errno then tells
@@ -161,10 +169,6 @@ bool RemoveEntry(const std::string& path)
     return fs::remove(path, error);
 }
 
-namespace {
-
-// Reads a regular file: the whole of it, refused when larger than limit, or
-// with headOnly its first limit bytes.
 ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                            bool headOnly, std::error_code* why)
 {
@@ -192,19 +196,6 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uin
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
-}
-
-} // namespace
-
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
-{
-    return ReadRegularFile(path, bytes, limit, false, why);
-}
-
-ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
-{
-    return ReadRegularFile(path, bytes, length, true, nullptr);
 }
 
 namespace {
@@ -413,6 +404,35 @@ bool CreateFolder(const std::string& path, std::error_code& why)
     return false;
 }
 
+namespace {
+
+std::int64_t Nanoseconds(const timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+} // namespace
+
+bool ReadFileStamp(const std::string& path, FileStamp& stamp)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return false;
+    stamp = {static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+             Nanoseconds(status.st_ctim)};
+    return true;
+}
+
+std::string UserCacheFolder()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    // A relative one is ignored, as the XDG base directory rules have it.
+    if (cache && cache[0] == '/')
+        return cache;
+    const char* home = std::getenv("HOME");
+    return home && home[0] ? std::string(home) + "/.cache" : std::string();
+}
+
 FolderLock::FolderLock(const std::string& folder, const Busy& busy)
 {
     descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -522,9 +542,11 @@ WriteOutcome WriteBytes(const std::string& path, std::string_view bytes, bool fl
     const bool complete = WriteAll(file, bytes, path) &&
                           (oldSize <= size || ftruncate(file, size) == 0) &&
                           (!flush || FlushFile(file, path));
+    const int reason = errno;
     if (close(file) == 0 && complete)
         return WriteOutcome::Written;
     unlink(path.c_str());
+    errno = complete ? errno : reason;
     return WriteOutcome::Failed;
 }
 
@@ -605,7 +627,10 @@ WriteOutcome WriteBesideAndMove(const std::string& path, std::string_view bytes,
             outcome = error ? WriteOutcome::Failed : WriteOutcome::Written;
         }
     }
+    // The reason of a failure stays what it was: the file may be gone.
+    const int reason = errno;
     fs::remove(temporary, error);
+    errno = reason;
     return outcome;
 }
 
@@ -658,7 +683,19 @@ std::string_view TextFileWriter::WithCarriageReturns(const std::string& text)
 }
 
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
-                                   WriteMode mode)
+                                   WriteMode mode, std::optional<FileStamp>* stamp)
 {
-    return WriteFileBytes(path, WithCarriageReturns(text), mode);
+#ifndef _WIN32
+    errno = 0;
+#endif
+    const WriteOutcome outcome = WriteFileBytes(path, WithCarriageReturns(text), mode);
+    if (outcome == WriteOutcome::Failed)
+        lastFailure = LastSystemError();
+    // Looked at once the file is closed: some systems set its time as late
+    // as that.
+    FileStamp found;
+    if (stamp && (outcome == WriteOutcome::Written || outcome == WriteOutcome::Unchanged) &&
+        ReadFileStamp(path, found))
+        *stamp = found;
+    return outcome;
 }

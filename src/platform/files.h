@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -48,13 +49,22 @@ bool RemoveEntry(const std::string& path);
 
 enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 
-// Reads the whole of a regular file no larger than limit into bytes; why
+// Reads a regular file into bytes: the whole of it, refused when larger than
+// limit, or with headOnly its first limit bytes (all of it when shorter). why
 // tells the system's reason for a failure when it is wanted.
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
-                         std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr);
-// Reads the first length bytes of a regular file into bytes, all of it when
-// it is shorter.
-ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length);
+ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                           bool headOnly, std::error_code* why);
+
+inline ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
+                                std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr)
+{
+    return ReadRegularFile(path, bytes, limit, false, why);
+}
+
+inline ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
+{
+    return ReadRegularFile(path, bytes, length, true, nullptr);
+}
 
 // Writes bytes to a new file beside path and moves it over path only once it
 // is complete and flushed to the device, then flushes the folder's names, so
@@ -114,6 +124,30 @@ enum class WriteMode {
     Create,   // written beside it, then moved into place only where nothing is
 };
 
+// A file's size and times as the system keeps them: every write changes the
+// modification time, which a program may set back; any change to the file,
+// setting the time back included, changes the change time, which no program
+// sets. Times are nanoseconds on POSIX, 100-nanosecond ticks on Windows.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+
+    friend bool operator==(const FileStamp& a, const FileStamp& b)
+    {
+        return a.size == b.size && a.modified == b.modified && a.changed == b.changed;
+    }
+    friend bool operator!=(const FileStamp& a, const FileStamp& b) { return !(a == b); }
+};
+
+// The stamp of a regular file of its own at path (no link to it, symbolic or
+// hard); false for anything else.
+bool ReadFileStamp(const std::string& path, FileStamp& stamp);
+
+// The user's cache folder: $XDG_CACHE_HOME where it is absolute, else
+// ~/.cache; %LOCALAPPDATA% on Windows. "" where the environment names none.
+std::string UserCacheFolder();
+
 // Unchanged: Truncate or Replace found a file of its own at the path holding
 // exactly the bytes to write, and left it untouched, its modification time
 // too, so that tools that copy a site by size and time copy only what
@@ -130,12 +164,18 @@ enum class WriteOutcome { Written, Unchanged, AlreadyThere, Failed };
 // one serves a whole publish run of thousands of pages.
 class TextFileWriter {
 public:
+    // stamp, when given, receives the file's stamp once it is Written or
+    // Unchanged, where the system tells it.
     WriteOutcome Write(const std::string& path, const std::string& text,
-                       WriteMode mode = WriteMode::Truncate);
+                       WriteMode mode = WriteMode::Truncate,
+                       std::optional<FileStamp>* stamp = nullptr);
+    // The system's reason for the last write that failed, where it told one.
+    std::error_code LastFailure() const { return lastFailure; }
 
 private:
     std::string_view WithCarriageReturns(const std::string& text);
 
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = 0;
+    std::error_code lastFailure;
 };

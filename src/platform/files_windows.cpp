@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <functional>
@@ -535,10 +536,6 @@ bool RemoveEntry(const std::string& path)
                                                    : DeleteFileW(wide.c_str());
 }
 
-namespace {
-
-// Reads a regular file: the whole of it, refused when larger than limit, or
-// with headOnly its first limit bytes.
 ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
                            bool headOnly, std::error_code* why)
 {
@@ -572,19 +569,6 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uin
                                                                         : ReadStatus::Failed;
 }
 
-} // namespace
-
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
-{
-    return ReadRegularFile(path, bytes, limit, false, why);
-}
-
-ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
-{
-    return ReadRegularFile(path, bytes, length, true, nullptr);
-}
-
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code* why)
 {
     std::error_code error;
@@ -607,6 +591,11 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     if (why)
         *why = error;
     return false;
+}
+
+std::error_code LastSystemError()
+{
+    return LastError();
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why)
@@ -654,6 +643,8 @@ bool RenameWhereNothingIs(const std::string& from, const std::string& path, std:
 
 bool CreateFolder(const std::string& path, std::error_code& why)
 {
+    if ((why = HookedFileCall(FileCall::MakeFolder, path)))
+        return false;
     if (IsReservedWindowsName(LastName(path))) {
         why = LastError(ERROR_INVALID_NAME);
         return false;
@@ -733,4 +724,27 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
     }
     DeleteFileW(temporary.c_str());
     return outcome;
+}
+
+bool ReadFileStamp(const std::string& path, FileStamp& stamp)
+{
+    Handle file(OpenItself(SystemPath(path)));
+    FILE_BASIC_INFO times{};
+    FILE_STANDARD_INFO standard{};
+    if (!file.IsOpen() ||
+        !GetFileInformationByHandleEx(file.value, FileBasicInfo, &times, sizeof times) ||
+        !GetFileInformationByHandleEx(file.value, FileStandardInfo, &standard, sizeof standard) ||
+        (times.FileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        standard.NumberOfLinks != 1)
+        return false;
+    stamp.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
+    stamp.modified = times.LastWriteTime.QuadPart;
+    stamp.changed = times.ChangeTime.QuadPart;
+    return true;
+}
+
+std::string UserCacheFolder()
+{
+    const wchar_t* folder = _wgetenv(L"LOCALAPPDATA");
+    return folder ? Utf8(folder, static_cast<int>(wcslen(folder))) : std::string();
 }

@@ -56,9 +56,19 @@ void SetUserInterface(UserInterface* ui)
     current = ui ? ui : &fallback;
 }
 
+void UserInterface::ShowFailure(const std::string& text, const std::string&)
+{
+    ShowMarkedMessage(text, BoxKind::Plain);
+}
+
 BoxAnswer MessageBox(const std::string& text, BoxKind kind)
 {
     return current->ShowMarkedMessage(text, kind);
+}
+
+void ShowFailure(const std::string& text, const std::string& reason)
+{
+    current->ShowFailure(text, reason);
 }
 
 void SetStatusText(const std::string& text)

@@ -34,6 +34,10 @@ public:
     // then, until it answers true. False when the user gave up waiting. By
     // default the text goes to the status bar and the wait cannot be given up.
     virtual bool WaitUntil(const std::string& text, const std::function<bool()>& ready);
+    // A failure (text as for ShowMarkedMessage) and the system's reason for
+    // it ("No space left on device"), "" where it told none. By default a
+    // plain box with the text alone.
+    virtual void ShowFailure(const std::string& text, const std::string& reason);
 };
 
 // Installs the interface that receives every call below; nullptr restores the
@@ -52,6 +56,7 @@ inline std::string WithValue(std::string text, const char* placeholder, const st
         text.replace(at, std::char_traits<char>::length(placeholder), value);
     return text;
 }
+void ShowFailure(const std::string& text, const std::string& reason);
 void SetStatusText(const std::string& text);
 void OpenHelp(const std::string& page);
 void OpenInBrowser(const std::string& page);

@@ -51,12 +51,19 @@ unsigned SetVisibility(tnNode& node, bool visible)
 // --- the whole site ---
 
 // The title of the page at node's path; "" for a file that cannot be read.
+// Nearly every title lies in the first few kilobytes: only a page without
+// one there is read up to the limit.
 std::string ReadPageTitle(const tnNode& page)
 {
-    std::string head;
-    if (ReadFileHead(page.GetDiskPath(), head, PageTitleReadLimit) != ReadStatus::Ok)
-        return "";
-    return PageTitle(head);
+    for (const std::size_t length : {std::size_t(4096), PageTitleReadLimit}) {
+        std::string head;
+        if (ReadFileHead(page.GetDiskPath(), head, length) != ReadStatus::Ok)
+            return "";
+        std::string title = PageTitle(head);
+        if (!title.empty() || head.size() < length)
+            return title;
+    }
+    return "";
 }
 
 struct FoundTitle {

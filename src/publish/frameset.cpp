@@ -4,10 +4,9 @@
 #include "model/site.h"
 #include "platform/files.h"
 #include "model/html_text.h"
+#include "publish/digest.h"
 #include "publish/page_file.h"
 #include "publish/publish_run.h"
-
-#include <cassert>
 
 namespace {
 
@@ -19,31 +18,43 @@ std::string FramePagePath(const tnNode& node)
     return folder.GetOutputPath() + PathSeparator + node.GetFramePageName();
 }
 
-struct FrameAddresses {
+// All that a frameset shows of its node, and all that it shows besides the
+// settings: the page's inputs.
+struct FramesetParts {
+    std::string head;
     std::string toc;
-    std::string banner;
+    std::string banner; // "" where its folder has no banner
     std::string content;
 };
 
-FrameAddresses AddressesOf(const PublishRun& run, const tnNode& node,
-                           const std::string& tocAddress, bool asHome)
+FramesetParts PartsOf(const PublishRun& run, const tnNode& node, const std::string& tocAddress,
+                      bool asHome)
 {
     const tnNode& listing = *node.Parent;
     const std::string& ext = node.Site->Settings.DefaultExtension;
     const std::string nodeAddress = run.RelativePrefix + node.GetRelativePath("/");
-    FrameAddresses addresses;
-    addresses.banner = run.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
+    FramesetParts parts;
+    parts.head = node.GetName(HeaderMap);
+    if (!listing.BannerName.empty())
+        parts.banner = run.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
     if (node.IsFolder) {
-        addresses.toc = "toc1" + ext;
-        addresses.content = nodeAddress + "/" + node.DisplayPageName;
+        parts.toc = "toc1" + ext;
+        parts.content = nodeAddress + "/" + node.DisplayPageName;
     } else {
-        addresses.toc = "toc2" + ext;
-        addresses.content = nodeAddress;
+        parts.toc = "toc2" + ext;
+        parts.content = nodeAddress;
     }
     if (asHome)
-        addresses.toc = tocAddress;
-    return addresses;
+        parts.toc = tocAddress;
+    return parts;
 }
+
+Digest InputsOf(const FramesetParts& parts)
+{
+    return Digest().Add("frameset").Add(parts.head).Add(parts.toc).Add(parts.banner).Add(
+        parts.content);
+}
+
 
 // One FRAME element: its name, its address and the attributes the user set.
 // address holds the names as they are on disk; it is encoded here, once
@@ -73,6 +84,28 @@ const std::string& NoFrames()
     return text;
 }
 
+void AppendFrameset(const tnSettings& settings, const FramesetParts& parts, std::string& out)
+{
+    const bool banner = !parts.banner.empty();
+    out += "<HTML>\n";
+    out += parts.head;
+    out += "\n<FRAMESET ";
+    out += settings.OuterFramesetAttributes;
+    out += ">\n";
+    AppendFrame(out, "toc", parts.toc, settings.TocFrameAttributes);
+    if (banner) {
+        out += "<FRAMESET ";
+        out += settings.InnerFramesetAttributes;
+        out += ">\n";
+        AppendFrame(out, "banner", parts.banner, settings.BannerFrameAttributes);
+    }
+    AppendFrame(out, "content", parts.content, settings.ContentFrameAttributes);
+    if (banner)
+        out += "</FRAMESET>\n";
+    out += "</FRAMESET>\n";
+    out += NoFrames();
+}
+
 } // namespace
 
 std::string HomeFramesetFile(const tnSettings& settings, const std::string& extension)
@@ -85,39 +118,12 @@ void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
 {
     if (!node.Parent)
         return;
-    const auto compose = [&](std::string& out) {
-        WriteFrameset(run, node, out, tocAddress, asHome);
-    };
-    if (asHome)
-        run.WriteHomeFrameset(
-            HomeFramesetFile(node.Site->Settings, node.Site->Settings.DefaultExtension), compose);
-    else
-        run.WriteOutputPage(FramePagePath(node), "frame", compose);
-}
-
-void WriteFrameset(const PublishRun& run, const tnNode& node, std::string& out,
-                   const std::string& tocAddress, bool asHome)
-{
-    assert(node.Parent && "the root has no frame page");
+    const FramesetParts parts = PartsOf(run, node, tocAddress, asHome);
     const tnSettings& settings = node.Site->Settings;
-    const FrameAddresses addresses = AddressesOf(run, node, tocAddress, asHome);
-    const bool banner = !node.Parent->BannerName.empty();
-
-    out += "<HTML>\n";
-    out += node.GetName(HeaderMap);
-    out += "\n<FRAMESET ";
-    out += settings.OuterFramesetAttributes;
-    out += ">\n";
-    AppendFrame(out, "toc", addresses.toc, settings.TocFrameAttributes);
-    if (banner) {
-        out += "<FRAMESET ";
-        out += settings.InnerFramesetAttributes;
-        out += ">\n";
-        AppendFrame(out, "banner", addresses.banner, settings.BannerFrameAttributes);
-    }
-    AppendFrame(out, "content", addresses.content, settings.ContentFrameAttributes);
-    if (banner)
-        out += "</FRAMESET>\n";
-    out += "</FRAMESET>\n";
-    out += NoFrames();
+    const auto compose = [&](std::string& out) { AppendFrameset(settings, parts, out); };
+    if (asHome)
+        run.WriteHomeFrameset(HomeFramesetFile(settings, settings.DefaultExtension),
+                              InputsOf(parts), compose);
+    else
+        run.WriteOutputPage(FramePagePath(node), "frame", InputsOf(parts), compose);
 }

@@ -19,6 +19,3 @@ std::string HomeFramesetFile(const tnSettings& settings, const std::string& exte
 void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
                     const std::string& tocAddress);
 
-// Appends the page text of node's frameset; node is never the root.
-void WriteFrameset(const PublishRun& run, const tnNode& node, std::string& out,
-                   const std::string& tocAddress, bool asHome);

@@ -23,10 +23,17 @@ std::string PageFailureText(const std::string& path, const std::string& what)
     return WithValue(WithValue(PublishMessages::PageFailed, "%2", MarkedName(path)), "%1", what);
 }
 
-WriteOutcome PageStore::Store(TextFileWriter& file, const std::string& path,
-                              const std::string& text, WriteMode mode)
+void ReportPageFailure(const PageFailure& failure)
 {
-    return file.Write(path, text, mode);
+    ShowFailure(PageFailureText(failure.path, failure.what),
+                failure.why ? failure.why.message() : std::string());
+}
+
+WriteOutcome PageStore::Store(TextFileWriter& file, const std::string& path,
+                              const std::string& text, WriteMode mode,
+                              std::optional<FileStamp>& stamp)
+{
+    return file.Write(path, text, mode, &stamp);
 }
 
 PageWriter::PageWriter(PageStore* store) : store(store ? *store : diskStore) {}
@@ -42,12 +49,23 @@ PageWriter::~PageWriter()
 }
 
 void PageWriter::CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
-                              const std::string& what)
+                              const std::string& what, std::error_code why,
+                              const std::optional<FileStamp>& stamp)
 {
-    if (outcome == WriteOutcome::Failed)
-        failures.push_back({number, path, what});
-    else if (outcome == WriteOutcome::Unchanged)
+    if (outcome == WriteOutcome::Failed) {
+        failures.push_back({number, path, what, why});
+        return;
+    }
+    if (outcome == WriteOutcome::Unchanged)
         ++unchanged;
+    if (stamps.size() <= number)
+        stamps.resize(number + 1);
+    stamps[number] = stamp;
+}
+
+std::optional<FileStamp> PageWriter::StampOf(std::size_t number) const
+{
+    return number < stamps.size() ? stamps[number] : std::nullopt;
 }
 
 std::size_t PageWriter::Write(const std::string& path, const std::string& what,
@@ -56,25 +74,27 @@ std::size_t PageWriter::Write(const std::string& path, const std::string& what,
     const std::size_t number = pagesWritten++;
     try {
         if (mode == WriteMode::Truncate && worker.joinable()) {
-            QueuedPage page{number, path, what, TakeSpareBuffer()};
+            QueuedPage page{number, path, what, TakeSpareBuffer(), {}, {}, {}};
             compose(page.text);
             Queue(std::move(page));
             return number;
         }
         text.clear();
         compose(text);
-        CountOutcome(store.Store(file, path, text, mode), number, path, what);
+        std::optional<FileStamp> stamp;
+        const WriteOutcome outcome = store.Store(file, path, text, mode, stamp);
+        CountOutcome(outcome, number, path, what, file.LastFailure(), stamp);
     } catch (...) {
         // Whatever went wrong, this page is lost and the run goes on with the
         // next one; the user learns which page it was.
-        failures.push_back({number, path, what});
+        failures.push_back({number, path, what, {}});
     }
     return number;
 }
 
 std::size_t PageWriter::Fail(const std::string& path, const std::string& what)
 {
-    failures.push_back({pagesWritten, path, what});
+    failures.push_back({pagesWritten, path, what, {}});
     return pagesWritten++;
 }
 
@@ -83,7 +103,8 @@ WriteOutcome PageWriter::Create(const std::string& path, const Compose& compose)
     try {
         text.clear();
         compose(text);
-        return store.Store(file, path, text, WriteMode::Create);
+        std::optional<FileStamp> stamp;
+        return store.Store(file, path, text, WriteMode::Create, stamp);
     } catch (...) {
         return WriteOutcome::Failed;
     }
@@ -132,6 +153,11 @@ std::vector<PageFailure> PageWriter::Finish()
 {
     Flush();
     StopWorker();
+    // What comes after the pages (the record of the run) has their memory.
+    spareBuffers = {};
+    text = {};
+    file = {};
+    workerFile = {};
     std::sort(failures.begin(), failures.end(),
               [](const PageFailure& a, const PageFailure& b) { return a.number < b.number; });
     return std::exchange(failures, {});
@@ -201,16 +227,16 @@ void PageWriter::HandOver()
 void PageWriter::StoreBatch(Batch& pages, TextFileWriter& writer) noexcept
 {
     for (QueuedPage& page : pages) {
-        if (page.state != PageState::Queued)
+        if (page.outcome)
             continue;
         WriteOutcome outcome = WriteOutcome::Failed;
         try {
-            outcome = store.Store(writer, page.path, page.text, WriteMode::Truncate);
+            outcome = store.Store(writer, page.path, page.text, WriteMode::Truncate, page.stamp);
         } catch (...) {
         }
-        page.state = outcome == WriteOutcome::Failed      ? PageState::Failed
-                     : outcome == WriteOutcome::Unchanged ? PageState::Unchanged
-                                                          : PageState::Stored;
+        if (outcome == WriteOutcome::Failed)
+            page.why = writer.LastFailure();
+        page.outcome = outcome;
     }
 }
 
@@ -219,10 +245,8 @@ void PageWriter::StoreBatch(Batch& pages, TextFileWriter& writer) noexcept
 void PageWriter::TakeBack(Batch& pages)
 {
     for (QueuedPage& page : pages) {
-        if (page.state == PageState::Failed)
-            failures.push_back({page.number, std::move(page.path), std::move(page.what)});
-        else if (page.state == PageState::Unchanged)
-            ++unchanged;
+        CountOutcome(page.outcome.value_or(WriteOutcome::Failed), page.number, page.path,
+                     page.what, page.why, page.stamp);
         spareBuffers.push_back(std::move(page.text));
     }
     pages.clear();

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,19 +23,26 @@ struct PageFailure {
     std::size_t number; // of the page in the run: the order of the reports
     std::string path;
     std::string what;
+    std::error_code why; // the system's reason, where it told one
 };
 
 // "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.",
 // the path marked as a name (shown_names.h).
 std::string PageFailureText(const std::string& path, const std::string& what);
 
+// Tells the user of the failure, with the system's reason where the
+// interface shows one.
+void ReportPageFailure(const PageFailure& failure);
+
 // How a page reaches the disk, on whichever thread stores it. Tests put a
 // store of their own in its place to force any order of the two threads.
 class PageStore {
 public:
     virtual ~PageStore() = default;
+    // stamp receives the file's stamp where the system tells it.
     virtual WriteOutcome Store(TextFileWriter& file, const std::string& path,
-                               const std::string& text, WriteMode mode);
+                               const std::string& text, WriteMode mode,
+                               std::optional<FileStamp>& stamp);
     // Called on the caller's thread before it waits for the background
     // thread to store what it was handed.
     virtual void BeforeWaiting() {}
@@ -65,6 +74,8 @@ public:
     // A page written at once and only where nothing is: an existing file is
     // left as it is and is no failure.
     WriteOutcome Create(const std::string& path, const Compose& compose);
+    // The system's reason for the last page Create could not store.
+    std::error_code LastCreateFailure() const { return file.LastFailure(); }
 
     // From here to Finish, pages written in place (WriteMode::Truncate) go to
     // disk on a thread of their own while the next ones are composed. When
@@ -79,15 +90,19 @@ public:
     std::vector<PageFailure> Finish();
     // Pages found with exactly the bytes to write and left untouched.
     std::size_t UnchangedPages() const { return unchanged; }
+    // The stamp of the file of a page stored (written or found unchanged)
+    // and taken back, where the system told it.
+    std::optional<FileStamp> StampOf(std::size_t number) const;
 
 private:
-    enum class PageState { Queued, Stored, Unchanged, Failed };
     struct QueuedPage {
         std::size_t number;
         std::string path;
         std::string what;
         std::string text;
-        PageState state = PageState::Queued;
+        std::optional<WriteOutcome> outcome; // none while it is queued
+        std::optional<FileStamp> stamp;
+        std::error_code why;
     };
     using Batch = std::vector<QueuedPage>;
 
@@ -101,13 +116,15 @@ private:
     void StopWorker();
     void StoreHandedPages() noexcept;
     void CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
-                      const std::string& what);
+                      const std::string& what, std::error_code why,
+                      const std::optional<FileStamp>& stamp);
 
     PageStore diskStore;
     PageStore& store;
     std::size_t pagesWritten = 0;
     std::size_t unchanged = 0;
     std::vector<PageFailure> failures;
+    std::vector<std::optional<FileStamp>> stamps; // by number
     std::string text;
     TextFileWriter file;
 

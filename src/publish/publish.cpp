@@ -8,6 +8,7 @@
 #include "publish/completeness.h"
 #include "publish/frameset.h"
 #include "publish/messages.h"
+#include "publish/page_record.h"
 #include "publish/safety.h"
 #include "publish/toc.h"
 
@@ -84,15 +85,19 @@ std::string WhyNothingIsPublished(const tnNode& root)
 }
 
 // Writes every page of the site, then deletes the previous run's pages that
-// did not come back.
+// did not come back, and records what it wrote for the next run.
 PublishReport WriteSite(const tnNode& root)
 {
     WaitCursor wait;
     const tnSettings& settings = root.Site->Settings;
     const std::string output = settings.GetOutputFolder();
     const bool outputExisted = KindAt(output) != PathKind::Nothing;
+    const std::string recordFile = PageRecordFile(settings);
+    const DigestValue runDigest = RunDigest(settings);
+    // Without the output folder no page of the record is there to vouch for.
+    const PageRecord last = outputExisted ? PageRecord::Load(recordFile, runDigest) : PageRecord();
     // Pages that come back are written over, not deleted first.
-    PublishRun run;
+    PublishRun run(nullptr, &last);
     run.WriteInBackground();
     PublishNode(run, root);
     PublishReport report = run.Finish();
@@ -100,6 +105,8 @@ PublishReport WriteSite(const tnNode& root)
     // An output folder this run created holds nothing but its pages.
     if (outputExisted || !report.failures.empty())
         RemoveGeneratedPages(output, run.PagesToKeep());
+    // A record that cannot be saved costs the next run time, never a byte.
+    run.Record().Save(recordFile, runDigest);
     return report;
 }
 

@@ -77,7 +77,7 @@ std::string PublishedPagesText(const PublishReport& report)
                      "%1", WithThousands(report.pagesWritten));
 }
 
-PublishRun::PublishRun(PageStore* store) : pages(store) {}
+PublishRun::PublishRun(PageStore* store, const PageRecord* last) : pages(store), last(last) {}
 
 PublishRun::~PublishRun()
 {
@@ -112,6 +112,17 @@ void PublishRun::OpenTocAt(const tnNode& folder)
 bool PublishRun::OnTocPath(const tnNode& node) const
 {
     return MarkedAt(tocPath, node);
+}
+
+TocLevel& PublishRun::TocLevelOf(const tnNode& folder)
+{
+    const auto depth = static_cast<std::size_t>(folder.Depth);
+    if (tocLevels.size() <= depth)
+        tocLevels.resize(depth + 1);
+    TocLevel& level = tocLevels[depth];
+    if (level.folder != &folder)
+        level = {&folder, std::nullopt, {}};
+    return level;
 }
 
 void PublishRun::MakeOutputFolder(const std::string& path)
@@ -161,30 +172,50 @@ void PublishRun::NoteStaleFolders(const std::string& folder)
             staleFolders.insert(folder + PathSeparator + entry.name);
 }
 
-void PublishRun::WriteOutputPage(const std::string& path, const std::string& what,
+void PublishRun::WriteOutputPage(const std::string& path, const std::string& what, Digest inputs,
                                  const PageWriter::Compose& compose)
 {
     // A folder this run made holds its pages: it is no place for a page. And
     // a page below a folder the run could not make cannot be stored.
     if (folders.count(path) || InUnmadeFolder(path)) {
-        written[path] = pages.Fail(path, what);
+        written[path] = {pages.Fail(path, what), {}, {}};
         return;
     }
     // What the sweep would delete there goes now, in the order of the walk,
     // before anything is stored at the path on either thread.
     if (staleFolders.erase(path))
         SweepFolder(path, {}, false);
+    const auto [page, first] = written.try_emplace(path);
     // Pages are stored by two threads, in no fixed order: a page written
     // again in a run waits for the first text, so that the later one stays.
-    if (written.count(path))
+    // The file then holds this run's first text, which no record knows.
+    if (!first) {
         pages.Flush();
-    written[path] = pages.Write(path, what, compose);
+        page->second.number = pages.Write(path, what, compose);
+        page->second.inputs = inputs.Add(path).Value();
+        return;
+    }
+    WritePage(page->second, path, what, inputs, compose, WriteMode::Truncate);
 }
 
-void PublishRun::WriteHomeFrameset(const std::string& path, const PageWriter::Compose& compose)
+void PublishRun::WriteHomeFrameset(const std::string& path, Digest inputs,
+                                   const PageWriter::Compose& compose)
 {
-    homeFramesetNumber = pages.Write(path, "frame", compose, WriteMode::Replace);
+    WritePage(homePage, path, "frame", inputs, compose, WriteMode::Replace);
     homeFrameset = path;
+}
+
+void PublishRun::WritePage(WrittenPage& page, const std::string& path, const std::string& what,
+                           Digest& inputs, const PageWriter::Compose& compose, WriteMode mode)
+{
+    page.inputs = inputs.Add(path).Value();
+    const RecordedPage* recorded = last ? last->Find(PageKey(path)) : nullptr;
+    if (recorded && recorded->inputs == page.inputs && ReadFileStamp(path, page.stamp) &&
+        page.stamp == recorded->stamp) {
+        page.number = WrittenPage::Vouched;
+        return;
+    }
+    page.number = pages.Write(path, what, compose, mode);
 }
 
 PublishReport PublishRun::Finish()
@@ -192,25 +223,52 @@ PublishReport PublishRun::Finish()
     finished = true;
     PublishReport report;
     report.failures = pages.Finish();
-    std::vector<std::size_t> lost;
     for (const PageFailure& failure : report.failures) {
-        MessageBox(PageFailureText(failure.path, failure.what), BoxKind::Plain);
+        ReportPageFailure(failure);
         lost.push_back(failure.number);
     }
-    const auto isLost = [&lost](std::size_t number) {
-        return std::binary_search(lost.begin(), lost.end(), number);
-    };
-    // A path is kept when its last write was stored, whatever came before.
-    for (const auto& [path, number] : written)
-        if (!isLost(number))
-            keep.insert(path);
-    if (!homeFrameset.empty() && !isLost(homeFramesetNumber))
-        report.homeFrameset = homeFrameset;
-    report.pagesWritten = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
     report.pagesUnchanged = pages.UnchangedPages();
+    // A path is kept when its last write was stored, whatever came before.
+    for (const auto& [path, page] : written) {
+        if (!IsLost(page.number))
+            keep.insert(path);
+        report.pagesUnchanged += page.number == WrittenPage::Vouched;
+    }
+    if (!homeFrameset.empty() && !IsLost(homePage.number)) {
+        report.homeFrameset = homeFrameset;
+        report.pagesUnchanged += homePage.number == WrittenPage::Vouched;
+    }
+    report.pagesWritten = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
     if (!report.failures.empty())
         report.outcome = PublishOutcome::PagesFailed;
     return report;
+}
+
+bool PublishRun::IsLost(std::size_t number) const
+{
+    return std::binary_search(lost.begin(), lost.end(), number);
+}
+
+PageRecord PublishRun::Record() const
+{
+    PageRecord record;
+    for (const auto& [path, page] : written)
+        AddToRecord(record, path, page);
+    if (!homeFrameset.empty())
+        AddToRecord(record, homeFrameset, homePage);
+    return record;
+}
+
+// A page stored without its stamp is left out: the next run composes it.
+void PublishRun::AddToRecord(PageRecord& record, const std::string& path,
+                             const WrittenPage& page) const
+{
+    if (page.number == WrittenPage::Vouched) {
+        record.Add({PageKey(path), page.inputs, page.stamp});
+    } else if (!IsLost(page.number)) {
+        if (const std::optional<FileStamp> stamp = pages.StampOf(page.number))
+            record.Add({PageKey(path), page.inputs, *stamp});
+    }
 }
 
 void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep)

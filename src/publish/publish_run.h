@@ -3,12 +3,17 @@
 // run; nothing of it outlives the run.
 #pragma once
 
+#include "publish/digest.h"
 #include "publish/page_file.h"
+#include "publish/page_record.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class tnNode;
@@ -47,10 +52,29 @@ struct PublishReport {
 // many of them this run changed.
 std::string PublishedPagesText(const PublishReport& report);
 
+// The rows of a folder's children as a table of contents shows them while
+// none of them is opened, for one prefix of the addresses and one target of
+// the pages' links: one text, and where each child's row ends in it.
+struct TocRowsText {
+    std::string prefix;
+    bool linkPagesToContent = false;
+    std::string text;
+    std::vector<std::size_t> ends; // by child
+};
+
+// What the tables of contents of a run share about one folder: the digest
+// of its children's rows and their texts.
+struct TocLevel {
+    const tnNode* folder = nullptr;
+    std::optional<DigestValue> rowsDigest;
+    std::vector<TocRowsText> rows;
+};
+
 class PublishRun {
 public:
-    // store: where pages go; by default, to the disk.
-    explicit PublishRun(PageStore* store = nullptr);
+    // store: where pages go; by default, to the disk. last: the record of
+    // the last run on the site, if any; it must outlive the run.
+    explicit PublishRun(PageStore* store = nullptr, const PageRecord* last = nullptr);
     PublishRun(const PublishRun&) = delete;
     PublishRun& operator=(const PublishRun&) = delete;
     // A run that ends early stores and reports every page it composed.
@@ -67,6 +91,9 @@ public:
     // folders above it, but the root, are drawn emphasized.
     void OpenTocAt(const tnNode& folder);
     bool OnTocPath(const tnNode& node) const;
+    // What the tables of contents of the run share about folder, kept
+    // while the walk is in it: one level of the run's.
+    TocLevel& TocLevelOf(const tnNode& folder);
 
     // --- the pages ---
     // Pages stored from here on go to disk on a second thread.
@@ -77,12 +104,15 @@ public:
     void MakeOutputFolder(const std::string& path);
     // A page of the output folder, in a folder made with MakeOutputFolder.
     // An earlier run's folder at its path is swept out of its way first; a
-    // path written twice keeps the later text.
-    void WriteOutputPage(const std::string& path, const std::string& what,
+    // path written twice keeps the later text. inputs: a digest of all that
+    // compose puts in the page but its path and the run's (RunDigest). A
+    // page that the last record vouches for is neither composed nor read.
+    void WriteOutputPage(const std::string& path, const std::string& what, Digest inputs,
                          const PageWriter::Compose& compose);
     // The home frameset, among the user's files: written beside its path and
     // moved over it once complete.
-    void WriteHomeFrameset(const std::string& path, const PageWriter::Compose& compose);
+    void WriteHomeFrameset(const std::string& path, Digest inputs,
+                           const PageWriter::Compose& compose);
 
     // Stores what is left, reports every failure in the order written, and
     // returns the report (its outcome Published or PagesFailed).
@@ -90,27 +120,47 @@ public:
     // The pages of the output folder in place after Finish: the pages of an
     // earlier run that are not among them are the ones to delete.
     const std::unordered_set<std::string>& PagesToKeep() const { return keep; }
+    // After Finish: the record of this run, every page in place with its
+    // inputs and stamp.
+    PageRecord Record() const;
 
 private:
+    // A page's last write in the run: its number, or Vouched where the last
+    // record vouched for the file as it is, with that file's stamp.
+    struct WrittenPage {
+        static constexpr std::size_t Vouched = SIZE_MAX;
+        std::size_t number = Vouched;
+        DigestValue inputs;
+        FileStamp stamp;
+    };
+
     bool InUnmadeFolder(const std::string& path) const;
     void NoteStaleFolders(const std::string& folder);
+    // Writes page at path, unless the last record vouches for its file.
+    void WritePage(WrittenPage& page, const std::string& path, const std::string& what,
+                   Digest& inputs, const PageWriter::Compose& compose, WriteMode mode);
+    bool IsLost(std::size_t number) const;
+    void AddToRecord(PageRecord& record, const std::string& path, const WrittenPage& page) const;
 
     PageWriter pages;
-    // Every page of the output folder written by the run, with the number of
-    // its last write; the folders it made, those it could not make, and the
-    // folders of earlier runs found in its folders and not cleared yet.
-    std::unordered_map<std::string, std::size_t> written;
+    const PageRecord* last;
+    // Every page of the output folder written by the run, with its last
+    // write; the folders it made, those it could not make, and the folders
+    // of earlier runs found in its folders and not cleared yet.
+    std::unordered_map<std::string, WrittenPage> written;
     std::unordered_set<std::string> folders;
     std::unordered_set<std::string> unmade;
     std::unordered_set<std::string> staleFolders;
     std::unordered_set<std::string> keep;
     std::string homeFrameset;
-    std::size_t homeFramesetNumber = 0;
+    WrittenPage homePage;
+    std::vector<std::size_t> lost; // the numbers of the pages that failed
     bool finished = false;
     // The nodes entered, and the opened folders of the table of contents,
     // each at its depth.
     std::vector<const tnNode*> walk;
     std::vector<const tnNode*> tocPath;
+    std::vector<TocLevel> tocLevels; // by depth
 };
 
 // Deletes the ".htm" and ".html" pages below folder but those to keep, never

@@ -3,11 +3,15 @@
 #include "model/node.h"
 #include "model/site.h"
 #include "model/html_text.h"
+#include "model/rules.h"
+#include "publish/digest.h"
 #include "publish/page_file.h"
 #include "publish/publish_run.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -80,26 +84,104 @@ const std::string& RowLink(TocRows& rows, const tnNode& row, bool linkToContent)
     return link;
 }
 
+// The rows of folder's children with no row opened, made once for each
+// prefix of the run and target of the pages' links: most tables of
+// contents of a site repeat the rows of the levels above them.
+const TocRowsText& RowsText(TocRows& rows, const tnNode& folder, bool linkPagesToContent)
+{
+    TocLevel& level = rows.run.TocLevelOf(folder);
+    for (const TocRowsText& text : level.rows)
+        if (text.linkPagesToContent == linkPagesToContent && text.prefix == rows.prefix)
+            return text;
+    TocRowsText& made = level.rows.emplace_back();
+    made.prefix = rows.prefix;
+    made.linkPagesToContent = linkPagesToContent;
+    for (const auto& child : folder.Children) {
+        WriteTreeRow(rows, *child, made.text, false, linkPagesToContent && !child->IsFolder, false);
+        made.ends.push_back(made.text.size());
+    }
+    return made;
+}
+
 // The rows of one level: those up to and including the opened child when
-// upper, those after it when lower.
+// upper, those after it when lower. The opened child's row is its own.
 void WriteLevelRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
                     bool lower)
 {
-    bool passedOpened = false;
-    for (const auto& child : folder.Children) {
-        if (rows.run.OnPublishPath(*child)) {
-            passedOpened = true;
-            if (upper)
-                WriteTreeRow(rows, *child, out, !child->HasNoExposedChildren, false);
-        } else if (passedOpened ? lower : upper) {
-            WriteTreeRow(rows, *child, out, false, false);
-        }
+    const TocRowsText& text = RowsText(rows, folder, false);
+    const auto& children = folder.Children;
+    const auto opened = std::find_if(children.begin(), children.end(), [&rows](const auto& child) {
+        return rows.run.OnPublishPath(*child);
+    });
+    if (opened == children.end()) {
+        if (upper)
+            out += text.text;
+        return;
     }
+    const auto at = static_cast<std::size_t>(opened - children.begin());
+    const std::size_t start = at == 0 ? 0 : text.ends[at - 1];
+    if (upper) {
+        out.append(text.text, 0, start);
+        const tnNode& child = **opened;
+        WriteTreeRow(rows, child, out, !child.HasNoExposedChildren, false,
+                     rows.run.OnTocPath(child));
+    }
+    if (lower)
+        out.append(text.text, text.ends[at], std::string::npos);
+}
+
+// What a table of contents shows of folder's children, the rows of its
+// pages and folders, whatever row of them is opened: all that reaches their
+// text but the run's prefix, the settings and the place of the folder.
+DigestValue ComputeRowsDigest(const tnNode& folder)
+{
+    Digest rows;
+    for (const auto& child : folder.Children) {
+        const int kind = child->GetKind();
+        if (!Kind::IsPageOrFolder(kind))
+            continue;
+        rows.Add(static_cast<std::uint64_t>(kind))
+            .Add(child->Name)
+            .Add(child->Extension)
+            .Add(static_cast<std::uint64_t>(child->IsFolder))
+            .Add(child->Title)
+            .Add(child->HasNodeRule(TitleMap))
+            .Add(static_cast<std::uint64_t>(child->IsLastExposedChild))
+            .Add(static_cast<std::uint64_t>(child->HasNoExposedChildren))
+            .Add(static_cast<std::uint64_t>(child->Depth));
+    }
+    return rows.Value();
+}
+
+const DigestValue& RowsDigest(PublishRun& run, const tnNode& folder)
+{
+    TocLevel& level = run.TocLevelOf(folder);
+    if (!level.rowsDigest)
+        level.rowsDigest = ComputeRowsDigest(folder);
+    return *level.rowsDigest;
+}
+
+// The page's inputs: the rows of every level it shows, the folder it is
+// opened at (which row of each level is opened, and the addresses of the
+// levels), where it links its pages and the prefix of its addresses.
+Digest TocInputs(PublishRun& run, const tnNode& folder, bool linkPagesToContent)
+{
+    Digest inputs;
+    inputs.Add("toc")
+        .Add(linkPagesToContent)
+        .Add(run.RelativePrefix)
+        .Add(folder.GetRelativePath("/"));
+    std::vector<const tnNode*> levels;
+    for (const tnNode* level = &folder; level; level = level->Parent)
+        levels.push_back(level);
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        inputs.Add(RowsDigest(run, **level));
+    return inputs;
 }
 
 } // namespace
 
-TocRows::TocRows(const PublishRun& run, const tnSettings& settings)
+TocRows::TocRows(PublishRun& run, const tnSettings& settings)
     : run(run), prefix(run.RelativePrefix)
 {
     cellStart = "<td width=";
@@ -113,9 +195,8 @@ TocRows::TocRows(const PublishRun& run, const tnSettings& settings)
 void WriteTocPage(PublishRun& run, const tnNode& folder, bool linkPagesToContent,
                   const std::string& target)
 {
-    run.WriteOutputPage(target, "TOC", [&](std::string& out) {
-        WriteTocBody(run, folder, out, linkPagesToContent);
-    });
+    run.WriteOutputPage(target, "TOC", TocInputs(run, folder, linkPagesToContent),
+                        [&](std::string& out) { WriteTocBody(run, folder, out, linkPagesToContent); });
 }
 
 void WriteTocBody(PublishRun& run, const tnNode& folder, std::string& out,
@@ -145,20 +226,16 @@ void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, boo
         WriteSiblingRows(rows, *folder.Parent, out, false, true);
 }
 
+// No row of a folder's own children is opened: the table of contents is
+// opened at the folder.
 void WriteChildRows(TocRows& rows, const tnNode& folder, std::string& out,
                     bool linkPagesToContent)
 {
-    for (const auto& child : folder.Children) {
-        const int kind = child->GetKind();
-        if (kind == Kind::ExposedFolder)
-            WriteTreeRow(rows, *child, out, false, false);
-        else if (kind == Kind::ExposedFile)
-            WriteTreeRow(rows, *child, out, false, linkPagesToContent);
-    }
+    out += RowsText(rows, folder, linkPagesToContent).text;
 }
 
 void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool childConnector,
-                  bool linkToContent)
+                  bool linkToContent, bool opened)
 {
     const int kind = row.GetKind();
     if (kind != Kind::ExposedFolder && kind != Kind::ExposedFile)
@@ -172,7 +249,6 @@ void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool child
     out += "<td><a href = \"";
     AppendUrlPath(rows.prefix, RowLink(rows, row, linkToContent), out);
     out += linkToContent ? "\" target=\"content\">" : "\" target=\"_top\">";
-    const bool opened = rows.run.OnTocPath(row);
     out += opened ? settings.EmphasizedOpenTag : settings.RegularOpenTag;
     out += "<nobr>";
     AppendTitleHtml(row, row.Title, out);

@@ -12,9 +12,9 @@ class tnSettings;
 // the fixed parts of an image cell, and what the rows of one folder's
 // children share, kept while they are written one after the other.
 struct TocRows {
-    TocRows(const PublishRun& run, const tnSettings& settings);
+    TocRows(PublishRun& run, const tnSettings& settings);
 
-    const PublishRun& run;
+    PublishRun& run;
     const std::string& prefix; // the run's RelativePrefix
     std::string cellStart; // up to the image's motif
     std::string cellEnd;   // after its depth
@@ -36,6 +36,7 @@ void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, boo
                       bool lower);
 void WriteChildRows(TocRows& rows, const tnNode& folder, std::string& out,
                     bool linkPagesToContent);
+// opened: the row is drawn emphasized, on the path to the opened folder.
 void WriteTreeRow(TocRows& rows, const tnNode& row, std::string& out, bool childConnector,
-                  bool linkToContent);
+                  bool linkToContent, bool opened);
 void WriteIndentCells(TocRows& rows, const tnNode& row, std::string& out, bool own);

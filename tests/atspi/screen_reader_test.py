@@ -27,6 +27,47 @@ RULE_LISTS = {
 }
 TITLE_PROMPT = "Enter the title you wish to assign to this file:"
 HIDE_DEFINITIONS = "1039"
+RAISE, LOWER = "1047", "1048"
+STATUS_BAR = "59393"
+# Each field of both pages: the name it is read by, alone, and the label that
+# names its row (None for none).
+FIELDS = {
+    "1025": ("Organization or company", "1053"),
+    "1024": ("Content folder", "1052"),
+    "1004": ("Selected path", "1067"),
+    "1029": ("Selected title", "1068"),
+    "1117": ("Selected header", "1118"),
+    "1015": ("Space proxy", "1060"),
+    "1036": ("Ordering characters", "1061"),
+    "1016": ("First proxy", "1062"),
+    "1019": ("First proxy becomes", "1063"),
+    "1017": ("Second proxy", "1062"),
+    "1030": ("Second proxy becomes", "1065"),
+    "1078": ("TOC background color", "1072"),
+    "1081": ("Folders background color", "1072"),
+    "1113": ("Banners background color", "1072"),
+    "1082": ("Outer frameset attributes", "1073"),
+    "1083": ("Inner frameset attributes", "1074"),
+    "1084": ("TOC frame attributes", "1075"),
+    "1085": ("Banner frame attributes", "1076"),
+    "1086": ("Content frame attributes", "1077"),
+    "1090": ("Emphasized nodes: open tag", "1088"),
+    "1091": ("Emphasized nodes: close tag", "1088"),
+    "1092": ("Regular nodes: open tag", "1089"),
+    "1093": ("Regular nodes: close tag", "1089"),
+    "1099": ("Tree element width", "1097"),
+    "1100": ("Tree element height", "1097"),
+    "1101": ("Sitemap image width", "1098"),
+    "1102": ("Sitemap image height", "1098"),
+}
+# The buttons that show a symbol, by what they do.
+SYMBOL_BUTTONS = {
+    "1010": "Ignore selected folders",
+    "1011": "Recognize selected folders",
+    "1012": "Ignore selected extensions",
+    "1013": "Recognize selected extensions",
+    "1031": "Choose content folder",
+}
 # What the picture of each row is said to be, by row, for the example less
 # some of its display pages and banners (LEFT_OUT): every kind of node shows.
 # With the display pages and banners hidden, each folder's picture tells
@@ -142,6 +183,57 @@ class TreePictures(ProgramTest):
         atspi.wait_for("the display pages and banners to come back",
                        lambda: "Banner" in atspi.tree_items(tree))
         self.assert_pictures(picture_descriptions(tree), PICTURES)
+
+
+class NamedControls(ProgramTest):
+    def test_every_field_is_named_for_what_it_is_and_labelled_by_its_row(self):
+        frame = self.start().window(caption("Untitled"))
+        fields = [field for field in atspi.find_all(frame, role="text") if atspi.accessible_id(field)]
+        self.assertEqual(sorted(atspi.accessible_id(field) for field in fields), sorted(FIELDS))
+        for field in fields:
+            name, label = FIELDS[atspi.accessible_id(field)]
+            with self.subTest(field=name):
+                self.assertEqual(field.name, name)
+                self.assertIn(label, labelled_by(field))
+
+    def test_symbol_buttons_the_tree_and_the_radio_buttons_are_named_for_themselves(self):
+        frame = self.start().window(caption("Untitled"))
+        for ident, name in SYMBOL_BUTTONS.items():
+            with self.subTest(button=name):
+                self.assertEqual(atspi.find(frame, ident=ident).name, name)
+        self.assertEqual(atspi.find(frame, role="tree table").name, "Site tree")
+        for ident, name in (("1106", ".htm"), ("1107", ".html")):
+            with self.subTest(radio=name):
+                radio = atspi.find(frame, ident=ident)
+                self.assertEqual((radio.getRoleName(), radio.name), ("radio button", name))
+
+    def test_the_status_bar_is_one_a_reader_finds_with_its_text(self):
+        frame = self.start().window(caption("Untitled"))
+        bar = atspi.find(frame, ident=STATUS_BAR)
+        self.assertEqual(bar.getRoleName(), "status bar")
+        atspi.wait_for_value("the status bar's name", lambda: bar.name, "For Help, press F1")
+
+
+def focused_rows(tree):
+    """The texts of the rows where the tree's keyboard cursor is."""
+    return [atspi.row_text(row) for row in atspi.tree_rows(tree)
+            if "focused" in atspi.states(row)
+            or any("focused" in atspi.states(cell) for cell in atspi.children(row))]
+
+
+class MovedRow(ProgramTest):
+    def test_after_raise_and_lower_the_keyboard_goes_on_from_the_moved_row(self):
+        frame = self.start().window(caption("Untitled"))
+        tree = atspi.find(frame, role="tree table")
+        atspi.select_tree_item(tree, "2 Committee")
+        for button, neighbour in ((RAISE, "1 Our history"), (LOWER, "3 Boathouse")):
+            with self.subTest(button=button):
+                atspi.click(atspi.find(frame, ident=button))
+                atspi.wait_for_value("the selected row", lambda: atspi.selected_tree_items(tree),
+                                     ["2 Committee"])
+                atspi.wait_for_value("the row under the keyboard cursor",
+                                     lambda: focused_rows(tree), ["2 Committee"])
+                self.assertIn(neighbour, atspi.tree_items(tree))
 
 
 class TitleDialog(ProgramTest):

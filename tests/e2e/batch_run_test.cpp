@@ -396,9 +396,13 @@ TEST_F(BatchRunTest, PageThatCannotBeWrittenEndsWithCodeTwo)
     const RunResult run = Tessarine({"-b", "content"});
 
     EXPECT_EQ(run.exitCode, 2);
+    // The design's words, and the system's reason on the next line.
     EXPECT_TRUE(Contains(run.errors, "Generation of frame content for \n" +
                                          (folder / "tLoom/news/today_htm.htm") +
-                                         "\nhas failed.\n"));
+                                         "\nhas failed.\n  " +
+                                         std::make_error_code(std::errc::is_a_directory).message() +
+                                         "\n"))
+        << run.errors;
     EXPECT_TRUE(Exists(folder / "tLoom/news/dir.htm"));
 }
 

@@ -127,6 +127,9 @@ TEST_F(CommandLineRunTest, WithoutItsWindowProgramAStartSaysSoAndOnlyMinusBGoesO
 {
     SKIP_WITHOUT(PosixStep::WindowProgram);
     MakeSite();
+    // The site has pictures of its own: the program alone has no set to give
+    // it, which would end its run with exit code 2.
+    folder.MakeFolder("tnImages");
     // The program alone in a folder, on a display that is named: it would
     // hand the start to the window program, which is not there.
     const std::string alone = io / "tessarine";

@@ -51,6 +51,31 @@ TEST_F(UserFilesTest, ASiteWithoutImagesGetsTheShippedSetByteForByte)
     EXPECT_EQ(FileTree(folder / "tnImages"), FileTree(ShippedImageSet));
 }
 
+TEST_F(UserFilesTest, ASiteLeftWithoutItsImagesEndsWithCodeTwo)
+{
+    MakeSite();
+    SKIP_WITHOUT(PosixStep::PermissionBits);
+    if (!RunAsAnotherUserWhenRoot())
+        GTEST_SKIP() << "setpriv is needed to drop root's rights";
+    ASSERT_EQ(Tessarine({"-b", "content"}).exitCode, 0);
+    // Every page is up to date, and may be written, but nothing can be made
+    // beside the content folder.
+    fs::remove_all(folder / "tnImages");
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write |
+                                       fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    const RunResult run = Tessarine({"-b", "content"});
+
+    fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(run.exitCode, 2) << run.errors;
+    EXPECT_TRUE(Contains(run.errors, "Could not create " + (folder / "tnImages") + " (" +
+                                         std::make_error_code(std::errc::permission_denied).message() +
+                                         "): the tables of contents show no images.\n"))
+        << run.errors;
+    EXPECT_FALSE(Exists(folder / "tnImages"));
+}
+
 TEST_F(UserFilesTest, AnImageFolderOfTheUsersIsLeftAsItWasAndTheRunPublishes)
 {
     for (const UserImageSet& set : UserImageSets()) {

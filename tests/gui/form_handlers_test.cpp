@@ -635,6 +635,7 @@ TEST_F(HandlersTest, RaiseAndLowerSwapTheOrderKeysAndKeepTheNodeSelected)
     std::swap(raised[0], raised[1]);
     EXPECT_EQ(ShownChildren(""), raised);
     EXPECT_EQ(Tree().SelectedNode(), &Node(lower));
+    EXPECT_EQ(CursorRow(Tree()), &Node(lower)) << "the keyboard goes on from the moved row";
     EXPECT_FALSE(Enabled(FormId::Raise));
     EXPECT_EQ(Shown(FormId::SelectedPath), FormTexts::PathPrefix + Node(lower).GetKey());
     EXPECT_EQ(ShownChildren(lower), lowerChildren);
@@ -644,6 +645,7 @@ TEST_F(HandlersTest, RaiseAndLowerSwapTheOrderKeysAndKeepTheNodeSelected)
     Click(FormId::Lower);
     EXPECT_EQ(ShownChildren(""), first);
     EXPECT_EQ(Tree().SelectedNode(), &Node(lower));
+    EXPECT_EQ(CursorRow(Tree()), &Node(lower));
     EXPECT_EQ(Rule(OrderMap, lower), lowerKey);
     EXPECT_EQ(Rule(OrderMap, upper), upperKey);
     EXPECT_TRUE(Project().IsModified());

@@ -137,7 +137,8 @@ TEST_F(FrameTest, SaveIsEnabledFromTheFirstChangeUntilTheNextSave)
 TEST_F(FrameTest, SiteCommandsNeedTheContentFolderOnDisk)
 {
     const int siteCommands[] = {Command::CheckCompleteness, Command::PublishWebSite,
-                                Command::LinkToTne};
+                                Command::LinkToTne, Command::TakeTitles,
+                                Command::IgnoreEmptyFolders};
     Start(""); // the default content folder does not exist here
     for (int command : siteCommands) {
         EXPECT_FALSE(IsEnabled(command)) << command;

@@ -42,25 +42,44 @@ protected:
 
 // --- the tree ---
 
-// The deepest level among the rows the tree shows (the root's is 1).
-int DeepestShownLevel(GtkTreeView* tree)
+// The deepest level among the rows the tree shows (the root's is 1), and the
+// width the widest row needs to show its picture and label whole.
+struct ShownDepthAndWidth {
+    int deepest = 0;
+    int widest = 0;
+};
+
+ShownDepthAndWidth MeasureShownRows(GtkTreeView* tree)
 {
     struct Walk {
         GtkTreeView* tree;
-        int deepest;
-    } walk{tree, 0};
+        ShownDepthAndWidth shown;
+    } walk{tree, {}};
     gtk_tree_model_foreach(
         gtk_tree_view_get_model(tree),
-        [](GtkTreeModel*, GtkTreePath* path, GtkTreeIter*, gpointer data) -> gboolean {
+        [](GtkTreeModel* model, GtkTreePath* path, GtkTreeIter* iter, gpointer data) -> gboolean {
             auto& walk = *static_cast<Walk*>(data);
-            GdkRectangle row;
-            gtk_tree_view_get_cell_area(walk.tree, path, nullptr, &row);
-            if (row.height > 0)
-                walk.deepest = std::max(walk.deepest, gtk_tree_path_get_depth(path));
+            GtkTreeViewColumn* column = gtk_tree_view_get_column(walk.tree, 0);
+            GdkRectangle cell;
+            gtk_tree_view_get_cell_area(walk.tree, path, column, &cell);
+            if (cell.height == 0)
+                return FALSE;
+            walk.shown.deepest = std::max(walk.shown.deepest, gtk_tree_path_get_depth(path));
+            gtk_tree_view_column_cell_set_cell_data(column, model, iter, FALSE, FALSE);
+            int right = cell.x;
+            GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column));
+            for (GList* each = cells; each; each = each->next) {
+                gint natural = 0;
+                gtk_cell_renderer_get_preferred_width(GTK_CELL_RENDERER(each->data),
+                                                      GTK_WIDGET(walk.tree), nullptr, &natural);
+                right += natural;
+            }
+            g_list_free(cells);
+            walk.shown.widest = std::max(walk.shown.widest, right);
             return FALSE;
         },
         &walk);
-    return walk.deepest;
+    return walk.shown;
 }
 
 TEST_F(ReadableWindowTest, TreeLabelsReadWholeAtTheExamplesDeepestLevel)
@@ -71,12 +90,16 @@ TEST_F(ReadableWindowTest, TreeLabelsReadWholeAtTheExamplesDeepestLevel)
     // The example opens with every folder expanded, down to the pages of
     // "Boat fleet" four levels below the root.
     GtkTreeView* tree = GTK_TREE_VIEW(frame->TreeView().GtkGetTreeView());
-    EXPECT_EQ(DeepestShownLevel(tree), 5);
-    // The column is as wide as its widest row needs: the labels read whole
-    // when it fits the pane.
+    const ShownDepthAndWidth shown = MeasureShownRows(tree);
+    EXPECT_EQ(shown.deepest, 5);
+    // The column is as wide as its widest row needs, and no wider than that
+    // or the pane: every label reads whole, scrolled where the pane is too
+    // narrow for it.
     GdkRectangle visible;
     gtk_tree_view_get_visible_rect(tree, &visible);
-    EXPECT_LE(gtk_tree_view_column_get_width(gtk_tree_view_get_column(tree, 0)), visible.width);
+    const int width = gtk_tree_view_column_get_width(gtk_tree_view_get_column(tree, 0));
+    EXPECT_GE(width, shown.widest);
+    EXPECT_LE(width, std::max(shown.widest, visible.width)) << shown.widest;
 }
 
 // --- small screens ---

@@ -45,3 +45,14 @@ std::vector<wxDataViewItem> RowsShown(CFileTreeView& view, const wxDataViewItem&
         rows.push_back(ItemAt(row));
     return rows;
 }
+
+tnNode* CursorRow(CFileTreeView& view)
+{
+    GtkTreeView* tree = GTK_TREE_VIEW(view.GtkGetTreeView());
+    GtkTreePath* path = nullptr;
+    gtk_tree_view_get_cursor(tree, &path, nullptr);
+    GtkTreeIter row;
+    const bool found = path && gtk_tree_model_get_iter(gtk_tree_view_get_model(tree), &row, path);
+    gtk_tree_path_free(path);
+    return found ? view.NodeOf(ItemAt(row)) : nullptr;
+}

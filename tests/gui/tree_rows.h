@@ -9,7 +9,11 @@
 #include <vector>
 
 class CFileTreeView;
+class tnNode;
 
 // The items of parent's child rows, top to bottom; parent invalid for the
 // top level.
 std::vector<wxDataViewItem> RowsShown(CFileTreeView& view, const wxDataViewItem& parent);
+
+// The node of the row that has GTK's keyboard cursor, nullptr for none.
+tnNode* CursorRow(CFileTreeView& view);

@@ -13,6 +13,7 @@
 #include "window_test.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 
@@ -151,6 +152,26 @@ protected:
         wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, &tree, Item(relative));
         tree.HandleWindowEvent(event);
         wxTheApp->ProcessIdle();
+    }
+
+    // What a screen reader reads of the row that shows text: its text cell,
+    // which the reader keeps while it reads on.
+    AtkObject* ReadRow(const std::string& text)
+    {
+        AtkObject* tree = gtk_widget_get_accessible(view->GtkGetTreeView());
+        for (int index = 0; index < atk_object_get_n_accessible_children(tree); ++index) {
+            AtkObject* row = atk_object_ref_accessible_child(tree, index);
+            for (int cell = 0; cell < atk_object_get_n_accessible_children(row); ++cell) {
+                AtkObject* child = atk_object_ref_accessible_child(row, cell);
+                if (text == (atk_object_get_name(child) ? atk_object_get_name(child) : "")) {
+                    g_object_unref(row);
+                    return child;
+                }
+                g_object_unref(child);
+            }
+            g_object_unref(row);
+        }
+        return nullptr;
     }
 
     std::string ExpansionEntry(const std::string& relative)
@@ -373,6 +394,42 @@ TEST_F(TreeViewTest, UnchangedRefreshKeepsEveryItem)
     project.Refresh(REFRESH_TREE | REFRESH_SELECTION);
     for (const std::string& path : everyNode)
         EXPECT_EQ(Item(path), before[path]) << path;
+}
+
+TEST_F(TreeViewTest, ATitleChangeRenewsWhatTheRowsReadAndKeepsExpansionSelectionAndCursor)
+{
+    UserCollapses("events");
+    UserSelects("club/second.htm");
+    view->SelectNode(Node("club/second.htm"));
+    AtkObject* read = ReadRow(Node("club/second.htm").Title);
+    ASSERT_NE(read, nullptr);
+
+    project.Settings.SpaceProxy = "e";
+    project.Refresh(REFRESH_TREE);
+    wxTheApp->ProcessIdle();
+    ASSERT_EQ(Node("club/second.htm").Title, "s cond");
+    EXPECT_STREQ(atk_object_get_name(read), "s cond") << "no reader goes on hearing the old title";
+    g_object_unref(read);
+    EXPECT_EQ(Text("club/second.htm"), "s cond");
+    EXPECT_TRUE(Expanded("club"));
+    EXPECT_FALSE(Expanded("events"));
+    EXPECT_EQ(view->SelectedNode(), &Node("club/second.htm"));
+    EXPECT_EQ(CursorRow(*view), &Node("club/second.htm"));
+}
+
+TEST_F(TreeViewTest, RowsThatChangePlacesKeepTheSelectedRowUnderTheCursor)
+{
+    UserCollapses("events");
+    view->SelectNode(Node("news/today.htm"));
+    // Rows leave above the selected one, and come back.
+    for (const bool hide : {true, false}) {
+        Hide(hide, hide);
+        EXPECT_EQ(view->SelectedNode(), &Node("news/today.htm")) << hide;
+        EXPECT_EQ(CursorRow(*view), &Node("news/today.htm")) << hide;
+        EXPECT_FALSE(Expanded("events")) << hide;
+        EXPECT_TRUE(Expanded("news")) << hide;
+    }
+    EXPECT_EQ(RowNodes(Item("")), ChildNodes(project.Root));
 }
 
 TEST_F(TreeViewTest, StatusNamesEveryVisitedNodeButNotBelowAHiddenOne)

@@ -6,9 +6,16 @@
 
 #include "support/file_calls.h"
 #include "support/file_tree.h"
+#include "support/posix_steps.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +49,7 @@ void KilledAt(const KillPoint& kill, const Step& step)
 
 TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
 {
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     const std::string page = "<html>\nthe display page\n</html>\n";
     const std::string stored = "<html>\r\nthe display page\r\n</html>\r\n";
     for (const KillPoint kill : {KillPoint{FileCall::Write, 1}, KillPoint{FileCall::Flush, 1},
@@ -62,6 +70,7 @@ TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
 
 TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
 {
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("other.tne", "other");
@@ -85,12 +94,33 @@ TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
     EXPECT_EQ(ReadBytes(folder / "club.tne"), "newer");
 }
 
+TEST(CrashSafetyTest, ASaveStillBeingWrittenKeepsItsFileUntilItEnds)
+{
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
+#ifndef _WIN32
+    TempFolder folder;
+    folder.MakeFile("club.tne", "old");
+    folder.MakeFile("club.tne.saving~abcdefghijkl", "half");
+    const std::string writing = folder / "club.tne.saving~abcdefghijkl";
+    // Another save holds its file locked while it writes it.
+    const int file = open(writing.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(file, LOCK_EX), 0);
+    ASSERT_TRUE(ReplaceFile(folder / "club.tne", "new"));
+    EXPECT_EQ(ReadBytes(writing), "half");
+    // Killed, it holds it no more.
+    close(file);
+    ASSERT_TRUE(ReplaceFile(folder / "club.tne", "newer"));
+    EXPECT_EQ(FileList(folder.Path()), std::vector<std::string>{"club.tne"});
+#endif
+}
+
 // Each file reaches the device before its final name, and the name after
 // it: file systems that do not flush on rename (XFS, ext4 with
 // noauto_da_alloc) may otherwise leave an empty or an old file after a
 // power cut.
 TEST(CrashSafetyTest, AFileAmongTheUsersIsFlushedBeforeItsNameAndTheNameAfter)
 {
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("index.htm", "old");

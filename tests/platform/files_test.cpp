@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -344,3 +346,88 @@ TEST(FolderLockTest, ASecondHolderIsToldAndWaitsOrGivesUp)
     EXPECT_FALSE(other.GaveUp());
     EXPECT_EQ(asked, 2);
 }
+
+namespace {
+
+TEST(FileStampTest, AWrittenFileHasTheStampItIsFoundWithLater)
+{
+    TempFolder folder;
+    const std::string page = folder / "page.htm";
+    TextFileWriter writer;
+    std::optional<FileStamp> written;
+    ASSERT_EQ(writer.Write(page, "first\n", WriteMode::Truncate, &written), WriteOutcome::Written);
+    FileStamp found;
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(ReadFileStamp(page, found));
+    EXPECT_EQ(found, *written);
+    EXPECT_EQ(found.size, 7u);
+
+    std::optional<FileStamp> unchanged;
+    ASSERT_EQ(writer.Write(page, "first\n", WriteMode::Replace, &unchanged),
+              WriteOutcome::Unchanged);
+    EXPECT_EQ(unchanged, written);
+
+    // Another size, or the same size at another time.
+    const auto time = fs::last_write_time(fs::u8path(page));
+    folder.MakeFile("page.htm", "longer\r\n");
+    ASSERT_TRUE(ReadFileStamp(page, found));
+    EXPECT_EQ(found.size, 8u);
+    folder.MakeFile("page.htm", "other\r\n");
+    fs::last_write_time(fs::u8path(page), time - std::chrono::seconds(10));
+    ASSERT_TRUE(ReadFileStamp(page, found));
+    EXPECT_EQ(found.size, written->size);
+    EXPECT_NE(found.modified, written->modified);
+}
+
+TEST(FileStampTest, OnlyARegularFileOfItsOwnHasAStamp)
+{
+    TempFolder folder;
+    folder.MakeFile("mine.htm", "the user's page");
+    folder.MakeFolder("folder");
+    fs::create_hard_link(fs::u8path(folder / "mine.htm"), fs::u8path(folder / "hard.htm"));
+    std::vector<std::string> others = {"folder", "hard.htm", "missing.htm"};
+    if (!WhyWithout(PosixStep::SymbolicLinks)) {
+        fs::create_symlink(fs::u8path(folder / "elsewhere.htm"), fs::u8path(folder / "link.htm"));
+        folder.MakeFile("elsewhere.htm", "a page");
+        others.push_back("link.htm");
+    }
+    for (const std::string& other : others) {
+        FileStamp stamp;
+        EXPECT_FALSE(ReadFileStamp(folder / other, stamp)) << other;
+    }
+}
+
+#ifndef _WIN32
+TEST(UserCacheFolderTest, IsTheAbsoluteXdgCacheHomeElseTheHomesCache)
+{
+    const std::string savedCache = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    struct Case {
+        const char* cache; // nullptr: unset
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/var/cache/me", "/home/me", "/var/cache/me"},
+        {"relative/cache", "/home/me", "/home/me/.cache"},
+        {"", "/home/me", "/home/me/.cache"},
+        {nullptr, "/home/me", "/home/me/.cache"},
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        const auto set = [](const char* name, const char* value) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        };
+        set("XDG_CACHE_HOME", c.cache);
+        set("HOME", c.home);
+        EXPECT_EQ(UserCacheFolder(), c.folder) << (c.cache ? c.cache : "(unset)");
+    }
+    setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+    setenv("HOME", savedHome.c_str(), 1);
+}
+#endif
+
+} // namespace

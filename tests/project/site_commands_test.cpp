@@ -4,6 +4,7 @@
 
 #include "indexer/indexer.h"
 #include "model/node.h"
+#include "model/page_title.h"
 #include "model/rules.h"
 #include "platform/shown_names.h"
 #include "project/headless_view.h"
@@ -152,6 +153,22 @@ TEST_F(SiteCommandsTest, PagesOutsideTheExposedTreeAndFilesThatCannotBeReadAreSk
     TakeTitlesFromPages(project);
 
     EXPECT_EQ(Titles(), DocumentationTitles());
+}
+
+TEST_F(SiteCommandsTest, ATitleIsLookedForUpToTheReadLimit)
+{
+    const std::string scripts = "<head><script>" + std::string(10000, ' ') + "</script>";
+    folder.MakeFile("content/long.html", scripts + "<title>Long head</title>");
+    folder.MakeFile("content/huge.html",
+                    "<head>" + std::string(PageTitleReadLimit, ' ') + "<title>Too far</title>");
+    project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+
+    TakeTitlesFromPages(project);
+
+    const tnRuleMap& titles = *rules.xGetMap(TitleMap);
+    ASSERT_NE(titles.Find("content\\long.html"), nullptr);
+    EXPECT_EQ(*titles.Find("content\\long.html"), "Long head");
+    EXPECT_EQ(titles.Find("content\\huge.html"), nullptr);
 }
 
 TEST_F(SiteCommandsTest, TakenTitlesGoIntoThePagesAsTheirOwnPagesShowThem)

@@ -127,6 +127,7 @@ TEST_F(ImageFolderTest, AFolderThatCannotBeMadeOrFilledIsAFailure)
 
 TEST_F(ImageFolderTest, ARunKilledWhileMakingTheSetLeavesItWholeOrAbsentAndTheNextRunWhole)
 {
+    SKIP_WITHOUT(PosixStep::KillInPlace);
     const std::vector<std::string> whole = {"content/",  "content/index.html", "tnImages/",
                                             "tnImages/folder.gif", "tnImages/node1.gif"};
     const struct {
@@ -147,8 +148,9 @@ TEST_F(ImageFolderTest, ARunKilledWhileMakingTheSetLeavesItWholeOrAbsentAndTheNe
             },
             ::testing::ExitedWithCode(KilledExitCode), "");
         EXPECT_EQ(Exists(site / "tnImages"), kill.setInPlace);
-        if (kill.setInPlace)
+        if (kill.setInPlace) {
             EXPECT_EQ(FileList(site.Path()), whole);
+        }
         EXPECT_EQ(Provide(), kill.setInPlace ? "" : Told(ImageSetTexts::Created));
         EXPECT_EQ(FileList(site.Path()), whole);
     }

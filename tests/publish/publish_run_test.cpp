@@ -37,7 +37,7 @@ protected:
     {
         for (int i = from; i < from + count; ++i)
             run.WriteOutputPage(Output(prefix + std::to_string(i) + ".htm"), "TOC",
-                                Composing("page\n"));
+                                {}, Composing("page\n"));
     }
 
     // Finishes the run and sweeps what it did not keep, as the driver does.
@@ -63,10 +63,10 @@ TEST_F(PublishRunTest, APageWrittenTwiceKeepsItsLaterTextWhateverThreadStoresIt)
     PublishRun run(&store);
     run.WriteInBackground();
     WritePages(run, "a", 0, 31);
-    run.WriteOutputPage(twice, "frame", Composing("first\n"));
+    run.WriteOutputPage(twice, "frame", {}, Composing("first\n"));
     store.WaitUntilHeld();
     WritePages(run, "b", 0, 32);
-    run.WriteOutputPage(twice, "frame", Composing("second\n"));
+    run.WriteOutputPage(twice, "frame", {}, Composing("second\n"));
     WritePages(run, "c", 0, 31);
 
     const PublishReport report = FinishAndSweep(run);
@@ -87,11 +87,11 @@ TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
         PublishRun run(&store);
         if (background)
             run.WriteInBackground();
-        run.WriteOutputPage(twice, "frame", Composing("first\n"));
-        run.WriteOutputPage(lost, "TOC", Composing("first\n"));
+        run.WriteOutputPage(twice, "frame", {}, Composing("first\n"));
+        run.WriteOutputPage(lost, "TOC", {}, Composing("first\n"));
         WritePages(run, "page", 0, 40);
-        run.WriteOutputPage(twice, "frame", Composing("second\n"));
-        run.WriteOutputPage(lost, "TOC", Composing("second\n"));
+        run.WriteOutputPage(twice, "frame", {}, Composing("second\n"));
+        run.WriteOutputPage(lost, "TOC", {}, Composing("second\n"));
 
         const PublishReport report = FinishAndSweep(run);
 
@@ -129,7 +129,7 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
         PublishRun run;
         run.MakeOutputFolder(site / "tLoom");
         run.WriteInBackground();
-        run.WriteOutputPage(site / "tLoom/toc1.htm", "TOC", Composing("page\n"));
+        run.WriteOutputPage(site / "tLoom/toc1.htm", "TOC", {}, Composing("page\n"));
         const PublishReport report = run.Finish();
         EXPECT_EQ(report.failures.empty(), c.written) << c.name;
         EXPECT_EQ(ReadBytes(site / "tLoom/toc1.htm"), c.written ? "page\r\n" : "") << c.name;
@@ -145,13 +145,13 @@ TEST_F(PublishRunTest, APageAndAFolderAtOnePathGoTheWayTheWalkMetThem)
     // A page first: the folder is not made, and its pages fail.
     PublishRun run;
     run.WriteInBackground();
-    run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("root\n"));
+    run.WriteOutputPage(Output("toc2.htm"), "TOC", {}, Composing("root\n"));
     run.MakeOutputFolder(Output("toc2.htm"));
-    run.WriteOutputPage(Output("toc2.htm/toc2.htm"), "TOC", Composing("folder\n"));
+    run.WriteOutputPage(Output("toc2.htm/toc2.htm"), "TOC", {}, Composing("folder\n"));
     // A folder first: it keeps its pages, and the page at its path fails.
     run.MakeOutputFolder(Output("a_htm.htm"));
-    run.WriteOutputPage(Output("a_htm.htm/toc2.htm"), "TOC", Composing("folder\n"));
-    run.WriteOutputPage(Output("a_htm.htm"), "frame", Composing("page\n"));
+    run.WriteOutputPage(Output("a_htm.htm/toc2.htm"), "TOC", {}, Composing("folder\n"));
+    run.WriteOutputPage(Output("a_htm.htm"), "frame", {}, Composing("page\n"));
 
     const PublishReport report = FinishAndSweep(run);
 
@@ -175,7 +175,7 @@ TEST_F(PublishRunTest, AStaleFolderAtAPageGoesBeforeTheFolderMetLaterIsRefused)
     PublishRun run(&store);
     run.WriteInBackground();
     run.MakeOutputFolder(folder / "tLoom");
-    run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("root\n"));
+    run.WriteOutputPage(Output("toc2.htm"), "TOC", {}, Composing("root\n"));
     WritePages(run, "a", 0, 31);
     store.WaitUntilHeld();
     WritePages(run, "b", 0, 32);
@@ -184,7 +184,7 @@ TEST_F(PublishRunTest, AStaleFolderAtAPageGoesBeforeTheFolderMetLaterIsRefused)
                                               Output("toc2.htm/toc1.htm"),
                                               Output("toc2.htm/dir.htm")};
     for (const std::string& page : refused)
-        run.WriteOutputPage(page, page == refused[2] ? "frame" : "TOC", Composing("folder\n"));
+        run.WriteOutputPage(page, page == refused[2] ? "frame" : "TOC", {}, Composing("folder\n"));
     WritePages(run, "c", 0, 40);
 
     const PublishReport report = FinishAndSweep(run);
@@ -205,8 +205,8 @@ TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
     fs::create_directory_symlink(folder / "elsewhere", Output("toc2.htm"));
     fs::create_symlink(folder / "elsewhere/notes.htm", Output("dir.htm"));
     PublishRun run;
-    run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("page\n"));
-    run.WriteOutputPage(Output("dir.htm"), "frame", Composing("page\n"));
+    run.WriteOutputPage(Output("toc2.htm"), "TOC", {}, Composing("page\n"));
+    run.WriteOutputPage(Output("dir.htm"), "frame", {}, Composing("page\n"));
 
     EXPECT_TRUE(run.Finish().failures.empty());
 
@@ -224,7 +224,7 @@ TEST_F(PublishRunTest, ARunThatEndsEarlyStoresWhatItComposedAndReportsWhatFailed
         PublishRun run;
         run.WriteInBackground();
         WritePages(run, "page", 0, 40);
-        run.WriteOutputPage(folder / "missing/lost.htm", "frame", Composing("page\n"));
+        run.WriteOutputPage(folder / "missing/lost.htm", "frame", {}, Composing("page\n"));
     }
     EXPECT_EQ(ReadBytes(Output("page39.htm")), "page\r\n");
     ASSERT_EQ(ui.messages.size(), 1u);

@@ -28,7 +28,7 @@ public:
     bool endBackgroundThread = false;
 
     WriteOutcome Store(TextFileWriter& file, const std::string& path, const std::string& text,
-                       WriteMode mode) override
+                       WriteMode mode, std::optional<FileStamp>& stamp) override
     {
         {
             std::unique_lock<std::mutex> guard(lock);
@@ -44,7 +44,7 @@ public:
         }
         if (path == throwAt)
             throw std::runtime_error("the store failed");
-        return PageStore::Store(file, path, text, mode);
+        return PageStore::Store(file, path, text, mode, stamp);
     }
 
     // Returns once the background thread is held at holdFirst.

@@ -1,6 +1,9 @@
 #include "support/temp_folder.h"
 
 #include "platform/files.h"
+#ifdef _WIN32
+#include "platform/files_windows.h"
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +47,29 @@ TempFolder::~TempFolder()
     }
     fs::remove_all(fs::u8path(path), ignored);
 }
+
+namespace {
+
+// Every publish records its pages in the user's cache folder. A test
+// program's runs, and those of the programs it starts, which inherit its
+// environment, record them in a scratch folder of its own instead, removed
+// when it ends: no test reads or writes the user's real cache.
+struct ScratchUserCache {
+    TempFolder folder;
+
+    ScratchUserCache()
+    {
+#ifdef _WIN32
+        _wputenv_s(L"LOCALAPPDATA", Wide(folder.Path()).c_str());
+#else
+        setenv("XDG_CACHE_HOME", folder.Path().c_str(), 1);
+#endif
+    }
+};
+
+const ScratchUserCache scratchUserCache;
+
+} // namespace
 
 std::string TempFolder::operator/(const std::string& relative) const
 {

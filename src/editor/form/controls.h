@@ -176,6 +176,50 @@ inline constexpr LabelledControl LabelledControls[] = {
     {FormId::OrderingSpin, FormId::OrderingCharsLabel},
 };
 
+// What a screen reader calls the controls whose own text or label does not
+// say alone what they are: the fields, which show no text of their own, and
+// the buttons that show a symbol. Each field is also related to the label
+// that names its row, where there is one.
+struct SpokenControl {
+    int control;
+    const char* name;
+    int label;
+};
+inline constexpr SpokenControl SpokenControls[] = {
+    {FormId::CompanyName, "Organization or company", FormId::CompanyNameLabel},
+    {FormId::ContentFolder, "Content folder", FormId::ContentFolderLabel},
+    {FormId::ChooseFolder, "Choose content folder", 0},
+    {FormId::IgnoreFolder, "Ignore selected folders", 0},
+    {FormId::RecognizeFolder, "Recognize selected folders", 0},
+    {FormId::IgnoreExtension, "Ignore selected extensions", 0},
+    {FormId::RecognizeExtension, "Recognize selected extensions", 0},
+    {FormId::SelectedPath, "Selected path", FormId::PathLabel},
+    {FormId::SelectedTitle, "Selected title", FormId::TitleLabel},
+    {FormId::SelectedHeader, "Selected header", FormId::HeaderLabel},
+    {FormId::SpaceProxy, "Space proxy", FormId::SpaceProxyLabel},
+    {FormId::OrderingChars, "Ordering characters", FormId::OrderingCharsLabel},
+    {FormId::Proxy1, "First proxy", FormId::AdditionalProxiesLabel},
+    {FormId::Proxy1Becomes, "First proxy becomes", FormId::Proxy1BecomesLabel},
+    {FormId::Proxy2, "Second proxy", FormId::AdditionalProxiesLabel},
+    {FormId::Proxy2Becomes, "Second proxy becomes", FormId::Proxy2BecomesLabel},
+    {FormId::TocBackground, "TOC background color", FormId::BackgroundColorLabel},
+    {FormId::FolderBackground, "Folders background color", FormId::BackgroundColorLabel},
+    {FormId::BannerBackground, "Banners background color", FormId::BackgroundColorLabel},
+    {FormId::OuterFramesetAttributes, "Outer frameset attributes", FormId::OuterFramesetLabel},
+    {FormId::InnerFramesetAttributes, "Inner frameset attributes", FormId::InnerFramesetLabel},
+    {FormId::TocFrameAttributes, "TOC frame attributes", FormId::TocFrameLabel},
+    {FormId::BannerFrameAttributes, "Banner frame attributes", FormId::BannerFrameLabel},
+    {FormId::ContentFrameAttributes, "Content frame attributes", FormId::ContentFrameLabel},
+    {FormId::EmphasizedOpenTag, "Emphasized nodes: open tag", FormId::EmphasizedFontLabel},
+    {FormId::EmphasizedCloseTag, "Emphasized nodes: close tag", FormId::EmphasizedFontLabel},
+    {FormId::RegularOpenTag, "Regular nodes: open tag", FormId::RegularFontLabel},
+    {FormId::RegularCloseTag, "Regular nodes: close tag", FormId::RegularFontLabel},
+    {FormId::TreeElementWidth, "Tree element width", FormId::TreeElementSizeLabel},
+    {FormId::TreeElementHeight, "Tree element height", FormId::TreeElementSizeLabel},
+    {FormId::SitemapWidth, "Sitemap image width", FormId::SitemapSizeLabel},
+    {FormId::SitemapHeight, "Sitemap image height", FormId::SitemapSizeLabel},
+};
+
 // Every control of both pages, group boxes first on each page so that the
 // controls inside them lie above them, then in the order in which the
 // keyboard visits them.

@@ -235,7 +235,7 @@ void CTessarineView::OnLower()
     SwapWith(tree.NextSiblingNode());
 }
 
-// The items of both nodes are inserted anew at their new places.
+// The moved node stays selected, and the keyboard goes on from it.
 void CTessarineView::SwapWith(tnNode* neighbour)
 {
     project.CommitEdits();
@@ -244,12 +244,7 @@ void CTessarineView::SwapWith(tnNode* neighbour)
         WriteControls();
         return;
     }
-    const unsigned redo = SwapPlaces(*moved, *neighbour);
-    const wxDataViewItem oldMoved = tree.DetachItem(*moved);
-    const wxDataViewItem oldNeighbour = tree.DetachItem(*neighbour);
-    project.Refresh(redo, true);
-    tree.DeleteDetached(oldMoved);
-    tree.DeleteDetached(oldNeighbour);
+    project.Refresh(SwapPlaces(*moved, *neighbour), true);
     tree.SelectNode(*moved);
 }
 

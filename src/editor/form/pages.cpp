@@ -190,6 +190,12 @@ FormPages BuildFormPages(wxWindow& form)
     }
     for (const LabelledControl& labelled : LabelledControls)
         LabelBy(*pages.controls.at(labelled.control), *pages.controls.at(labelled.label));
+    for (const SpokenControl& spoken : SpokenControls) {
+        wxWindow& control = *pages.controls.at(spoken.control);
+        if (spoken.label)
+            LabelBy(control, *pages.controls.at(spoken.label));
+        SetAccessibleName(control, spoken.name);
+    }
     pages.spin = static_cast<OrderSpin*>(pages.controls.at(FormId::OrderingSpin));
     for (wxPanel* panel : panels) {
         // GTK tells the page its size before it has finished placing it.

@@ -24,6 +24,11 @@ if [ ! -d "$here/node_modules/playwright-core" ]; then
 fi
 
 prefix="$("$here/../../install/scratch_install.sh" "$build")"
+# The runs record their pages in a cache folder of their own, never the
+# user's.
+XDG_CACHE_HOME="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-cache.XXXXXX")"
+export XDG_CACHE_HOME
+trap 'rm -rf "$XDG_CACHE_HOME"' EXIT
 workspace="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-own-site.XXXXXX")"
 
 status=0

@@ -25,6 +25,11 @@ if [ ! -d "$here/node_modules/playwright-core" ]; then
     exit 1
 fi
 
+# The runs record their pages in a cache folder of their own, never the
+# user's.
+XDG_CACHE_HOME="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-cache.XXXXXX")"
+export XDG_CACHE_HOME
+trap 'rm -rf "$XDG_CACHE_HOME"' EXIT
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/tessarine-browser.XXXXXX")"
 # tnImages is a link into resources/: -L copies the images themselves.
 cp -RL "$workspace/." "$scratch/"
