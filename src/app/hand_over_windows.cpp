@@ -101,10 +101,12 @@ bool SendHandOver(const std::string& socketPath, const std::string& path)
         return false;
     const std::string message = HandOverMessage(path);
     DWORD written = 0;
-    // The end of the connection ends the message: the window reads it then.
+    // The end of the connection ends the message: the window reads it then,
+    // once it has taken every byte (a pipe ended before the window has
+    // taken it up would lose them).
     return WriteFile(pipe.handle, message.data(), static_cast<DWORD>(message.size()), &written,
                      nullptr) &&
-           written == message.size();
+           written == message.size() && FlushFileBuffers(pipe.handle);
 }
 
 HandOverPipe::HandOverPipe(const std::string& pipeName,
