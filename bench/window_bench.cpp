@@ -90,10 +90,10 @@ int RunBench(const fs::path& scratch)
     wxFileConfig config("Tessarine", "Tessarine", (scratch / "tessarine.conf").string(),
                         wxString(), wxCONFIG_USE_LOCAL_FILE);
     NoFileChooser chooser;
-    CTessarineDoc document(chooser, config);
+    WxUi ui;
+    CTessarineDoc document(chooser, config, ui);
     auto* frame = new CMainFrame(document);
-    WxUi ui(*frame);
-    SetUserInterface(&ui);
+    ui.ShowIn(*frame);
     frame->Show();
     tnProject& project = document.Project();
 
@@ -111,7 +111,6 @@ int RunBench(const fs::path& scratch)
            "target < 100 ms");
     Report("keystroke in the space proxy field, slowest", keystrokes.back());
 
-    SetUserInterface(nullptr);
     frame->Destroy();
     wxTheApp->ProcessIdle();
     return 0;

@@ -43,13 +43,14 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
         // As the window does: a whole drive is refused, and the default
         // folder takes its place.
         std::string folder = AbsoluteFolder(fileName);
-        CheckContentFolder(folder);
+        if (CheckContentFolder(folder))
+            project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
         project.Settings.SetContentFolder(folder);
     } else {
         std::error_code why;
         const OpenResult result = OpenProject(project, fileName, &why);
         if (result != OpenResult::Opened) {
-            MessageBox(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
+            project.Ui().Message(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
             return false;
         }
     }
@@ -71,15 +72,15 @@ int ExitCodeOf(PublishOutcome outcome)
     return ExitPagesFailed;
 }
 
-int RunBatch(const std::string& fileName, BatchReport* report)
+int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report)
 {
-    tnProject project;
+    tnProject project(ui);
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
     HeadlessView view(project);
     // Taken before the initial update indexes the site, so that the run
     // publishes that index and need not read the folder a second time.
-    const FolderLock siteLock = LockSite(project.Settings);
+    const FolderLock siteLock = LockSite(project.Settings, ui);
     project.InitialUpdate();
     const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
     if (report)

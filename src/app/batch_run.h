@@ -18,6 +18,7 @@ enum ExitCode : int {
 int ExitCodeOf(PublishOutcome outcome);
 
 class tnProject;
+class UserInterface;
 
 // The project a start names. fileName: a project file, a content folder to
 // publish with the default settings and rules, or "" for the new default
@@ -38,5 +39,6 @@ struct BatchReport {
 BatchReport FinishBatch(const tnProject& project, PublishReport published);
 
 // fileName: a project file, a content folder to publish with the default
-// settings and rules, or "" for the new default project.
-int RunBatch(const std::string& fileName, BatchReport* report = nullptr);
+// settings and rules, or "" for the new default project. ui is told of
+// everything on the way.
+int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report = nullptr);

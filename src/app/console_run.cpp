@@ -59,7 +59,7 @@ int RunFromConsole(const CTessarineCommandLineInfo& info)
     const auto start = std::chrono::steady_clock::now();
     ConsoleUi console(std::cin, std::cerr, ConsoleOptionsFor(info));
     BatchReport report;
-    const int exitCode = RunBatch(info.FileName, &report);
+    const int exitCode = RunBatch(info.FileName, console, &report);
     ReportBatchEnd(console, info, exitCode, report, start);
     return exitCode;
 }

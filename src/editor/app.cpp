@@ -99,7 +99,6 @@ int CTessarineApp::OnExit()
 {
     batchUi.reset();
     console.reset();
-    SetUserInterface(nullptr);
     ui.reset();
     instance.reset();
     return wxApp::OnExit();
@@ -123,14 +122,15 @@ bool CTessarineApp::OpenWindow()
 {
     config = OpenUserConfig();
     chooser = std::make_unique<WxFileChooser>();
-    document = std::make_unique<CTessarineDoc>(*chooser, *config);
+    ui = std::make_unique<WxUi>();
+    if (commandLine.BatchPublish)
+        TellOnTheConsole();
+    document = std::make_unique<CTessarineDoc>(*chooser, *config,
+                                               batchUi ? static_cast<UserInterface&>(*batchUi) : *ui);
     auto* window = new CMainFrame(*document);
     frame = window;
     SetTopWindow(window);
-    ui = std::make_unique<WxUi>(*window);
-    SetUserInterface(ui.get());
-    if (commandLine.BatchPublish)
-        TellOnTheConsole();
+    ui->ShowIn(*window);
     if (!document->Start(commandLine.FileName)) {
         window->Destroy();
         return false;

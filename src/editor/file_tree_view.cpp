@@ -163,7 +163,7 @@ void CFileTreeView::RefreshTree()
 wxDataViewItem CFileTreeView::SynchronizeTreeItem(tnNode& node, const wxDataViewItem& parent,
                                                   const wxDataViewItem& after, bool open)
 {
-    SetStatusText(updatingStatus + node.GetOutputPath());
+    project.Ui().ShowStatus(updatingStatus + node.GetOutputPath());
     const int kind = node.GetKind();
     const bool inTree = shown.count(&node) != 0;
     if (!IsWanted(kind)) {

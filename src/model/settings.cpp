@@ -2,7 +2,6 @@
 
 #include "model/archive.h"
 #include "platform/files.h"
-#include "platform/ui.h"
 
 namespace {
 
@@ -90,14 +89,14 @@ std::string SnapshotText(int value)
 
 // A path this short names a whole drive (or the file system's root), and
 // indexing that would take forever; the default folder stands in for it.
-void CheckContentFolder(std::string& folder)
+bool CheckContentFolder(std::string& folder)
 {
     if (!folder.empty() && folder.back() == PathSeparator)
         folder.pop_back();
     if (!NamesWholeDrive(folder))
-        return;
-    MessageBox(WholeDriveRefused, BoxKind::Stop);
+        return false;
     folder = std::string(DefaultContentFolderParent) + PathSeparator + DefaultContentFolderName;
+    return true;
 }
 
 

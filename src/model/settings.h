@@ -68,9 +68,9 @@ private:
 };
 
 // Drops one trailing separator; a path of 3 characters or fewer would index
-// a whole drive, and the default content folder takes its place after the
-// message below.
-void CheckContentFolder(std::string& folder);
+// a whole drive, and the default content folder takes its place. True when
+// it did: the caller tells the user so with WholeDriveRefused.
+[[nodiscard]] bool CheckContentFolder(std::string& folder);
 // Whether folder, without a trailing separator, names a whole drive.
 inline bool NamesWholeDrive(const std::string& folder)
 {

@@ -22,9 +22,9 @@ PublishReport AfterRun(tnProject& project, bool interactive, const std::string& 
         project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
     else if (showTree)
         project.Refresh(REFRESH_TREE);
-    SetStatusText(IdleStatusText);
+    project.Ui().ShowStatus(IdleStatusText);
     if (wentAhead && interactive)
-        ReportFinished(project.Settings, report);
+        ReportFinished(project.Settings, report, project.Ui());
     return report;
 }
 
@@ -33,22 +33,22 @@ PublishReport AfterRun(tnProject& project, bool interactive, const std::string& 
 PublishReport Publish(tnProject& project, bool interactive)
 {
     // A second run on the same site waits until this one is done with it.
-    const FolderLock lock = LockSite(project.Settings);
+    const FolderLock lock = LockSite(project.Settings, project.Ui());
     if (lock.GaveUp()) {
-        SetStatusText(IdleStatusText);
+        project.Ui().ShowStatus(IdleStatusText);
         PublishReport report;
         report.outcome = PublishOutcome::Cancelled;
         return report;
     }
     const std::string homePage = project.Settings.HomePage;
     project.Refresh(REFRESH_REINDEX);
-    return AfterRun(project, interactive, homePage, PublishSite(project.Root, interactive), true);
+    return AfterRun(project, interactive, homePage, PublishSite(project.Root, project.Ui(), interactive), true);
 }
 
 PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& /*held*/)
 {
     const std::string homePage = project.Settings.HomePage;
-    return AfterRun(project, interactive, homePage, PublishSite(project.Root, interactive),
+    return AfterRun(project, interactive, homePage, PublishSite(project.Root, project.Ui(), interactive),
                     false);
 }
 
@@ -58,6 +58,6 @@ void CheckCompleteness(tnProject& project)
     // typed into the form counts, as it does for a publish.
     project.CommitEdits();
     // The placeholders are new files of the content folder: read it again.
-    if (CheckTreeCompleteness(project.Root))
+    if (CheckTreeCompleteness(project.Root, project.Ui()))
         project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
 }

@@ -75,37 +75,37 @@ void PublishHomePages(PublishRun& run, const tnNode& node, int kind)
 
 // Writes every page of the site, then deletes the previous run's pages that
 // did not come back.
-PublishReport WriteSite(const tnNode& root)
+PublishReport WriteSite(const tnNode& root, UserInterface& ui)
 {
-    WaitCursor wait;
+    WaitCursor wait(ui);
     const tnSettings& settings = root.Site->Settings;
     const std::string output = settings.GetOutputFolder();
     const bool outputExisted = KindAt(output) != PathKind::Nothing;
     // Pages that come back are written over, not deleted first.
-    PublishRun run;
+    PublishRun run(ui);
     run.WriteInBackground();
     PublishNode(run, root);
     PublishReport report = run.Finish();
     DeleteOldHomeFramesets(settings, report.homeFrameset);
     // An output folder this run created holds nothing but its pages.
     if (outputExisted || !report.failures.empty())
-        RemoveGeneratedPages(output, run.PagesToKeep());
+        RemoveGeneratedPages(output, run.PagesToKeep(), ui);
     return report;
 }
 
 } // namespace
 
-PublishReport PublishSite(tnNode& root, bool interactive)
+PublishReport PublishSite(tnNode& root, UserInterface& ui, bool interactive)
 {
     const std::string refusal = RefusalReason(root);
     if (!refusal.empty()) {
-        MessageBox(refusal, BoxKind::Stop);
+        ui.Message(refusal, BoxKind::Stop);
         return StoppedRun(PublishOutcome::Refused);
     }
-    bool allWritten = !ReportUnreadableFolders(root);
-    if (CheckDisplayPagesForPublish(root, allWritten) == DisplayPageCheck::Cancelled)
+    bool allWritten = !ReportUnreadableFolders(root, ui);
+    if (CheckDisplayPagesForPublish(root, ui, allWritten) == DisplayPageCheck::Cancelled)
         return StoppedRun(PublishOutcome::Cancelled);
-    PublishReport report = WriteSite(root);
+    PublishReport report = WriteSite(root, ui);
     if (!allWritten)
         report.outcome = PublishOutcome::PagesFailed;
     // Said, as the window has its final message; the window shows it too.
@@ -113,32 +113,31 @@ PublishReport PublishSite(tnNode& root, bool interactive)
         report.nothingPublished = WithValue(PublishMessages::NothingPublished, "%1",
                                             MarkedName(root.Site->Settings.GetContentFolder()));
         if (!interactive)
-            MessageBox(report.nothingPublished, BoxKind::Plain);
+            ui.Message(report.nothingPublished, BoxKind::Plain);
     }
     return report;
 }
 
-void ReportFinished(const tnSettings& settings, const PublishReport& report)
+void ReportFinished(const tnSettings& settings, const PublishReport& report, UserInterface& ui)
 {
     const std::string text =
         WithValue(PublishMessages::Finished, "%2", MarkedName(report.homeFrameset));
-    MessageBox(WithValue(text, "%1", MarkedName(settings.GetOutputFolder())),
+    ui.Message(WithValue(text, "%1", MarkedName(settings.GetOutputFolder())),
                BoxKind::Information);
 }
 
-FolderLock LockSite(const tnSettings& settings)
+FolderLock LockSite(const tnSettings& settings, UserInterface& ui)
 {
     const std::string waiting =
         WithValue(PublishMessages::WaitingForTheSite, "%1", MarkedName(settings.GetContentFolder()));
     return FolderLock(settings.ContentFolderParent,
-                      [&waiting](const std::function<bool()>& tryAgain) {
-                          return WaitUntil(waiting, tryAgain);
+                      [&waiting, &ui](const std::function<bool()>& tryAgain) {
+                          return ui.WaitUntil(waiting, tryAgain);
                       });
 }
 
 void PublishNode(PublishRun& run, const tnNode& node)
 {
-    SetStatusText("Publishing " + node.GetOutputPath());
     run.Enter(node);
     if (node.IsExposed()) {
         const int kind = node.GetKind();

@@ -23,19 +23,19 @@ bool HasPageExtension(const std::string& name)
     return extension == ".htm" || extension == ".html";
 }
 
-// RemoveGeneratedPages, telling the user which folder it is at only when
-// tell: it also clears an earlier run's folder out of a page's way while the
-// status bar tells which node is being published.
+// RemoveGeneratedPages, telling the user which folder it is at only with a
+// progress: it also clears an earlier run's folder out of a page's way while
+// the user is told which node is being published.
 void SweepFolder(const std::string& folder, const std::unordered_set<std::string>& keep,
-                 bool tell)
+                 PassProgress* progress)
 {
-    if (tell)
-        SetStatusText("Removing " + folder);
+    if (progress)
+        progress->Step(folder);
     for (const FolderEntry& entry : ListFolder(folder)) {
         const std::string path = folder + PathSeparator + entry.name;
         // A linked folder is not ours to empty.
         if (entry.isDirectory && !entry.isLink)
-            SweepFolder(path, keep, tell);
+            SweepFolder(path, keep, progress);
         else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
             RemoveEntry(path);
     }
@@ -77,7 +77,10 @@ std::string PublishedPagesText(const PublishReport& report)
                      "%1", WithThousands(report.pagesWritten));
 }
 
-PublishRun::PublishRun(PageStore* store) : pages(store) {}
+PublishRun::PublishRun(UserInterface& ui, PageStore* store)
+    : ui(ui), progress(ui, Pass::Publishing), pages(store)
+{
+}
 
 PublishRun::~PublishRun()
 {
@@ -93,6 +96,7 @@ PublishRun::~PublishRun()
 // The nodes met before at node's depth and below are left behind.
 void PublishRun::Enter(const tnNode& node)
 {
+    progress.Step(node.GetOutputPath());
     walk.resize(static_cast<std::size_t>(node.Depth));
     walk.push_back(&node);
 }
@@ -173,7 +177,7 @@ void PublishRun::WriteOutputPage(const std::string& path, const std::string& wha
     // What the sweep would delete there goes now, in the order of the walk,
     // before anything is stored at the path on either thread.
     if (staleFolders.erase(path))
-        SweepFolder(path, {}, false);
+        SweepFolder(path, {}, nullptr);
     // Pages are stored by two threads, in no fixed order: a page written
     // again in a run waits for the first text, so that the later one stays.
     if (written.count(path))
@@ -194,7 +198,7 @@ PublishReport PublishRun::Finish()
     report.failures = pages.Finish();
     std::vector<std::size_t> lost;
     for (const PageFailure& failure : report.failures) {
-        MessageBox(PageFailureText(failure.path, failure.what), BoxKind::Plain);
+        ui.Message(PageFailureText(failure.path, failure.what), BoxKind::Plain);
         lost.push_back(failure.number);
     }
     const auto isLost = [&lost](std::size_t number) {
@@ -213,7 +217,9 @@ PublishReport PublishRun::Finish()
     return report;
 }
 
-void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep)
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep,
+                          UserInterface& ui)
 {
-    SweepFolder(folder, keep, true);
+    PassProgress progress(ui, Pass::Removing);
+    SweepFolder(folder, keep, &progress);
 }

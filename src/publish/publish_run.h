@@ -3,6 +3,7 @@
 // run; nothing of it outlives the run.
 #pragma once
 
+#include "platform/ui.h"
 #include "publish/page_file.h"
 
 #include <cstddef>
@@ -49,8 +50,9 @@ std::string PublishedPagesText(const PublishReport& report);
 
 class PublishRun {
 public:
+    // ui: who is told of the run's progress and of every page that failed;
     // store: where pages go; by default, to the disk.
-    explicit PublishRun(PageStore* store = nullptr);
+    explicit PublishRun(UserInterface& ui, PageStore* store = nullptr);
     PublishRun(const PublishRun&) = delete;
     PublishRun& operator=(const PublishRun&) = delete;
     // A run that ends early stores and reports every page it composed.
@@ -61,6 +63,7 @@ public:
 
     // --- the walk's marks ---
     // The walk is at node: node and the folders above it are on its path.
+    // The user is told so.
     void Enter(const tnNode& node);
     bool OnPublishPath(const tnNode& node) const;
     // The table of contents being written is opened at folder: it and the
@@ -95,6 +98,8 @@ private:
     bool InUnmadeFolder(const std::string& path) const;
     void NoteStaleFolders(const std::string& folder);
 
+    UserInterface& ui;
+    PassProgress progress;
     PageWriter pages;
     // Every page of the output folder written by the run, with the number of
     // its last write; the folders it made, those it could not make, and the
@@ -114,8 +119,10 @@ private:
 };
 
 // Deletes the ".htm" and ".html" pages below folder but those to keep, never
-// following a link, and removes the folders left empty.
-void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep);
+// following a link, and removes the folders left empty, telling ui where it
+// is.
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep,
+                          UserInterface& ui);
 
 // Target of the sitemap picture's link while LinkToProductSite is on.
 inline constexpr const char* ProductSiteAddress = "https://tessarine.org/";

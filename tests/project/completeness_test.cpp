@@ -66,7 +66,7 @@ protected:
     {
         ui.Answer(BoxAnswer::Ok);
         bool allWritten = true;
-        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten),
+        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten),
                   DisplayPageCheck::PagesCreated);
         ui.Answer(BoxAnswer::Yes);
         CheckCompleteness(project);
@@ -98,7 +98,7 @@ protected:
 
     RecordingUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     tnSettings& settings = project.Settings;
     HeadlessView form{project};
 };
@@ -273,7 +273,7 @@ TEST_F(CompletenessTest, PublishCheckHasThreeOutcomes)
             ui.Answer(c.answer);
 
         bool allWritten = true;
-        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten), c.outcome);
+        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten), c.outcome);
 
         EXPECT_TRUE(allWritten);
         if (c.complete) {
@@ -299,7 +299,7 @@ TEST_F(CompletenessTest, PublishCheckReportsAPlaceholderThatCouldNotBeWritten)
     ui.Answer(BoxAnswer::Ok);
 
     bool allWritten = true;
-    EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten), DisplayPageCheck::PagesCreated);
+    EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten), DisplayPageCheck::PagesCreated);
 
     EXPECT_FALSE(allWritten);
     ASSERT_EQ(ui.messages.size(), 2u);

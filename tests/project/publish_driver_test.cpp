@@ -107,6 +107,25 @@ std::string FinishedMessage(const std::string& output, const std::string& home)
            "\nmay be used as a home page \nfor the generated web site.";
 }
 
+// The project's interface also notes whether the wait cursor showed with
+// each status, and makes the folder doomed vanish as a question is answered.
+struct DriverUi : RecordingUi {
+    std::vector<std::pair<std::string, bool>> seen;
+    std::string doomed;
+
+    void ShowStatus(const std::string& text) override
+    {
+        seen.emplace_back(text, waitDepth > 0);
+        RecordingUi::ShowStatus(text);
+    }
+    BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
+    {
+        if (kind == BoxKind::OkCancel && !doomed.empty())
+            fs::remove_all(doomed);
+        return RecordingUi::ShowMessage(text, kind);
+    }
+};
+
 class PublishDriverTest : public ::testing::Test {
 protected:
     PublishDriverTest()
@@ -148,9 +167,9 @@ protected:
         return std::find(ui.statuses.begin(), ui.statuses.end(), status) != ui.statuses.end();
     }
 
-    RecordingUi ui;
+    DriverUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     PublishReport report; // of the last run
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
@@ -194,29 +213,21 @@ TEST_F(PublishDriverTest, ReportsProgressUnderTheWaitCursor)
 {
     MakeWorkedLayout();
     OpenAndPublish();
-    // Each status with whether the wait cursor was showing.
-    struct WaitNotingUi : RecordingUi {
-        std::vector<std::pair<std::string, bool>> seen;
-        void ShowStatus(const std::string& text) override
-        {
-            seen.emplace_back(text, waitDepth > 0);
-            RecordingUi::ShowStatus(text);
-        }
-    } noting;
+    ui.seen.clear();
 
     Publish(project, false);
 
     const auto saw = [&](const std::string& status) {
-        return std::find(noting.seen.begin(), noting.seen.end(), std::make_pair(status, true)) !=
-               noting.seen.end();
+        return std::find(ui.seen.begin(), ui.seen.end(), std::make_pair(status, true)) !=
+               ui.seen.end();
     };
     EXPECT_TRUE(saw("Removing " + (folder / "tLoom")));
     EXPECT_TRUE(saw("Removing " + (folder / "tLoom/news")));
     EXPECT_TRUE(saw("Publishing " + (folder / "tLoom")));
     EXPECT_TRUE(saw("Publishing " + (folder / "tLoom/news/today.htm")));
     EXPECT_TRUE(saw("Publishing " + (folder / "tLoom/images")));
-    EXPECT_EQ(noting.seen.back(), std::make_pair(std::string("Press F1 for help..."), false));
-    EXPECT_EQ(noting.waitDepth, 0);
+    EXPECT_EQ(ui.seen.back(), std::make_pair(std::string("Press F1 for help..."), false));
+    EXPECT_EQ(ui.waitDepth, 0);
 }
 
 TEST_F(PublishDriverTest, FinalMessageOnlyWhenInteractive)
@@ -901,22 +912,14 @@ TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
     project.InitialUpdate();
     // The folder vanishes between the re-index and the question: simulate
     // that by answering OK only after removing it from disk.
-    struct RemovingUi : RecordingUi {
-        std::string doomed;
-        BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
-        {
-            if (kind == BoxKind::OkCancel)
-                fs::remove_all(doomed);
-            return RecordingUi::ShowMessage(text, kind);
-        }
-    } removing;
-    removing.doomed = folder / "content/extra";
-    removing.Answer(BoxAnswer::Ok);
+    ui.doomed = folder / "content/extra";
+    ui.messages.clear();
+    ui.Answer(BoxAnswer::Ok);
 
     EXPECT_EQ(Publish(project, false).outcome, PublishOutcome::PagesFailed);
 
-    ASSERT_EQ(removing.messages.size(), 2u);
-    EXPECT_EQ(removing.messages[1].text, "Generation of default content for \r\n" +
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, "Generation of default content for \r\n" +
                                              (folder / "content/extra/tnFolder.htm") +
                                              "\r\nhas failed.");
 }

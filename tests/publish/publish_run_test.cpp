@@ -41,10 +41,10 @@ protected:
     }
 
     // Finishes the run and sweeps what it did not keep, as the driver does.
-    PublishReport FinishAndSweep(PublishRun& run) const
+    PublishReport FinishAndSweep(PublishRun& run)
     {
         PublishReport report = run.Finish();
-        RemoveGeneratedPages(folder / "tLoom", run.PagesToKeep());
+        RemoveGeneratedPages(folder / "tLoom", run.PagesToKeep(), ui);
         return report;
     }
 
@@ -60,7 +60,7 @@ TEST_F(PublishRunTest, APageWrittenTwiceKeepsItsLaterTextWhateverThreadStoresIt)
     const std::string twice = Output("twice.htm");
     ScriptedStore store;
     store.holdFirst = twice;
-    PublishRun run(&store);
+    PublishRun run(ui, &store);
     run.WriteInBackground();
     WritePages(run, "a", 0, 31);
     run.WriteOutputPage(twice, "frame", Composing("first\n"));
@@ -84,7 +84,7 @@ TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
         const std::string lost = Output("lost.htm");
         ScriptedStore store;
         store.failures = {{twice, 1}, {lost, 2}};
-        PublishRun run(&store);
+        PublishRun run(ui, &store);
         if (background)
             run.WriteInBackground();
         run.WriteOutputPage(twice, "frame", Composing("first\n"));
@@ -126,7 +126,7 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
             site.MakeFile(before);
         else
             site.MakeFolder(before);
-        PublishRun run;
+        PublishRun run{ui};
         run.MakeOutputFolder(site / "tLoom");
         run.WriteInBackground();
         run.WriteOutputPage(site / "tLoom/toc1.htm", "TOC", Composing("page\n"));
@@ -143,7 +143,7 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
 TEST_F(PublishRunTest, APageAndAFolderAtOnePathGoTheWayTheWalkMetThem)
 {
     // A page first: the folder is not made, and its pages fail.
-    PublishRun run;
+    PublishRun run{ui};
     run.WriteInBackground();
     run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("root\n"));
     run.MakeOutputFolder(Output("toc2.htm"));
@@ -172,7 +172,7 @@ TEST_F(PublishRunTest, AStaleFolderAtAPageGoesBeforeTheFolderMetLaterIsRefused)
     folder.MakeFolder("tLoom/toc2.htm");
     ScriptedStore store;
     store.holdFirst = Output("toc2.htm");
-    PublishRun run(&store);
+    PublishRun run(ui, &store);
     run.WriteInBackground();
     run.MakeOutputFolder(folder / "tLoom");
     run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("root\n"));
@@ -204,7 +204,7 @@ TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
     folder.MakeFile("elsewhere/notes.htm", "mine");
     fs::create_directory_symlink(folder / "elsewhere", Output("toc2.htm"));
     fs::create_symlink(folder / "elsewhere/notes.htm", Output("dir.htm"));
-    PublishRun run;
+    PublishRun run{ui};
     run.WriteOutputPage(Output("toc2.htm"), "TOC", Composing("page\n"));
     run.WriteOutputPage(Output("dir.htm"), "frame", Composing("page\n"));
 
@@ -221,7 +221,7 @@ TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
 TEST_F(PublishRunTest, ARunThatEndsEarlyStoresWhatItComposedAndReportsWhatFailed)
 {
     {
-        PublishRun run;
+        PublishRun run{ui};
         run.WriteInBackground();
         WritePages(run, "page", 0, 40);
         run.WriteOutputPage(folder / "missing/lost.htm", "frame", Composing("page\n"));

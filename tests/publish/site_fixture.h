@@ -12,7 +12,7 @@ class SiteFixture : public ContentFolderTest {
 protected:
 
     // Indexes the content folder as it now stands on disk.
-    void IndexSite() { Reindex(root); }
+    void IndexSite() { Reindex(root, ui); }
 
     // The node whose key is content + "\\" + relative ("" for the root).
     tnNode& Node(const std::string& relative)
@@ -38,5 +38,5 @@ protected:
     }
 
     // Stores its pages at once: what a test writes is on disk when it reads.
-    PublishRun run;
+    PublishRun run{ui};
 };
