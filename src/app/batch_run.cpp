@@ -78,20 +78,20 @@ int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
     HeadlessView view(project);
-    // Taken before the initial update indexes the site, so that the run
-    // publishes that index and need not read the folder a second time.
-    const FolderLock siteLock = LockSite(project.Settings, ui);
-    project.InitialUpdate();
-    const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
+    const BatchReport done = PublishOpened(project);
     if (report)
         *report = done;
     return ExitCodeOf(done.published.outcome);
 }
 
-BatchReport FinishBatch(const tnProject& project, PublishReport published)
+BatchReport PublishOpened(tnProject& project)
 {
+    // Taken before the initial update indexes the site, so that the run
+    // publishes that index and need not read the folder a second time.
+    const FolderLock siteLock = LockSite(project.Settings, project.Ui());
+    project.InitialUpdate();
     BatchReport done;
-    done.imageSetLine = ProvideShippedImageSet(published.outcome, project.Settings);
-    done.published = std::move(published);
+    done.published = PublishIndexed(project, siteLock);
+    done.imageSetLine = ProvideShippedImageSet(done.published.outcome, project.Settings);
     return done;
 }

@@ -34,9 +34,11 @@ struct BatchReport {
     std::string imageSetLine;
 };
 
-// The end of a batch run's publish: gives the site its image set where the
-// run went ahead, and tells what the closing line needs.
-BatchReport FinishBatch(const tnProject& project, PublishReport published);
+// The publish of a batch run, with or without its window, on the project
+// its start opened: indexes it (its views shown, where it has any) while it
+// holds the site's lock, publishes that index, gives the site its image set
+// where the run went ahead, and tells what the closing line needs.
+BatchReport PublishOpened(tnProject& project);
 
 // fileName: a project file, a content folder to publish with the default
 // settings and rules, or "" for the new default project. ui is told of

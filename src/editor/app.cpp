@@ -9,7 +9,6 @@
 #include "editor/wx_strings.h"
 #include "editor/wx_ui.h"
 #include "platform/batch_ui.h"
-#include "project/publish_commands.h"
 
 #include <gtk/gtk.h>
 #include <wx/config.h>
@@ -125,8 +124,8 @@ bool CTessarineApp::OpenWindow()
     ui = std::make_unique<WxUi>();
     if (commandLine.BatchPublish)
         TellOnTheConsole();
-    document = std::make_unique<CTessarineDoc>(*chooser, *config,
-                                               batchUi ? static_cast<UserInterface&>(*batchUi) : *ui);
+    UserInterface& projectUi = batchUi ? static_cast<UserInterface&>(*batchUi) : *ui;
+    document = std::make_unique<CTessarineDoc>(*chooser, *config, projectUi);
     auto* window = new CMainFrame(*document);
     frame = window;
     SetTopWindow(window);
@@ -164,8 +163,7 @@ void CTessarineApp::TellOnTheConsole()
 
 void CTessarineApp::PublishAndQuit()
 {
-    tnProject& project = document->Project();
-    const BatchReport done = FinishBatch(project, Publish(project, false));
+    const BatchReport done = PublishOpened(document->Project());
     exitCode = ExitCodeOf(done.published.outcome);
     ReportBatchEnd(*console, commandLine, exitCode, done, start);
     if (frame)

@@ -9,13 +9,10 @@
 
 namespace {
 
-// The end of a run. homePage: the setting before the run's index, which may
-// have moved it; it is the setting again afterwards. showTree: whether the
-// tree is profiled again for the window afterwards.
-PublishReport AfterRun(tnProject& project, bool interactive, const std::string& homePage,
-                       PublishReport report, bool showTree)
+// The end of a run. showTree: whether the tree is profiled again for the
+// window afterwards.
+PublishReport AfterRun(tnProject& project, bool interactive, PublishReport report, bool showTree)
 {
-    project.Settings.HomePage = homePage;
     const bool wentAhead = WentAhead(report.outcome);
     if (!wentAhead)
         // The form and tree as they were.
@@ -40,16 +37,14 @@ PublishReport Publish(tnProject& project, bool interactive)
         report.outcome = PublishOutcome::Cancelled;
         return report;
     }
-    const std::string homePage = project.Settings.HomePage;
     project.Refresh(REFRESH_REINDEX);
-    return AfterRun(project, interactive, homePage, PublishSite(project.Root, project.Ui(), interactive), true);
+    return AfterRun(project, interactive, PublishSite(project.Root, project.Ui(), interactive),
+                    true);
 }
 
-PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& /*held*/)
+PublishReport PublishIndexed(tnProject& project, const FolderLock& /*held*/)
 {
-    const std::string homePage = project.Settings.HomePage;
-    return AfterRun(project, interactive, homePage, PublishSite(project.Root, project.Ui(), interactive),
-                    false);
+    return AfterRun(project, false, PublishSite(project.Root, project.Ui(), false), false);
 }
 
 void CheckCompleteness(tnProject& project)
