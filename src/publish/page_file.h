@@ -96,7 +96,6 @@ private:
     void HandOver();
     void StoreBatch(Batch& pages, TextFileWriter& writer) noexcept;
     void TakeBack(Batch& pages);
-    void CollectDone();
     void TakeOverFromWorker();
     void StopWorker();
     void StoreHandedPages() noexcept;

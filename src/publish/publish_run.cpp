@@ -71,10 +71,11 @@ std::string WithThousands(std::size_t number)
 
 std::string PublishedPagesText(const PublishReport& report)
 {
-    const char* text = report.pagesWritten == 1 ? PublishMessages::PublishedOnePage
+    const char* text = report.pagesInPlace == 1 ? PublishMessages::PublishedOnePage
                                                 : PublishMessages::PublishedPages;
-    return WithValue(WithValue(text, "%2", WithThousands(report.pagesWritten - report.pagesUnchanged)),
-                     "%1", WithThousands(report.pagesWritten));
+    const std::size_t changed = report.pagesInPlace - report.pagesUnchanged;
+    return WithValue(WithValue(text, "%2", WithThousands(changed)), "%1",
+                     WithThousands(report.pagesInPlace));
 }
 
 PublishRun::PublishRun(UserInterface& ui, PageStore* store)
@@ -210,7 +211,7 @@ PublishReport PublishRun::Finish()
             keep.insert(path);
     if (!homeFrameset.empty() && !isLost(homeFramesetNumber))
         report.homeFrameset = homeFrameset;
-    report.pagesWritten = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
+    report.pagesInPlace = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
     report.pagesUnchanged = pages.UnchangedPages();
     if (!report.failures.empty())
         report.outcome = PublishOutcome::PagesFailed;

@@ -32,7 +32,7 @@ struct PublishReport {
     PublishOutcome outcome = PublishOutcome::Published;
     // Pages in place after the run, the home frameset among them: written,
     // or found up to date and left untouched.
-    std::size_t pagesWritten = 0;
+    std::size_t pagesInPlace = 0;
     std::size_t pagesUnchanged = 0;
     // Every page that could not be composed or stored, in the order the
     // walk met them; each has been reported.

@@ -35,13 +35,23 @@ TEST_F(SortTest, SortKeysOrderSiblingsByteWise)
     rules.SetRule(OrderMap, "content\\a.htm", "b");
     rules.SetRule(OrderMap, "content\\b.htm", "a");
     rules.SetRule(OrderMap, "content\\tnFolder.htm", "0");
+    const auto expectLastChild = [&](const std::string& last) {
+        for (const auto& child : root.Children) {
+            SCOPED_TRACE(child->Name + child->Extension);
+            EXPECT_EQ(child->IsLastExposedChild, child->Name == last ? 1 : 0);
+        }
+    };
     Reindex(root, ui);
     EXPECT_EQ(ChildNames(root), (Items{"Zebra.htm", "b.htm", "apple.htm", "a.htm",
                                        "tnFolder.htm", "tnBanner.htm", "zzzzzzzz.htm"}));
-    for (const auto& child : root.Children) {
-        SCOPED_TRACE(child->Name + child->Extension);
-        EXPECT_EQ(child->IsLastExposedChild, child->Name == "zzzzzzzz" ? 1 : 0);
-    }
+    expectLastChild("zzzzzzzz");
+
+    // Raise and Lower sort again without indexing again: the mark moves.
+    rules.SetRule(OrderMap, "content\\zzzzzzzz.htm", "A");
+    Profile(root, ui);
+    EXPECT_EQ(ChildNames(root), (Items{"zzzzzzzz.htm", "Zebra.htm", "b.htm", "apple.htm", "a.htm",
+                                       "tnFolder.htm", "tnBanner.htm"}));
+    expectLastChild("a");
 }
 
 using KeyedName = std::pair<std::string, std::string>; // sort key, file name

@@ -5,6 +5,7 @@
 #include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
+#include "support/failure_text.h"
 #include "support/file_tree.h"
 #include "support/node_lookup.h"
 #include "support/recording_ui.h"
@@ -299,13 +300,12 @@ TEST_F(CompletenessTest, PublishCheckReportsAPlaceholderThatCouldNotBeWritten)
     ui.Answer(BoxAnswer::Ok);
 
     bool allWritten = true;
-    EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten), DisplayPageCheck::PagesCreated);
+    EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten),
+              DisplayPageCheck::PagesCreated);
 
     EXPECT_FALSE(allWritten);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].text, "Generation of default content for \r\n" +
-                                       (folder / "content/news/tnFolder.htm") +
-                                       "\r\nhas failed.");
+    EXPECT_EQ(ui.messages[1].text, FailureText(folder / "content/news/tnFolder.htm", "default"));
 }
 
 TEST_F(CompletenessTest, PlaceholdersGoOnlyWhereTheQuestionListedThem)

@@ -6,6 +6,7 @@
 #include "project/headless_view.h"
 #include "project/publish_commands.h"
 #include "support/as_nobody.h"
+#include "support/failure_text.h"
 #include "support/file_tree.h"
 #include "support/posix_steps.h"
 #include "support/recording_ui.h"
@@ -31,12 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The failure message as the user reads it.
-std::string FailureText(const std::string& path, const std::string& what)
-{
-    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
-}
 
 using Files = std::vector<std::string>;
 
@@ -527,6 +522,22 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
     }
 }
 
+// The run's index finds the first page or folder in place of a home page
+// deleted since the last refresh, publishes it and keeps it, as every
+// refresh would.
+TEST_F(PublishDriverTest, AHomePageDeletedSinceTheLastRefreshGivesWayToTheFirstNode)
+{
+    MakeWorkedLayout();
+    project.InitialUpdate();
+    fs::remove(folder / "content/home.htm");
+
+    EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
+
+    EXPECT_EQ(settings.HomePage, "content\\news");
+    EXPECT_TRUE(Contains(ReadBytes(folder / "index.htm"), "SRC=\"content/news/tnFolder.htm\""))
+        << ReadBytes(folder / "index.htm");
+}
+
 TEST_F(PublishDriverTest, UsersPagesBesideTheContentFolderAreLeftAlone)
 {
     MakeWorkedLayout();
@@ -894,13 +905,11 @@ TEST_F(PublishDriverTest, PageThatCannotBeWrittenFailsTheRunWhichGoesOn)
     EXPECT_EQ(OpenAndPublish(), PublishOutcome::PagesFailed);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Generation of frame content for \r\n" +
-                                       (folder / "tLoom/news/today_htm.htm") +
-                                       "\r\nhas failed.");
+    EXPECT_EQ(ui.messages[0].text, FailureText(folder / "tLoom/news/today_htm.htm", "frame"));
     EXPECT_TRUE(Exists(folder / "tLoom/news/toc2.htm"));
     EXPECT_TRUE(Exists(folder / "index.htm"));
     // The run counts the pages it wrote: the lost one is not among them.
-    EXPECT_EQ(report.pagesWritten, PublishedFiles.size() - 3) << "two are folders";
+    EXPECT_EQ(report.pagesInPlace, PublishedFiles.size() - 3) << "two are folders";
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].path, folder / "tLoom/news/today_htm.htm");
 }
@@ -919,9 +928,7 @@ TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
     EXPECT_EQ(Publish(project, false).outcome, PublishOutcome::PagesFailed);
 
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].text, "Generation of default content for \r\n" +
-                                             (folder / "content/extra/tnFolder.htm") +
-                                             "\r\nhas failed.");
+    EXPECT_EQ(ui.messages[1].text, FailureText(folder / "content/extra/tnFolder.htm", "default"));
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST_F(PlaceholdersTest, APageThatCannotBeWrittenLeavesTheFolderLackingIt)
         EXPECT_FALSE(c.write(news, ui)) << c.target;
         EXPECT_EQ(news.*c.field, "") << c.target;
         ASSERT_EQ(ui.messages.size(), 1u) << c.target;
-        EXPECT_EQ(ui.messages[0].text, FailureText("default", c.target));
+        EXPECT_EQ(ui.messages[0].text, FailureText(folder / c.target, "default"));
         EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
     }
 }
@@ -180,8 +180,8 @@ TEST_F(PlaceholdersTest, TheWalkGoesOnPastAPageThatFailed)
     EXPECT_FALSE(GenerateMissingFolderPages(root, ui));
     EXPECT_FALSE(GenerateMissingBanners(root, ui));
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, FailureText("default", "content/a/tnFolder.htm"));
-    EXPECT_EQ(ui.messages[1].text, FailureText("default", "content/a/tnBanner.htm"));
+    EXPECT_EQ(ui.messages[0].text, FailureText(folder / "content/a/tnFolder.htm", "default"));
+    EXPECT_EQ(ui.messages[1].text, FailureText(folder / "content/a/tnBanner.htm", "default"));
     EXPECT_EQ(Node("a").DisplayPageName, "");
     EXPECT_EQ(Node("a").BannerName, "");
     EXPECT_EQ(Node("a\\News").DisplayPageName, "tnFolder.htm");

@@ -1,6 +1,7 @@
 #include "publish/publish_run.h"
 
 #include "publish/scripted_store.h"
+#include "support/failure_text.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 #include "support/posix_steps.h"
@@ -14,12 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The failure message as the user reads it.
-std::string FailureText(const std::string& path, const std::string& what)
-{
-    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
-}
 
 PageWriter::Compose Composing(const std::string& text)
 {
@@ -73,7 +68,7 @@ TEST_F(PublishRunTest, APageWrittenTwiceKeepsItsLaterTextWhateverThreadStoresIt)
 
     EXPECT_EQ(ReadBytes(twice), "second\r\n");
     EXPECT_TRUE(report.failures.empty());
-    EXPECT_EQ(report.pagesWritten, 95u);
+    EXPECT_EQ(report.pagesInPlace, 95u);
 }
 
 TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
@@ -98,7 +93,7 @@ TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
         EXPECT_EQ(ReadBytes(twice), "second\r\n") << background;
         EXPECT_FALSE(Exists(lost)) << background;
         EXPECT_EQ(report.outcome, PublishOutcome::PagesFailed);
-        EXPECT_EQ(report.pagesWritten, 41u);
+        EXPECT_EQ(report.pagesInPlace, 41u);
         // Every failed write is told once, in the order written.
         ASSERT_EQ(ui.messages.size(), 3u) << background;
         EXPECT_EQ(ui.messages[0].text, FailureText(twice, "frame"));
@@ -193,7 +188,7 @@ TEST_F(PublishRunTest, AStaleFolderAtAPageGoesBeforeTheFolderMetLaterIsRefused)
     ASSERT_EQ(report.failures.size(), refused.size());
     for (std::size_t i = 0; i < refused.size(); ++i)
         EXPECT_EQ(report.failures[i].path, refused[i]);
-    EXPECT_EQ(report.pagesWritten, 1u + 31 + 32 + 40);
+    EXPECT_EQ(report.pagesInPlace, 1u + 31 + 32 + 40);
     ASSERT_EQ(ui.messages.size(), refused.size());
     EXPECT_EQ(ui.messages[2].text, FailureText(refused[2], "frame"));
 }

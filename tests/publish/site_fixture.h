@@ -5,6 +5,7 @@
 #include "indexer/indexer.h"
 #include "publish/publish_run.h"
 #include "support/content_folder_test.h"
+#include "support/failure_text.h"
 
 #include <string>
 
@@ -30,12 +31,6 @@ protected:
     }
 
     std::string Page(const std::string& relative) const { return ReadBytes(folder / relative); }
-
-    std::string FailureText(const std::string& what, const std::string& relative) const
-    {
-        return "Generation of " + what + " content for \r\n" + (folder / relative) +
-               "\r\nhas failed.";
-    }
 
     // Stores its pages at once: what a test writes is on disk when it reads.
     PublishRun run{ui};
