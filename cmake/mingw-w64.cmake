@@ -10,6 +10,13 @@ set(CMAKE_CXX_COMPILER ${mingw_prefix}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_prefix}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw_prefix})
+# wxWidgets for Windows, built by scripts/build-wxmsw.sh, is a second root:
+# FindwxWidgets looks for the libraries wx-config names under the roots.
+if(TESSARINE_WX_PREFIX)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${TESSARINE_WX_PREFIX})
+  set(wxWidgets_CONFIG_EXECUTABLE ${TESSARINE_WX_PREFIX}/bin/wx-config)
+endif()
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TESSARINE_WX_PREFIX)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

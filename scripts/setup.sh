@@ -12,8 +12,12 @@ packages+=(libwxgtk3.2-dev libgtk-3-dev fonts-dejavu-extra)
 packages+=(xvfb xauth at-spi2-core python3-pyatspi xdotool dbus dbus-x11 desktop-file-utils)
 # The fuzzers (libFuzzer comes with clang's runtime).
 packages+=(clang libclang-rt-14-dev)
-# The Windows build (scripts/build-windows.sh) and its tests under Wine.
-packages+=(g++-mingw-w64-x86-64-posix wine64)
+# The Windows build (scripts/build-windows.sh) and its tests under Wine:
+# wxWidgets for Windows is built from Debian's sources (apt-get source,
+# which dpkg-dev unpacks) against MinGW's zlib; wixl makes the installer,
+# and the screenshots of the window are taken with xwd and netpbm.
+packages+=(g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev dpkg-dev make wixl
+           x11-apps netpbm)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()

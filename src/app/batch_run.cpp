@@ -57,11 +57,11 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
     return true;
 }
 
-int ExitCodeOf(PublishOutcome outcome)
+int ExitCodeOf(const BatchReport& report)
 {
-    switch (outcome) {
+    switch (report.published.outcome) {
     case PublishOutcome::Published:
-        return ExitPublished;
+        return report.imageSet.failed ? ExitPagesFailed : ExitPublished;
     case PublishOutcome::PagesFailed:
         return ExitPagesFailed;
     case PublishOutcome::Cancelled:
@@ -72,26 +72,38 @@ int ExitCodeOf(PublishOutcome outcome)
     return ExitPagesFailed;
 }
 
-int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report)
+// Before the display-page question, which then leaves out the folders just
+// ignored.
+void ApplyBatchCommands(tnProject& project, const BatchCommands& commands)
+{
+    if (commands.ignoreEmptyFolders)
+        IgnoreEmptyFolders(project, BoxKind::Plain);
+    if (commands.titlesFromPages)
+        TakeTitles(project, BoxKind::Plain);
+}
+
+int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report,
+             const BatchCommands& commands)
 {
     tnProject project(ui);
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
     HeadlessView view(project);
-    const BatchReport done = PublishOpened(project);
+    const BatchReport done = PublishOpened(project, commands);
     if (report)
         *report = done;
-    return ExitCodeOf(done.published.outcome);
+    return ExitCodeOf(done);
 }
 
-BatchReport PublishOpened(tnProject& project)
+BatchReport PublishOpened(tnProject& project, const BatchCommands& commands)
 {
     // Taken before the initial update indexes the site, so that the run
     // publishes that index and need not read the folder a second time.
     const FolderLock siteLock = LockSite(project.Settings, project.Ui());
     project.InitialUpdate();
+    ApplyBatchCommands(project, commands);
     BatchReport done;
     done.published = PublishIndexed(project, siteLock);
-    done.imageSetLine = ProvideShippedImageSet(done.published.outcome, project.Settings);
+    done.imageSet = ProvideShippedImageSet(done.published, project.Settings);
     return done;
 }

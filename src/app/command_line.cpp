@@ -14,6 +14,12 @@ const char* const UsageText =
     "  -b          publish unattended (also -B, /b, /B)\n"
     "  -q          print only the messages, no progress and no closing line\n"
     "  --yes       answer OK when asked to create missing display pages\n"
+    "  --ignore-empty-folders\n"
+    "              ignore the folders that hold no page before publishing\n"
+    "  --titles-from-pages\n"
+    "              give every page without a title of its own in the project\n"
+    "              the title it carries, and every folder its index page's\n"
+    "              (both in memory: the project file is not changed)\n"
     "  -h, --help  print this help and end\n"
     "  --version   print the version and end\n"
     "\n"
@@ -38,6 +44,8 @@ constexpr UserSwitch userSwitches[] = {
     {"-version", &CTessarineCommandLineInfo::ShowVersion},
     {"q", &CTessarineCommandLineInfo::Quiet},
     {"-yes", &CTessarineCommandLineInfo::AnswerYes},
+    {"-ignore-empty-folders", &CTessarineCommandLineInfo::IgnoreEmptyFolders},
+    {"-titles-from-pages", &CTessarineCommandLineInfo::TitlesFromPages},
 };
 
 } // namespace

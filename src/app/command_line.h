@@ -8,12 +8,16 @@ struct CTessarineCommandLineInfo {
     // The project to open: the first parameter that is not a switch.
     std::string FileName;
     // Switches of the command-line user, which leave batch mode as it is:
-    // --help (-h), --version, -q (messages only) and --yes (the question
-    // about missing display pages answered OK).
+    // --help (-h), --version, -q (messages only), --yes (the question
+    // about missing display pages answered OK), and the commands applied to
+    // the project before -b publishes it: --ignore-empty-folders and
+    // --titles-from-pages.
     bool ShowHelp = false;
     bool ShowVersion = false;
     bool Quiet = false;
     bool AnswerYes = false;
+    bool IgnoreEmptyFolders = false;
+    bool TitlesFromPages = false;
 
     // One parameter, its switch character already removed when isFlag. The
     // last batch switch decides: "b" in any case turns batch publishing on,

@@ -43,12 +43,20 @@ ConsoleOptions ConsoleOptionsFor(const CTessarineCommandLineInfo& info)
     return options;
 }
 
+BatchCommands BatchCommandsFor(const CTessarineCommandLineInfo& info)
+{
+    BatchCommands commands;
+    commands.ignoreEmptyFolders = info.IgnoreEmptyFolders;
+    commands.titlesFromPages = info.TitlesFromPages;
+    return commands;
+}
+
 void ReportBatchEnd(ConsoleUi& console, const CTessarineCommandLineInfo& info, int exitCode,
                     const BatchReport& report, std::chrono::steady_clock::time_point start)
 {
     console.ClearProgress();
-    if (!report.imageSetLine.empty())
-        std::cerr << EscapedName(report.imageSetLine) << "\n";
+    if (!report.imageSet.line.empty())
+        std::cerr << EscapedName(report.imageSet.line) << "\n";
     if (exitCode == ExitPublished && !info.Quiet) {
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
         std::cerr << ClosingLine(report.published, taken.count());
@@ -61,7 +69,7 @@ int RunFromConsole(const CTessarineCommandLineInfo& info)
     const auto start = std::chrono::steady_clock::now();
     ConsoleUi console(std::cin, std::cerr, ConsoleOptionsFor(info));
     BatchReport report;
-    const int exitCode = RunBatch(info.FileName, console, &report);
+    const int exitCode = RunBatch(info.FileName, console, &report, BatchCommandsFor(info));
     ReportBatchEnd(console, info, exitCode, report, start);
     return exitCode;
 }

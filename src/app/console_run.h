@@ -15,6 +15,8 @@ int RunFromConsole(const CTessarineCommandLineInfo& info);
 // What the switches of a -b run ask of the console: progress on a terminal
 // unless -q, and the question answered by --yes.
 ConsoleOptions ConsoleOptionsFor(const CTessarineCommandLineInfo& info);
+// The commands a -b run applies to its project before publishing it.
+BatchCommands BatchCommandsFor(const CTessarineCommandLineInfo& info);
 
 // The last lines of a -b run that started at start: what became of the
 // image set, and unless -q the closing line of a run that published.

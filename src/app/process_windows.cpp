@@ -1,6 +1,8 @@
 #include "app/process.h"
 #include "app/console_windows.h"
 #include "app/program.h"
+#include "app/batch_run.h"
+#include "app/program_files.h"
 #include "platform/files_windows.h"
 
 #include <windows.h>
@@ -11,7 +13,9 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <iostream>
 #include <string>
+#include <system_error>
 
 std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/)
 {
@@ -62,9 +66,32 @@ std::size_t TerminalWidth()
     return 80;
 }
 
-// The window is not built for Windows yet: every start runs without it.
+// A start from a console: -b publishes there; any other start runs the
+// window program beside this one with the same command line and waits for
+// it, so that the console gets its exit code, as the replaced process gives
+// it on Linux. Explorer and the Start menu start the window program itself,
+// which has no console.
 std::optional<int> StartWindowProgram(int /*argc*/, char** /*argv*/,
-                                      const CTessarineCommandLineInfo& /*commandLine*/)
+                                      const CTessarineCommandLineInfo& commandLine)
 {
-    return std::nullopt;
+    if (commandLine.BatchPublish)
+        return std::nullopt;
+    const std::string program = ProgramFolder() + "\\" + WindowProgramName + ".exe";
+    std::wstring commandText = GetCommandLineW();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(Wide(program).c_str(), commandText.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, nullptr, &startup, &started)) {
+        const std::error_code why(static_cast<int>(GetLastError()), std::system_category());
+        std::cerr << "Tessarine cannot start its window, " << program << ": " << why.message()
+                  << "\n";
+        return ExitNoDisplay;
+    }
+    CloseHandle(started.hThread);
+    WaitForSingleObject(started.hProcess, INFINITE);
+    DWORD exitCode = ExitNoDisplay;
+    GetExitCodeProcess(started.hProcess, &exitCode);
+    CloseHandle(started.hProcess);
+    return static_cast<int>(exitCode);
 }

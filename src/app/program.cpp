@@ -36,7 +36,13 @@ std::string NamedDisplays()
 
 bool DisplayNamed()
 {
+#ifdef _WIN32
+    // Every Windows session has its desktop (under Wine, DISPLAY is Wine's
+    // own business).
+    return true;
+#else
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+#endif
 }
 
 int RunProgram(int argc, char** argv, WindowRun runWindow)

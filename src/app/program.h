@@ -16,12 +16,14 @@ using WindowRun = std::optional<int> (*)(int argc, char** argv,
 // Returns the exit code of the program.
 int RunProgram(int argc, char** argv, WindowRun runWindow);
 
-// DISPLAY or WAYLAND_DISPLAY names a display to try.
+// DISPLAY or WAYLAND_DISPLAY names a display to try; always on Windows.
 bool DisplayNamed();
 
 // Replaces this process with the window program, found beside this one or
 // where it is installed, with the same arguments. Returns only when that
 // fails: after saying why, with nullopt for a -b start, which publishes
-// without the window, and ExitNoDisplay otherwise.
+// without the window, and ExitNoDisplay otherwise. On Windows a -b start
+// returns nullopt at once, and any other runs the window program and
+// returns its exit code.
 std::optional<int> StartWindowProgram(int argc, char** argv,
                                       const CTessarineCommandLineInfo& commandLine);

@@ -39,9 +39,10 @@ std::string ShippedImageSet()
     return (program.parent_path() / dataFolder / ImageSetName).lexically_normal().u8string();
 }
 
-std::string ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings)
+ImageSetReport ProvideShippedImageSet(const PublishReport& report, const tnSettings& settings)
 {
-    if (!WentAhead(outcome))
-        return "";
+    // A site without a page has no table of contents that a reader opens.
+    if (!WentAhead(report.outcome) || !report.nothingPublished.empty())
+        return {};
     return ProvideImageSet(settings, ShippedImageSet());
 }

@@ -3,6 +3,7 @@
 // wherever the prefix is.
 #pragma once
 
+#include "publish/image_set.h"
 #include "publish/publish.h"
 
 #include <string>
@@ -18,7 +19,6 @@ std::string ProgramFolder();
 // installed one.
 std::string ShippedImageSet();
 
-// After a run that went ahead, gives the site the shipped image set where it
-// has none (ProvideImageSet). Returns the line to tell the user, "" when
-// there is nothing to tell.
-std::string ProvideShippedImageSet(PublishOutcome outcome, const tnSettings& settings);
+// After a run that went ahead and published some page, gives the site the
+// shipped image set where it has none (ProvideImageSet).
+ImageSetReport ProvideShippedImageSet(const PublishReport& report, const tnSettings& settings);

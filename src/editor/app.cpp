@@ -10,7 +10,12 @@
 #include "editor/wx_ui.h"
 #include "platform/batch_ui.h"
 
+#ifdef __WXGTK__
 #include <gtk/gtk.h>
+#endif
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -56,6 +61,19 @@ void ReportAssertion(const wxString& file, int line, const wxString& function,
                  condition.utf8_string().c_str(), message.utf8_string().c_str());
 }
 #endif
+
+bool StartWx(int& argc, char** argv)
+{
+#ifdef __WXMSW__
+    // The program's instance and wx's arguments from the wide command line:
+    // argv holds the ANSI code page's text.
+    (void)argc;
+    (void)argv;
+    return wxEntryStart(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOWNORMAL);
+#else
+    return wxEntryStart(argc, argv);
+#endif
+}
 
 } // namespace
 
@@ -109,12 +127,12 @@ bool CTessarineApp::HandedOverToRunningWindow()
 {
     if (commandLine.BatchPublish)
         return false;
-    const std::optional<std::string> folder = PrivateRuntimeFolder();
-    if (!folder)
+    const std::optional<std::string> place = UserInstancePlace();
+    if (!place)
         return false;
-    instance = std::make_unique<SingleInstance>(*folder);
+    instance = std::make_unique<SingleInstance>(*place);
     return IsProjectFile(commandLine.FileName) && instance->AnotherIsRunning()
-           && instance->HandOver(fs::absolute(commandLine.FileName).string());
+           && instance->HandOver(fs::absolute(fs::u8path(commandLine.FileName)).u8string());
 }
 
 bool CTessarineApp::OpenWindow()
@@ -163,8 +181,9 @@ void CTessarineApp::TellOnTheConsole()
 
 void CTessarineApp::PublishAndQuit()
 {
-    const BatchReport done = PublishOpened(document->Project());
-    exitCode = ExitCodeOf(done.published.outcome);
+    const BatchReport done =
+        PublishOpened(document->Project(), BatchCommandsFor(commandLine));
+    exitCode = ExitCodeOf(done);
     ReportBatchEnd(*console, commandLine, exitCode, done, start);
     if (frame)
         frame->Destroy();
@@ -172,9 +191,11 @@ void CTessarineApp::PublishAndQuit()
 
 std::optional<int> RunWindow(int argc, char** argv, const CTessarineCommandLineInfo& commandLine)
 {
+#ifdef __WXGTK__
     // The window docks to the right edge of the screen, which a program may
     // do on X11 (XWayland included) but not on Wayland itself.
     gdk_set_allowed_backends("x11,*");
+#endif
 #ifdef NDEBUG
     wxSetAssertHandler(ReportAssertion);
 #endif
@@ -183,7 +204,7 @@ std::optional<int> RunWindow(int argc, char** argv, const CTessarineCommandLineI
         // A display that cannot be opened sends a -b start to the run
         // without windows; it is not an error to report.
         wxLogNull quiet;
-        if (!wxEntryStart(argc, argv))
+        if (!StartWx(argc, argv))
             return std::nullopt;
     }
     struct Cleanup {

@@ -13,6 +13,8 @@ enum OwnId : int {
     ID_PUBLISH_WEB_SITE,
     ID_LINK_TO_TNE,
     ID_VIEW_WEB_SITE,
+    ID_TAKE_TITLES,
+    ID_IGNORE_EMPTY_FOLDERS,
     ID_HELP_CONTENTS,
 };
 
@@ -34,6 +36,8 @@ constexpr IdPair idTable[] = {
     {Command::PublishWebSite, ID_PUBLISH_WEB_SITE},
     {Command::LinkToTne, ID_LINK_TO_TNE},
     {Command::ViewWebSite, ID_VIEW_WEB_SITE},
+    {Command::TakeTitles, ID_TAKE_TITLES},
+    {Command::IgnoreEmptyFolders, ID_IGNORE_EMPTY_FOLDERS},
     {Command::HelpContents, ID_HELP_CONTENTS},
     {Command::About, wxID_ABOUT},
 };
@@ -115,6 +119,10 @@ const std::vector<MenuDef>& MainMenu()
              {Command::PublishWebSite, Texts::PublishWebSiteItem},
              {Command::ViewWebSite, Texts::ViewWebSiteItem, Texts::ViewWebSitePrompt},
              {Command::LinkToTne, Texts::LinkToTneItem, "", true},
+             {},
+             {Command::TakeTitles, Texts::TakeTitlesItem, Texts::TakeTitlesPrompt},
+             {Command::IgnoreEmptyFolders, Texts::IgnoreEmptyFoldersItem,
+              Texts::IgnoreEmptyFoldersPrompt},
          }},
         {Texts::HelpMenu,
          {

@@ -18,6 +18,9 @@ enum : int {
     LinkToTne = 32775,
     // Ours, not the design's: the published site in the browser.
     ViewWebSite = 32777,
+    // Ours too: choices of the project taken from the content folder.
+    TakeTitles = 32778,
+    IgnoreEmptyFolders = 32779,
     HelpContents = 57667,
     About = 57664,
     // Keys only: the editing commands have no handler, so their keys do

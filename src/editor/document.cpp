@@ -5,7 +5,9 @@
 #include "editor/texts.h"
 #include "platform/ui.h"
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <system_error>
@@ -16,26 +18,31 @@ namespace {
 
 std::string Absolute(const std::string& path)
 {
-    return fs::absolute(path).lexically_normal().string();
+    return fs::absolute(fs::u8path(path)).lexically_normal().u8string();
 }
 
 // The read-only attribute of the design: nobody may write the file, or we
-// may not.
+// may not. On Windows the attribute itself is all there is, and it shows as
+// the permissions' write bits.
 bool IsWritableFile(const std::string& path)
 {
     std::error_code error;
-    const fs::file_status status = fs::status(path, error);
+    const fs::file_status status = fs::status(fs::u8path(path), error);
     if (error || !fs::is_regular_file(status))
         return false;
     const fs::perms anyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (status.permissions() & anyWrite) != fs::perms::none
-           && access(path.c_str(), W_OK) == 0;
+    const bool writable = (status.permissions() & anyWrite) != fs::perms::none;
+#ifdef _WIN32
+    return writable;
+#else
+    return writable && access(path.c_str(), W_OK) == 0;
+#endif
 }
 
 std::string WithDefaultExtension(const std::string& path)
 {
-    if (fs::path(path).extension().empty())
+    if (fs::u8path(path).extension().empty())
         return path + Texts::ProjectFileExtension;
     return path;
 }
@@ -183,7 +190,7 @@ std::string CTessarineDoc::ProposedFileName() const
 void CTessarineDoc::SetDocumentFile(const std::string& path)
 {
     pathName = path;
-    title = path.empty() ? Texts::Untitled : fs::path(path).filename().string();
+    title = path.empty() ? Texts::Untitled : fs::u8path(path).filename().u8string();
     if (!path.empty())
         recent.Remember(path);
     Changed();

@@ -29,10 +29,10 @@ std::optional<std::string> WxFileChooser::ChooseFileToOpen()
 
 std::optional<std::string> WxFileChooser::ChooseFileToSave(const std::string& proposal)
 {
-    const std::filesystem::path proposed(proposal);
+    const std::filesystem::path proposed = std::filesystem::u8path(proposal);
     wxFileDialog dialog(wxTheApp->GetTopWindow(), ToWx(Texts::SaveAsDialogTitle),
-                        ToWx(proposed.parent_path().string()),
-                        ToWx(proposed.filename().string()), ToWx(Texts::ProjectFileWildcard),
+                        ToWx(proposed.parent_path().u8string()),
+                        ToWx(proposed.filename().u8string()), ToWx(Texts::ProjectFileWildcard),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     return RunFileDialog(dialog);
 }

@@ -10,7 +10,9 @@
 #include "platform/ui.h"
 #include "project/operations.h"
 
+#ifdef __WXGTK__
 #include <gtk/gtk.h>
+#endif
 #include <wx/wupdlock.h>
 
 #include <iterator>
@@ -68,8 +70,16 @@ CFileTreeView::CFileTreeView(wxWindow* parent, tnProject& project)
     store->DecRef();
     SetImages(pictures);
     SetFont(DialogFont());
+#ifdef __WXGTK__
     AddWidgetCss(GtkGetTreeView(), narrowIndentCss);
     gtk_tree_view_set_enable_tree_lines(GTK_TREE_VIEW(GtkGetTreeView()), TRUE);
+#else
+    // wx's own tree, which Windows gets, cuts a name too long for the pane
+    // in its middle: the column grows with its longest name instead, and the
+    // pane scrolls, as GTK's tree does.
+    GetColumn(0)->GetRenderer()->EnableEllipsize(wxELLIPSIZE_NONE);
+    GetColumn(0)->SetWidth(wxCOL_WIDTH_AUTOSIZE);
+#endif
     SetAccessibleId(*this, treeDesignId);
     DescribeRowPictures(*this,
                         [this](const wxDataViewItem& item) { return PictureDescription(item); });

@@ -16,7 +16,7 @@ constexpr char contentsPage[] = "index.html";
 bool IsFile(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
 }
 #endif
 

@@ -187,6 +187,8 @@ CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
         return {document.Recent().Path().has_value(), std::nullopt};
     case Command::CheckCompleteness:
     case Command::PublishWebSite:
+    case Command::TakeTitles:
+    case Command::IgnoreEmptyFolders:
         return {rootPresent, std::nullopt};
     case Command::LinkToTne:
         return {rootPresent, project.Settings.LinkToProductSite};
@@ -229,6 +231,12 @@ void CMainFrame::Execute(int command)
     case Command::LinkToTne:
         ToggleLinkToProductSite(project);
         break;
+    case Command::TakeTitles:
+        TakeTitles(project, BoxKind::Information);
+        break;
+    case Command::IgnoreEmptyFolders:
+        IgnoreEmptyFolders(project, BoxKind::Information);
+        break;
     case Command::ViewWebSite:
         project.Ui().OpenInBrowser(HomeFrameset(project));
         break;
@@ -262,7 +270,8 @@ void CMainFrame::ShowPublished(const PublishReport& report)
     std::string told = PublishedPagesText(report) + ".";
     if (!report.nothingPublished.empty())
         told += " " + WithNamesAsTheyAre(report.nothingPublished);
-    const std::string imageSet = ProvideShippedImageSet(report.outcome, document.Project().Settings);
+    const std::string imageSet =
+        ProvideShippedImageSet(report, document.Project().Settings).line;
     if (!imageSet.empty())
         told += " " + imageSet;
     document.Project().Ui().ShowStatus(told);

@@ -50,9 +50,9 @@ struct SocketEvents {
     }
 };
 
-SingleInstance::SingleInstance(const std::string& folder) : socketPath(folder + socketName)
+SingleInstance::SingleInstance(const std::string& place) : socketPath(place + socketName)
 {
-    checker.Create(lockName, ToWx(folder));
+    checker.Create(lockName, ToWx(place));
 }
 
 SingleInstance::~SingleInstance()
@@ -117,7 +117,7 @@ bool SingleInstance::Read(Client& client)
     return false;
 }
 
-std::optional<std::string> PrivateRuntimeFolder()
+std::optional<std::string> UserInstancePlace()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime)

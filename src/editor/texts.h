@@ -29,6 +29,8 @@ inline constexpr char CheckCompletenessItem[] = "&Check Completeness";
 inline constexpr char PublishWebSiteItem[] = "&Publish Web Site";
 inline constexpr char LinkToTneItem[] = "&Link to TNE";
 inline constexpr char ViewWebSiteItem[] = "&View Web Site";
+inline constexpr char TakeTitlesItem[] = "Take &Titles from Pages";
+inline constexpr char IgnoreEmptyFoldersItem[] = "&Ignore Folders Without Pages";
 inline constexpr char HelpMenu[] = "&Help";
 inline constexpr char HelpContentsItem[] = "&Help Contents";
 inline constexpr char AboutItem[] = "&About Tessarine...";
@@ -44,6 +46,10 @@ inline constexpr char RecentFilePrompt[] = "Open this document";
 inline constexpr char ExitPrompt[] = "Quit the application; prompts to save documents";
 inline constexpr char HelpContentsPrompt[] = "List Help topics";
 inline constexpr char ViewWebSitePrompt[] = "Open the published web site in your web browser";
+inline constexpr char TakeTitlesPrompt[] =
+    "Give every page without a title of its own the title it carries";
+inline constexpr char IgnoreEmptyFoldersPrompt[] =
+    "Ignore the folders that hold no page, such as folders of pictures or styles";
 inline constexpr char AboutPrompt[] = "Display the program's name and version";
 
 // --- title, header and About dialogs ---

@@ -40,24 +40,6 @@ bool IsRegularFile(const std::string& path)
     return fs::is_regular_file(fs::u8path(path), error);
 }
 
-// The exposed regular file directly in the content folder whose name comes
-// first among IndexPageNames, ASCII case ignored; null when there is none.
-tnNode* FindIndexPage(tnNode& root, const MeetNode& meet)
-{
-    tnNode* found = nullptr;
-    int foundRank = NotAnIndexPage;
-    for (const auto& child : root.Children) {
-        if (child->IsFolder)
-            continue;
-        const int rank = IndexPageRank(*child);
-        if (rank < foundRank && IsExposed(*child, meet) && IsRegularFile(child->GetDiskPath())) {
-            found = child.get();
-            foundRank = rank;
-        }
-    }
-    return found;
-}
-
 // Whether key names homePage or one of the folders on its path. Whole path
 // parts only: the folder "products" does not lead to "products.htm".
 bool KeyLeadsTo(const std::string& key, const std::string& homePage)
@@ -183,6 +165,22 @@ bool IgnoredNodeIsHome(const tnNode& node)
     PathTrail key = KeyTrail(node);
     const auto ignored = [](const tnNode& home) { return !home.IsExposed(); };
     return FindHomeAt(node, key, node.Site->Settings.HomePage, AnyNode, ignored);
+}
+
+tnNode* FindIndexPage(const tnNode& folder, const MeetNode& meet)
+{
+    tnNode* found = nullptr;
+    int foundRank = NotAnIndexPage;
+    for (const auto& child : folder.Children) {
+        if (child->IsFolder)
+            continue;
+        const int rank = IndexPageRank(*child);
+        if (rank < foundRank && IsExposed(*child, meet) && IsRegularFile(child->GetDiskPath())) {
+            found = child.get();
+            foundRank = rank;
+        }
+    }
+    return found;
 }
 
 void ChooseDefaultHome(tnNode& root, const MeetNode& meet)

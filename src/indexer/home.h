@@ -20,6 +20,10 @@ bool ContainsHome(const tnNode& node, const MeetNode& meet = {});
 // Some node at or below node whose key is HomePage is an ignored file or a
 // hidden folder. Only the nodes whose keys lead to the home page are asked.
 bool IgnoredNodeIsHome(const tnNode& node);
+// The exposed regular file directly in folder whose name comes first among
+// "index.html", "index.htm", "default.html" and "default.htm", the order in
+// which a web server tries them, ASCII case ignored; null when there is none.
+tnNode* FindIndexPage(const tnNode& folder, const MeetNode& meet = {});
 // On the root: its first exposed child, in child order, chooses; for a
 // project that takes its index page as the default home, that page first.
 void ChooseDefaultHome(tnNode& root, const MeetNode& meet = {});

@@ -113,11 +113,10 @@ void AppendPercentEncoded(unsigned char c, std::string& out)
     out += digits[c & 0xF];
 }
 
-} // namespace
-
-// Each appends its text in runs: a name seldom holds a byte to replace.
-
-void AppendHtmlText(std::string_view name, std::string& out)
+// Appends name with the bytes that would not read as themselves replaced by
+// references: in an attribute value '>' and '"' as well as in text.
+// Appended in runs: a name seldom holds a byte to replace.
+void AppendWithReferences(std::string_view name, bool inAttribute, std::string& out)
 {
     std::size_t run = 0;
     for (std::size_t at = 0; at < name.size(); ++at) {
@@ -127,10 +126,10 @@ void AppendHtmlText(std::string_view name, std::string& out)
             reference = "&lt;";
             break;
         case '>':
-            reference = "&gt;";
+            reference = inAttribute ? "&gt;" : nullptr;
             break;
         case '"':
-            reference = "&quot;";
+            reference = inAttribute ? "&quot;" : nullptr;
             break;
         case '&':
             reference = StartsCharacterReference(name, at) ? "&amp;" : nullptr;
@@ -145,6 +144,22 @@ void AppendHtmlText(std::string_view name, std::string& out)
         run = at + 1;
     }
     out.append(name.substr(run));
+}
+
+} // namespace
+
+// Each appends its text in runs: a name seldom holds a byte to replace.
+
+void AppendHtmlText(std::string_view name, std::string& out)
+{
+    AppendWithReferences(name, true, out);
+}
+
+std::string TypedHtmlText(std::string_view text)
+{
+    std::string typed;
+    AppendWithReferences(text, false, typed);
+    return typed;
 }
 
 std::string HtmlText(const std::string& name)

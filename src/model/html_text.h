@@ -15,6 +15,10 @@ class tnNode;
 // "&amp;" where a browser would read a character reference from it.
 std::string HtmlText(const std::string& name);
 void AppendHtmlText(std::string_view name, std::string& out);
+// text as typed HTML that shows that text: only "<", and an "&" where a
+// browser would read a character reference from it, as references, so that
+// a text kept to be written as typed (a title override) reads as itself.
+std::string TypedHtmlText(std::string_view text);
 
 // Appends the address of base + path, a relative path built from names with
 // "/" between them, fit for an HREF or SRC value that decodes back to exactly

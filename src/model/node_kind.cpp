@@ -14,17 +14,32 @@ bool ListsDecide(const std::string& visibility)
     return visibility != "VISIBLE" && visibility != "INVISIBLE";
 }
 
-// Folders such as ".git" or ".cache" hold a tool's data, not pages: met for
-// the first time they are ignored, where the platform hides such names. The
-// content folder itself is not met but named by the user, whatever its name.
-bool HiddenByConvention(const tnNode& folder)
+// Folders such as ".git" or ".cache" hold a tool's data, not pages, where
+// the platform hides such names.
+bool HasHiddenName(const tnNode& folder)
 {
 #ifdef _WIN32
     (void)folder;
     return false;
 #else
-    return folder.Parent && !folder.Name.empty() && folder.Name[0] == '.';
+    return !folder.Name.empty() && folder.Name[0] == '.';
 #endif
+}
+
+// Met for the first time, such a folder is ignored. The content folder itself
+// is not met but named by the user, whatever its name.
+bool HiddenByConvention(const tnNode& folder)
+{
+    return folder.Parent && HasHiddenName(folder);
+}
+
+// A hidden name enters the ignored folders when a folder of that name is met
+// inside the content folder. The content folder of that name was chosen by
+// the user and is published all the same; a name that the user or the
+// defaults ignore ("images") still hides it.
+bool IsHiddenNamedContentFolder(const tnNode& folder)
+{
+    return !folder.Parent && HasHiddenName(folder);
 }
 
 // Whether the folder lists expose the folder; a name they do not hold yet is
@@ -82,7 +97,7 @@ int tnNode::GetKind() const
     if (const std::string* visibility = DecidingVisibility(*this))
         exposed = *visibility == "VISIBLE";
     else if (IsFolder)
-        exposed = ListsExposeFolder(rules, *this);
+        exposed = ListsExposeFolder(rules, *this) || IsHiddenNamedContentFolder(*this);
     else
         exposed = rules.ArrayContains(RecognizedExtensions, Extension);
     if (IsFolder)

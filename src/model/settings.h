@@ -81,6 +81,8 @@ inline constexpr const char* WholeDriveRefused = "Indexing an entire drive is no
 
 inline constexpr const char* DefaultContentFolderParent = "C:\\Windows\\Desktop\\workspace";
 inline constexpr const char* DefaultContentFolderName = "content";
+// The organisation name of every page head until the user gives one.
+inline constexpr const char* DefaultCompanyName = "Company Name";
 
 // One stored setting: the member that holds it and its default. Exactly one
 // of text and number is set.
@@ -142,7 +144,7 @@ inline constexpr SettingField StoredSettings[] = {
     StoredText(&tnSettings::Proxy1Becomes, "\""),
     StoredText(&tnSettings::Proxy2Becomes, "'"),
     StoredNumber(&tnSettings::OrderingChars, 0),
-    StoredText(&tnSettings::CompanyName, "Company Name"),
+    StoredText(&tnSettings::CompanyName, DefaultCompanyName),
     StoredText(&tnSettings::HomePage, ""),
 };
 

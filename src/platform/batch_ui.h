@@ -26,6 +26,10 @@ public:
     void OpenHelp(const std::string& page) override { window.OpenHelp(page); }
     void OpenInBrowser(const std::string& page) override { window.OpenInBrowser(page); }
     // Said on the console, as every message.
+    void ShowFailure(const std::string& text, const std::string& reason) override
+    {
+        console.ShowFailure(text, reason);
+    }
     bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override
     {
         return console.WaitUntil(text, ready);

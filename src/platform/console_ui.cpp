@@ -47,6 +47,13 @@ BoxAnswer ConsoleUi::Message(const std::string& text, BoxKind kind)
     return ShowMessage(ForTerminal(text), kind);
 }
 
+void ConsoleUi::ShowFailure(const std::string& text, const std::string& reason)
+{
+    Message(text, BoxKind::Plain);
+    if (!reason.empty())
+        out << "  " << reason << '\n';
+}
+
 BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
 {
     ClearProgress();

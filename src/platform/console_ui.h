@@ -43,6 +43,8 @@ public:
     void OpenInBrowser(const std::string&) override {}
     // Shows the names of text escaped, as ForTerminal does.
     BoxAnswer Message(const std::string& text, BoxKind kind) override;
+    // The reason on the next line, indented, as git and rsync give theirs.
+    void ShowFailure(const std::string& text, const std::string& reason) override;
     bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override;
 
     // Takes the progress line away, so that what follows starts on a clean

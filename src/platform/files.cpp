@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
+#include "platform/file_hook.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +26,49 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+#ifndef _WIN32
+std::error_code SystemError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+// The system's reason for the last call that failed; an I/O error where it
+// told none.
+std::error_code LastSystemError()
+{
+    return errno ? SystemError() : std::make_error_code(std::errc::io_error);
+}
+
+// Whether the hook makes the call about to be made fail; errno then tells
+// why, as after a failed system call.
+bool Refused(FileCall call, const std::string& path)
+{
+    const std::error_code error = HookedFileCall(call, path);
+    if (error)
+        errno = error.value();
+    return static_cast<bool>(error);
+}
+
+bool FlushFile(int file, const std::string& path)
+{
+    return !Refused(FileCall::Flush, path) && fsync(file) == 0;
+}
+
+// The folder that holds path, "." for a name alone.
+std::string FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path().string() : ".";
+}
+
+void Rename(const std::string& from, const std::string& to, std::error_code& error)
+{
+    if (Refused(FileCall::Rename, to))
+        error = std::error_code(errno, std::generic_category());
+    else
+        fs::rename(from, to, error);
+}
+#endif
 
 #ifndef _WIN32
 // What the entry is, from the type the listing gives where it gives one.
@@ -122,15 +168,17 @@ bool RemoveEntry(const std::string& path)
     return fs::remove(path, error);
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
+ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                           bool headOnly, std::error_code* why)
 {
     std::error_code error;
     fs::file_status status = fs::status(path, error);
     if (error || !fs::exists(status))
         return ReadStatus::NotFound;
-    // A device, a pipe or a folder is no file to read whole: it may never end.
-    if (!fs::is_regular_file(status) || fs::file_size(path, error) > limit || error)
+    // A device, a pipe or a folder is no file to read: it may never end.
+    if (!fs::is_regular_file(status))
+        return ReadStatus::Failed;
+    if (!headOnly && (fs::file_size(path, error) > limit || error))
         return ReadStatus::Failed;
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -139,15 +187,23 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintm
             *why = std::error_code(errno, std::generic_category());
         return errno == EACCES ? ReadStatus::AccessDenied : ReadStatus::Failed;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (headOnly) {
+        bytes.resize(static_cast<std::size_t>(limit));
+        in.read(bytes.data(), static_cast<std::streamsize>(limit));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    } else {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
 }
 
 namespace {
 
 // Writes all of bytes to an open file; false when the system refuses part.
-bool WriteAll(int file, std::string_view bytes)
+bool WriteAll(int file, std::string_view bytes, const std::string& path)
 {
+    if (Refused(FileCall::Write, path))
+        return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
@@ -163,23 +219,31 @@ bool WriteAll(int file, std::string_view bytes)
     return true;
 }
 
+// What a save's file beside its target is named: the target's name, the
+// mark and a suffix of letters and digits.
+constexpr const char SavingMark[] = ".saving~";
+constexpr std::size_t SuffixLength = 12;
+constexpr char SuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 // A new file beside target under a name nobody can guess, so that nobody who
 // may create files in the folder can have put a link or a file there first:
 // O_EXCL with O_NOFOLLOW opens only a file this call creates. The mode is the
-// one any new file gets (0666 less the umask). name tells where it is.
+// one any new file gets (0666 less the umask). name tells where it is. The
+// file is locked while it is open, which tells another save that it is
+// being written and not left by a save that was killed.
 int CreateUnguessableBeside(const fs::path& target, std::string& name)
 {
-    static constexpr char letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof SuffixLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(12, ' ');
+        std::string suffix(SuffixLength, ' ');
         for (char& letter : suffix)
-            letter = letters[pick(random)];
-        name = target.string() + ".saving~" + suffix;
+            letter = SuffixLetters[pick(random)];
+        name = target.string() + SavingMark + suffix;
         const int file =
             open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0)
+            flock(file, LOCK_EX | LOCK_NB);
         if (file >= 0 || errno != EEXIST)
             return file;
     }
@@ -187,23 +251,52 @@ int CreateUnguessableBeside(const fs::path& target, std::string& name)
 }
 
 // The new file with the bytes and the old file's permissions, complete and
-// closed; temporary tells its name.
+// still open (file), so that it stays locked until it has its final name;
+// temporary tells its name.
 std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
-                               std::string& temporary)
+                               std::string& temporary, int& file)
 {
-    const int file = CreateUnguessableBeside(target, temporary);
+    file = CreateUnguessableBeside(target, temporary);
     if (file < 0) {
         temporary.clear();
-        return std::error_code(errno, std::generic_category());
+        return SystemError();
     }
-    int reason = 0;
     struct stat old {};
-    if (!WriteAll(file, bytes) ||
-        (stat(target.c_str(), &old) == 0 && fchmod(file, old.st_mode & 07777) != 0))
-        reason = errno;
-    if (close(file) != 0 && reason == 0)
-        reason = errno;
-    return reason ? std::error_code(reason, std::generic_category()) : std::error_code();
+    if (!WriteAll(file, bytes, temporary) ||
+        (stat(target.c_str(), &old) == 0 && fchmod(file, old.st_mode & 07777) != 0) ||
+        !FlushFile(file, temporary))
+        return SystemError();
+    return {};
+}
+
+bool IsSavingName(const std::string& name, const std::string& targetName)
+{
+    const std::string prefix = targetName + SavingMark;
+    return name.size() == prefix.size() + SuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.find_first_not_of(SuffixLetters, prefix.size()) == std::string::npos;
+}
+
+// Saves of target killed before their move left their files beside it, one
+// for each: they go, but a file another save is still writing, which it
+// holds locked, and what only looks like such a file.
+void RemoveKilledSaves(const fs::path& target)
+{
+    const fs::path folder = FolderOf(target);
+    const std::string targetName = target.filename().string();
+    for (const FolderEntry& entry : ListFolder(folder.string())) {
+        if (entry.isDirectory || entry.isLink || !IsSavingName(entry.name, targetName))
+            continue;
+        const std::string path = (folder / entry.name).string();
+        const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        // Only a file such as a save makes: the user's own, of one name.
+        struct stat status {};
+        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+            status.st_uid == geteuid() && flock(file, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(file);
+    }
 }
 
 } // namespace
@@ -220,11 +313,18 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
             target = resolved;
     }
     std::string temporary;
-    error = WriteTemporary(target, bytes, temporary);
+    int file = -1;
+    error = WriteTemporary(target, bytes, temporary, file);
     if (!error)
-        fs::rename(temporary, target, error);
+        Rename(temporary, target.string(), error);
+    if (file >= 0 && close(file) != 0 && !error)
+        error = SystemError();
     if (!error)
+        FlushFolder(FolderOf(target), error);
+    if (!error) {
+        RemoveKilledSaves(target);
         return true;
+    }
     std::error_code ignored;
     if (!temporary.empty())
         fs::remove(temporary, ignored);
@@ -233,9 +333,71 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     return false;
 }
 
+bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0) {
+        why = SystemError();
+        return false;
+    }
+    const bool written = WriteAll(file, bytes, path) && FlushFile(file, path);
+    if (!written)
+        why = SystemError();
+    if (close(file) != 0 && written)
+        why = SystemError();
+    if (!why)
+        return true;
+    unlink(path.c_str());
+    return false;
+}
+
+bool FlushFolder(const std::string& folder, std::error_code& why)
+{
+    if (Refused(FileCall::FlushFolder, folder)) {
+        why = SystemError();
+        return false;
+    }
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) {
+        why = SystemError();
+        return false;
+    }
+    // Some file systems cannot flush a folder, and say so: their names are
+    // as safe as they can make them.
+    const bool flushed = fsync(file) == 0 || errno == EINVAL || errno == EROFS;
+    if (!flushed)
+        why = SystemError();
+    close(file);
+    return flushed;
+}
+
+bool RenameWhereNothingIs(const std::string& from, const std::string& path, std::error_code& why)
+{
+    if (Refused(FileCall::Rename, path)) {
+        why = SystemError();
+        return false;
+    }
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        why = SystemError();
+        return false;
+    }
+    // A file system that cannot refuse to replace: the look and the move
+    // are two steps.
+    if (KindAt(path) != PathKind::Nothing) {
+        why = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    if (rename(from.c_str(), path.c_str()) == 0)
+        return true;
+    why = SystemError();
+    return false;
+}
+
 bool CreateFolder(const std::string& path, std::error_code& why)
 {
-    if (mkdir(path.c_str(), 0777) == 0)
+    if (!Refused(FileCall::MakeFolder, path) && mkdir(path.c_str(), 0777) == 0)
         return true;
     why = std::error_code(errno, std::generic_category());
     return false;
@@ -332,7 +494,9 @@ bool FileHoldsExactly(const std::string& path, std::string_view bytes)
 // flush a file emptied and rewritten at once when it is closed, which costs
 // more than all the rest of the write. A file that could not be written
 // completely is removed, as it would be missing had it been created anew.
-WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
+// flush: the bytes reach the device before the file is closed, written or
+// found there.
+WriteOutcome WriteBytes(const std::string& path, std::string_view bytes, bool flush = false)
 {
     off_t oldSize = 0;
     const int file = OpenOwnFile(path, oldSize);
@@ -340,14 +504,19 @@ WriteOutcome WriteBytes(const std::string& path, std::string_view bytes)
         return WriteOutcome::Failed;
     // An empty text is never compared: the open may have just made the file.
     if (!bytes.empty() && HoldsExactly(file, oldSize, bytes)) {
+        const bool flushed = !flush || FlushFile(file, path);
         close(file);
-        return WriteOutcome::Unchanged;
+        return flushed ? WriteOutcome::Unchanged : WriteOutcome::Failed;
     }
     const off_t size = static_cast<off_t>(bytes.size());
-    const bool complete = WriteAll(file, bytes) && (oldSize <= size || ftruncate(file, size) == 0);
+    const bool complete = WriteAll(file, bytes, path) &&
+                          (oldSize <= size || ftruncate(file, size) == 0) &&
+                          (!flush || FlushFile(file, path));
+    const int reason = errno;
     if (close(file) == 0 && complete)
         return WriteOutcome::Written;
     unlink(path.c_str());
+    errno = complete ? errno : reason;
     return WriteOutcome::Failed;
 }
 
@@ -369,7 +538,7 @@ WriteOutcome Occupied(const std::string& path)
 // cannot replace a file that appears meanwhile.
 WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path)
 {
-    if (link(temporary.c_str(), path.c_str()) == 0)
+    if (!Refused(FileCall::Link, path) && link(temporary.c_str(), path.c_str()) == 0)
         return WriteOutcome::Written;
     if (errno == EEXIST)
         return Occupied(path);
@@ -379,8 +548,60 @@ WriteOutcome MoveIntoPlace(const std::string& temporary, const std::string& path
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error)))
         return Occupied(path);
-    fs::rename(temporary, path, error);
+    Rename(temporary, path, error);
     return error ? WriteOutcome::Failed : WriteOutcome::Written;
+}
+
+// Written whole to a file of no name in path's folder, flushed, then linked
+// to path where nothing is: a run killed at any step leaves nothing in the
+// folder but, once linked, the whole file. False where the system has no
+// such files, and nothing was done.
+bool CreateNameless(const std::string& path, std::string_view bytes, WriteOutcome& outcome)
+{
+#ifdef O_TMPFILE
+    const fs::path folder = fs::path(path).parent_path();
+    const int file =
+        open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (file < 0)
+        return false;
+    // Linked through its descriptor's name in /proc, which any user may do.
+    const std::string self = "/proc/self/fd/" + std::to_string(file);
+    bool done = true;
+    outcome = WriteOutcome::Failed;
+    if (WriteAll(file, bytes, path) && FlushFile(file, path) && !Refused(FileCall::Link, path)) {
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            outcome = WriteOutcome::Written;
+        else if (errno == EEXIST)
+            outcome = Occupied(path);
+        else
+            done = errno != ENOENT; // no /proc
+    }
+    close(file);
+    return done;
+#else
+    return false;
+#endif
+}
+
+// Written to a name of its own beside path, flushed, then moved to path.
+WriteOutcome WriteBesideAndMove(const std::string& path, std::string_view bytes, WriteMode mode)
+{
+    const std::string temporary = TemporaryBeside(path);
+    WriteOutcome outcome = WriteOutcome::Failed;
+    std::error_code error;
+    if (WriteBytes(temporary, bytes, true) != WriteOutcome::Failed) {
+        if (mode == WriteMode::Create) {
+            outcome = MoveIntoPlace(temporary, path);
+        } else {
+            Rename(temporary, path, error);
+            outcome = error ? WriteOutcome::Failed : WriteOutcome::Written;
+        }
+    }
+    // The reason of a failure stays what it was: the file may be gone.
+    const int reason = errno;
+    fs::remove(temporary, error);
+    errno = reason;
+    return outcome;
 }
 
 WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
@@ -389,18 +610,12 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
         return WriteBytes(path, bytes);
     if (mode == WriteMode::Replace && FileHoldsExactly(path, bytes))
         return WriteOutcome::Unchanged;
-    const std::string temporary = TemporaryBeside(path);
     WriteOutcome outcome = WriteOutcome::Failed;
+    if (mode != WriteMode::Create || !CreateNameless(path, bytes, outcome))
+        outcome = WriteBesideAndMove(path, bytes, mode);
     std::error_code error;
-    if (WriteBytes(temporary, bytes) != WriteOutcome::Failed) {
-        if (mode == WriteMode::Create) {
-            outcome = MoveIntoPlace(temporary, path);
-        } else {
-            fs::rename(temporary, path, error);
-            outcome = error ? WriteOutcome::Failed : WriteOutcome::Written;
-        }
-    }
-    fs::remove(temporary, error);
+    if (outcome == WriteOutcome::Written && !FlushFolder(FolderOf(path), error))
+        return WriteOutcome::Failed;
     return outcome;
 }
 #endif
@@ -440,5 +655,11 @@ std::string_view TextFileWriter::WithCarriageReturns(const std::string& text)
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
                                    WriteMode mode)
 {
-    return WriteFileBytes(path, WithCarriageReturns(text), mode);
+#ifndef _WIN32
+    errno = 0;
+#endif
+    const WriteOutcome outcome = WriteFileBytes(path, WithCarriageReturns(text), mode);
+    if (outcome == WriteOutcome::Failed)
+        lastFailure = LastSystemError();
+    return outcome;
 }

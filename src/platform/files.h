@@ -48,16 +48,43 @@ bool RemoveEntry(const std::string& path);
 
 enum class ReadStatus { Ok, NotFound, AccessDenied, Failed };
 
-// Reads the whole of a regular file no larger than limit into bytes; why
+// Reads a regular file into bytes: the whole of it, refused when larger than
+// limit, or with headOnly its first limit bytes (all of it when shorter). why
 // tells the system's reason for a failure when it is wanted.
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
-                         std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr);
+ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                           bool headOnly, std::error_code* why);
+
+inline ReadStatus ReadWholeFile(const std::string& path, std::string& bytes,
+                                std::uintmax_t limit = UINTMAX_MAX, std::error_code* why = nullptr)
+{
+    return ReadRegularFile(path, bytes, limit, false, why);
+}
+
+inline ReadStatus ReadFileHead(const std::string& path, std::string& bytes, std::size_t length)
+{
+    return ReadRegularFile(path, bytes, length, true, nullptr);
+}
 
 // Writes bytes to a new file beside path and moves it over path only once it
-// is complete, so that a failed write never destroys the previous file. On
+// is complete and flushed to the device, then flushes the folder's names, so
+// that neither a failed write nor a power cut destroys the previous file. Files
+// that saves of path killed before their move left beside it are removed. On
 // failure, why tells the system's reason when it is wanted.
 bool ReplaceFile(const std::string& path, const std::string& bytes,
                  std::error_code* why = nullptr);
+
+// Writes bytes to a new file at path, where nothing is, and flushes them to
+// the device. A file that could not be written whole is removed again.
+bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why);
+
+// Flushes the names in a folder to the device: a file renamed or linked
+// into it survives a power cut only once its folder is flushed.
+bool FlushFolder(const std::string& folder, std::error_code& why);
+
+// Moves a file or a folder to path only where nothing is: never over what
+// appears there meanwhile, an empty folder included.
+bool RenameWhereNothingIs(const std::string& from, const std::string& path,
+                          std::error_code& why);
 
 // Creates a folder where nothing is. On failure, why tells the system's
 // reason: std::errc::file_exists when something is there already.
@@ -105,16 +132,22 @@ enum class WriteOutcome { Written, Unchanged, AlreadyThere, Failed };
 
 // Writes text files with every "\n" stored as "\r\n", the same bytes on
 // every platform. With Replace and Create a failed or interrupted write never
-// leaves a partial file at path. A writer keeps its buffer from file to file:
+// leaves a partial file at path, and the file reaches the device before it
+// gets its name, the name after it: for the files a run writes among the
+// user's. Truncate flushes nothing: its pages are compared and written again
+// by the next run. A writer keeps its buffer from file to file:
 // one serves a whole publish run of thousands of pages.
 class TextFileWriter {
 public:
     WriteOutcome Write(const std::string& path, const std::string& text,
                        WriteMode mode = WriteMode::Truncate);
+    // The system's reason for the last write that failed, where it told one.
+    std::error_code LastFailure() const { return lastFailure; }
 
 private:
     std::string_view WithCarriageReturns(const std::string& text);
 
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = 0;
+    std::error_code lastFailure;
 };

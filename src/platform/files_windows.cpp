@@ -1,6 +1,7 @@
 #include "platform/files_windows.h"
 
 #include "platform/ascii.h"
+#include "platform/file_hook.h"
 
 #include <windows.h>
 #include <winioctl.h>
@@ -251,7 +252,9 @@ HANDLE OpenOwn(const std::wstring& path, DWORD access, DWORD disposition)
 
 // Writes over the file at path, or a new one where there is none or a link:
 // the same steps as the POSIX side, through the wide calls.
-WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes)
+// flush: the bytes reach the device before the file is closed, written or
+// found there.
+WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes, bool flush = false)
 {
     std::uint64_t oldSize = 0;
     Handle file(OpenOwn(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
@@ -267,9 +270,11 @@ WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes)
     if (!file.IsOpen())
         return WriteOutcome::Failed;
     if (!bytes.empty() && HoldsExactly(file.value, oldSize, bytes))
-        return WriteOutcome::Unchanged;
+        return !flush || FlushFileBuffers(file.value) ? WriteOutcome::Unchanged
+                                                      : WriteOutcome::Failed;
     const bool complete = SetFilePointer(file.value, 0, nullptr, FILE_BEGIN) == 0 &&
-                          WriteAll(file.value, bytes) && SetEndOfFile(file.value);
+                          WriteAll(file.value, bytes) && SetEndOfFile(file.value) &&
+                          (!flush || FlushFileBuffers(file.value));
     if (complete)
         return WriteOutcome::Written;
     CloseHandle(file.value);
@@ -530,17 +535,17 @@ bool RemoveEntry(const std::string& path)
                                                    : DeleteFileW(wide.c_str());
 }
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
-                         std::error_code* why)
+ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uintmax_t limit,
+                           bool headOnly, std::error_code* why)
 {
-    // A device (CON, NUL, ...) is no file to read whole: it may never end.
+    // A device (CON, NUL, ...) is no file to read: it may never end.
     if (IsReservedWindowsName(LastName(path)))
         return ReadStatus::Failed;
     const std::wstring wide = SystemPath(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return ReadStatus::NotFound;
-    // A device or a folder is no file to read whole.
+    // A device or a folder is no file to read.
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return ReadStatus::Failed;
     Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
@@ -553,11 +558,14 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& bytes, std::uintm
         return code == ERROR_ACCESS_DENIED ? ReadStatus::AccessDenied : ReadStatus::Failed;
     }
     LARGE_INTEGER size{};
-    if (GetFileType(file.value) != FILE_TYPE_DISK || !GetFileSizeEx(file.value, &size) ||
-        static_cast<std::uintmax_t>(size.QuadPart) > limit)
+    if (GetFileType(file.value) != FILE_TYPE_DISK || !GetFileSizeEx(file.value, &size))
         return ReadStatus::Failed;
-    return ReadAll(file.value, bytes, static_cast<std::size_t>(size.QuadPart)) ? ReadStatus::Ok
-                                                                               : ReadStatus::Failed;
+    std::uintmax_t length = static_cast<std::uintmax_t>(size.QuadPart);
+    if (length > limit && !headOnly)
+        return ReadStatus::Failed;
+    length = std::min(length, limit);
+    return ReadAll(file.value, bytes, static_cast<std::size_t>(length)) ? ReadStatus::Ok
+                                                                        : ReadStatus::Failed;
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_code* why)
@@ -569,7 +577,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     std::wstring temporary;
     if (!error) {
         Handle file(CreateUnguessableBeside(target, temporary));
-        if (!file.IsOpen() || !WriteAll(file.value, bytes))
+        if (!file.IsOpen() || !WriteAll(file.value, bytes) || !FlushFileBuffers(file.value))
             error = LastError();
     }
     if (!error && !MoveFileExW(temporary.c_str(), target.c_str(),
@@ -584,8 +592,58 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     return false;
 }
 
+std::error_code LastSystemError()
+{
+    return LastError();
+}
+
+bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why)
+{
+    if (IsReservedWindowsName(LastName(path))) {
+        why = LastError(ERROR_INVALID_NAME);
+        return false;
+    }
+    const std::wstring wide = SystemPath(path);
+    {
+        Handle file(OpenOwn(wide, GENERIC_WRITE, CREATE_NEW));
+        if (!file.IsOpen()) {
+            why = LastError();
+            return false;
+        }
+        if ((why = HookedFileCall(FileCall::Write, path)) || !WriteAll(file.value, bytes) ||
+            (why = HookedFileCall(FileCall::Flush, path)) || !FlushFileBuffers(file.value)) {
+            if (!why)
+                why = LastError();
+        }
+    }
+    if (!why)
+        return true;
+    DeleteFileW(wide.c_str());
+    return false;
+}
+
+// The moves that name a file write through: NTFS journals its folders, so
+// a folder has nothing left to flush.
+bool FlushFolder(const std::string& folder, std::error_code& why)
+{
+    why = HookedFileCall(FileCall::FlushFolder, folder);
+    return !why;
+}
+
+bool RenameWhereNothingIs(const std::string& from, const std::string& path, std::error_code& why)
+{
+    if ((why = HookedFileCall(FileCall::Rename, path)))
+        return false;
+    if (MoveFileExW(SystemPath(from).c_str(), SystemPath(path).c_str(), MOVEFILE_WRITE_THROUGH))
+        return true;
+    why = LastError();
+    return false;
+}
+
 bool CreateFolder(const std::string& path, std::error_code& why)
 {
+    if ((why = HookedFileCall(FileCall::MakeFolder, path)))
+        return false;
     if (IsReservedWindowsName(LastName(path))) {
         why = LastError(ERROR_INVALID_NAME);
         return false;
@@ -652,7 +710,7 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
         return WriteOutcome::Unchanged;
     const std::wstring temporary = TemporaryBeside(wide);
     WriteOutcome outcome = WriteOutcome::Failed;
-    if (WriteBytes(temporary, bytes) != WriteOutcome::Failed) {
+    if (WriteBytes(temporary, bytes, true) != WriteOutcome::Failed) {
         // Without MOVEFILE_REPLACE_EXISTING the move cannot replace a file
         // that appears meanwhile.
         const DWORD flags = MOVEFILE_WRITE_THROUGH |

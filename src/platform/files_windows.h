@@ -12,6 +12,9 @@
 // The entries of folder as the system lists them.
 std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error);
 
+// The system's reason for the last call that failed.
+std::error_code LastSystemError();
+
 // Writes bytes to path as mode says (TextFileWriter::Write without the line
 // ends' conversion).
 WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode);

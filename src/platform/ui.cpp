@@ -44,3 +44,8 @@ bool UserInterface::WaitUntil(const std::string& text, const std::function<bool(
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return true;
 }
+
+void UserInterface::ShowFailure(const std::string& text, const std::string&)
+{
+    Message(text, BoxKind::Plain);
+}

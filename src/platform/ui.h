@@ -50,6 +50,10 @@ public:
     // answers true. False when the user gave up waiting. By default the text
     // goes to the status bar and the wait cannot be given up.
     virtual bool WaitUntil(const std::string& text, const std::function<bool()>& ready);
+    // A failure (text as for Message) and the system's reason for it ("No
+    // space left on device"), "" where it told none. By default a plain box
+    // with the text alone.
+    virtual void ShowFailure(const std::string& text, const std::string& reason);
 
 protected:
     // Shows a box whose text holds its names' bytes as they are.

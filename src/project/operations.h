@@ -10,7 +10,9 @@
 // A node's operation acts on the project whose tree holds the node.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class tnNode;
 class tnProject;
@@ -48,6 +50,37 @@ unsigned MakeHome(tnNode& node);
 // The user opened or closed the node's row: so it is shown after a
 // re-index, and in the project saved.
 void RememberExpansion(tnNode& node, bool expanded);
+
+// --- the whole site ---
+
+// "Take Titles from Pages": every page reached through exposed folders that
+// has no title of its own in the project takes the text of its <title>, and
+// every such folder (the content folder too) its index page's, each stored
+// as the title dialog stores a typed title. A tail that most pages' titles
+// share is the site's name: it is dropped from every title taken, and
+// offered as the organisation name while that is still the default.
+struct TakenTitles {
+    std::size_t count = 0;
+    std::string droppedTail; // "" when none was
+    unsigned flags = 0;
+};
+TakenTitles TakeTitlesFromPages(tnProject& project);
+
+// "Ignore Folders Without Pages": the name of every folder reached through
+// exposed folders, below the content folder, that has no exposed page
+// anywhere below it joins the ignored folders, unless a folder of that name
+// holds pages. A folder ignored hides its subfolders: their names are left
+// as they are.
+struct IgnoredNames {
+    std::vector<std::string> names; // in the order the tree shows them
+    unsigned flags = 0;
+};
+IgnoredNames IgnoreFoldersWithoutPages(tnProject& project);
+
+// What the window and the run without a display tell of them, the names
+// marked (shown_names.h).
+std::string TakenTitlesText(const TakenTitles& taken);
+std::string IgnoredNamesText(const IgnoredNames& ignored);
 
 // --- settings ---
 

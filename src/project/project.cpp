@@ -80,8 +80,7 @@ void tnProject::InitialUpdate()
     if (defaultsPending)
         ResetToDefaults();
     const bool unchanged = !modified;
-    for (tnView* view : views)
-        view->OnSettingsReplaced();
+    ShowSettings();
     Refresh(REFRESH_ALL);
     // Indexing notes the names it meets in the rule lists, in the order its
     // walks meet them, which follows the home page: no change of the user's.
@@ -114,10 +113,8 @@ void tnProject::Serialize(tnArchive& archive)
     Root.Present = 0;
     if (!HasViews())
         return;
-    if (!archive.IsStoring()) {
-        for (tnView* view : views)
-            view->OnSettingsReplaced();
-    }
+    if (!archive.IsStoring())
+        ShowSettings();
     Refresh(REFRESH_REINDEX | REFRESH_TREE);
     // The re-index notes the names it meets in the order its walks meet
     // them, which follows the home page: the lists just written or read are
@@ -130,6 +127,12 @@ void tnProject::CommitEdits()
     for (tnView* view : views)
         view->CommitEdits();
     ApplyModifiedRule();
+}
+
+void tnProject::ShowSettings()
+{
+    for (tnView* view : views)
+        view->OnSettingsReplaced();
 }
 
 void tnProject::Refresh(unsigned flags, bool focusTree)

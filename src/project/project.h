@@ -68,6 +68,9 @@ public:
 
     // The views hand over their edits, then the modified rule runs.
     void CommitEdits();
+    // An operation changed the settings store: the views show it, so that
+    // their next CommitEdits hands back the new values.
+    void ShowSettings();
     // The hub of every change: commits the views' edits, does the model work
     // of flags under the wait cursor, then tells every view what changed.
     void Refresh(unsigned flags, bool focusTree = true);

@@ -1,6 +1,7 @@
 #include "project/publish_commands.h"
 
 #include "platform/ui.h"
+#include "project/operations.h"
 #include "project/project.h"
 #include "project/texts.h"
 #include "publish/completeness.h"
@@ -55,4 +56,18 @@ void CheckCompleteness(tnProject& project)
     // The placeholders are new files of the content folder: read it again.
     if (CheckTreeCompleteness(project.Root, project.Ui()))
         project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+}
+
+void TakeTitles(tnProject& project, BoxKind told)
+{
+    const TakenTitles taken = TakeTitlesFromPages(project);
+    project.Refresh(taken.flags);
+    project.Ui().Message(TakenTitlesText(taken), told);
+}
+
+void IgnoreEmptyFolders(tnProject& project, BoxKind told)
+{
+    const IgnoredNames ignored = IgnoreFoldersWithoutPages(project);
+    project.Refresh(ignored.flags);
+    project.Ui().Message(IgnoredNamesText(ignored), told);
 }

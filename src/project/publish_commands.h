@@ -2,6 +2,7 @@
 // the publish layer's work and leaves the views showing the result.
 #pragma once
 
+#include "platform/ui.h"
 #include "publish/publish.h"
 
 class tnProject;
@@ -19,3 +20,9 @@ PublishReport PublishIndexed(tnProject& project, const FolderLock& held);
 
 // Command "Check Completeness".
 void CheckCompleteness(tnProject& project);
+
+// Commands "Take Titles from Pages" and "Ignore Folders Without Pages" on the
+// tree as last shown: the operation, the refresh it asks for, and a box of
+// kind that tells what it did.
+void TakeTitles(tnProject& project, BoxKind told);
+void IgnoreEmptyFolders(tnProject& project, BoxKind told);

@@ -10,12 +10,17 @@ class tnSettings;
 // ContentFolderParent + separator + "tnImages".
 std::string ImageFolder(const tnSettings& settings);
 
+// What ProvideImageSet did: the line that tells the user, "" when the folder
+// was there; failed when the site is left without the pictures.
+struct ImageSetReport {
+    std::string line;
+    bool failed = false;
+};
+
 // Creates ImageFolder from the pictures in shippedSet, unless an entry of
 // that name is there already, whatever it is: what the user keeps there is
-// never touched. Returns the line that tells the user what was done or what
-// failed, "" when the folder was there. A copy that fails half-way is
-// removed again.
-std::string ProvideImageSet(const tnSettings& settings, const std::string& shippedSet);
+// never touched. A copy that fails half-way is removed again.
+ImageSetReport ProvideImageSet(const tnSettings& settings, const std::string& shippedSet);
 
 // The texts of ProvideImageSet: %1 the folder, %2 the reason.
 namespace ImageSetTexts {

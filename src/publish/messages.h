@@ -69,6 +69,8 @@ inline constexpr const char* WaitingForTheSite = "Waiting for another publish of
 inline constexpr const char* PageFailed = "Generation of %1 content for \r\n%2\r\nhas failed.";
 inline constexpr const char* NothingPublished =
     "Nothing is published: every name in %1 is ignored.";
+inline constexpr const char* ContentFolderIgnored =
+    "Nothing is published: the name of the content folder %1 is among the ignored folders.";
 inline constexpr const char* Finished =
     "Finished!\n\nThe navigation frames that wrap \naround your content pages are "
     "located in:\n%1\n\nThe file:\n%2\nmay be used as a home page \nfor the generated web site.";

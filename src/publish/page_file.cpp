@@ -23,6 +23,12 @@ std::string PageFailureText(const std::string& path, const std::string& what)
     return WithValue(WithValue(PublishMessages::PageFailed, "%2", MarkedName(path)), "%1", what);
 }
 
+void ReportPageFailure(const PageFailure& failure, UserInterface& ui)
+{
+    ui.ShowFailure(PageFailureText(failure.path, failure.what),
+                failure.why ? failure.why.message() : std::string());
+}
+
 WriteOutcome PageStore::Store(TextFileWriter& file, const std::string& path,
                               const std::string& text, WriteMode mode)
 {
@@ -42,10 +48,10 @@ PageWriter::~PageWriter()
 }
 
 void PageWriter::CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
-                              const std::string& what)
+                              const std::string& what, std::error_code why)
 {
     if (outcome == WriteOutcome::Failed)
-        failures.push_back({number, path, what});
+        failures.push_back({number, path, what, why});
     else if (outcome == WriteOutcome::Unchanged)
         ++unchanged;
 }
@@ -56,25 +62,26 @@ std::size_t PageWriter::Write(const std::string& path, const std::string& what,
     const std::size_t number = pagesWritten++;
     try {
         if (mode == WriteMode::Truncate && worker.joinable()) {
-            QueuedPage page{number, path, what, TakeSpareBuffer()};
+            QueuedPage page{number, path, what, TakeSpareBuffer(), PageState::Queued, {}};
             compose(page.text);
             Queue(std::move(page));
             return number;
         }
         text.clear();
         compose(text);
-        CountOutcome(store.Store(file, path, text, mode), number, path, what);
+        const WriteOutcome outcome = store.Store(file, path, text, mode);
+        CountOutcome(outcome, number, path, what, file.LastFailure());
     } catch (...) {
         // Whatever went wrong, this page is lost and the run goes on with the
         // next one; the user learns which page it was.
-        failures.push_back({number, path, what});
+        failures.push_back({number, path, what, {}});
     }
     return number;
 }
 
 std::size_t PageWriter::Fail(const std::string& path, const std::string& what)
 {
-    failures.push_back({pagesWritten, path, what});
+    failures.push_back({pagesWritten, path, what, {}});
     return pagesWritten++;
 }
 
@@ -208,6 +215,8 @@ void PageWriter::StoreBatch(Batch& pages, TextFileWriter& writer) noexcept
             outcome = store.Store(writer, page.path, page.text, WriteMode::Truncate);
         } catch (...) {
         }
+        if (outcome == WriteOutcome::Failed)
+            page.why = writer.LastFailure();
         page.state = outcome == WriteOutcome::Failed      ? PageState::Failed
                      : outcome == WriteOutcome::Unchanged ? PageState::Unchanged
                                                           : PageState::Stored;
@@ -220,7 +229,7 @@ void PageWriter::TakeBack(Batch& pages)
 {
     for (QueuedPage& page : pages) {
         if (page.state == PageState::Failed)
-            failures.push_back({page.number, std::move(page.path), std::move(page.what)});
+            failures.push_back({page.number, std::move(page.path), std::move(page.what), page.why});
         else if (page.state == PageState::Unchanged)
             ++unchanged;
         spareBuffers.push_back(std::move(page.text));

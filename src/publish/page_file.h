@@ -6,12 +6,14 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/ui.h"
 
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,11 +23,16 @@ struct PageFailure {
     std::size_t number; // of the page in the run: the order of the reports
     std::string path;
     std::string what;
+    std::error_code why; // the system's reason, where it told one
 };
 
 // "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.",
 // the path marked as a name (shown_names.h).
 std::string PageFailureText(const std::string& path, const std::string& what);
+
+// Tells ui of the failure, with the system's reason where the interface
+// shows one.
+void ReportPageFailure(const PageFailure& failure, UserInterface& ui);
 
 // How a page reaches the disk, on whichever thread stores it. Tests put a
 // store of their own in its place to force any order of the two threads.
@@ -65,6 +72,8 @@ public:
     // A page written at once and only where nothing is: an existing file is
     // left as it is and is no failure.
     WriteOutcome Create(const std::string& path, const Compose& compose);
+    // The system's reason for the last page Create could not store.
+    std::error_code LastCreateFailure() const { return file.LastFailure(); }
 
     // From here to Finish, pages written in place (WriteMode::Truncate) go to
     // disk on a thread of their own while the next ones are composed. When
@@ -88,6 +97,7 @@ private:
         std::string what;
         std::string text;
         PageState state = PageState::Queued;
+        std::error_code why;
     };
     using Batch = std::vector<QueuedPage>;
 
@@ -100,7 +110,7 @@ private:
     void StopWorker();
     void StoreHandedPages() noexcept;
     void CountOutcome(WriteOutcome outcome, std::size_t number, const std::string& path,
-                      const std::string& what);
+                      const std::string& what, std::error_code why);
 
     PageStore diskStore;
     PageStore& store;

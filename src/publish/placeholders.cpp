@@ -46,12 +46,13 @@ bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*fie
     // Never over a file: the check works from the tree as last indexed, and a
     // page made since, or hidden in a folder that could not be read, is the
     // user's. Whatever stands there is what the next re-index finds.
-    const WriteOutcome outcome = PageWriter().Create(target, [&](std::string& out) {
+    PageWriter writer;
+    const WriteOutcome outcome = writer.Create(target, [&](std::string& out) {
         const std::string hint = HtmlText("..\\" + folder.GetKey() + "\\" + fileName);
         out += body(folder.GetName(TitleMap), hint, folder);
     });
     if (outcome == WriteOutcome::Failed) {
-        ui.Message(PageFailureText(target, "default"), BoxKind::Plain);
+        ReportPageFailure({0, target, "default", writer.LastCreateFailure()}, ui);
         return false;
     }
     folder.*field = fileName;

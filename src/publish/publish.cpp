@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 // The home framesets of earlier runs, but the one this run wrote.
 void DeleteOldHomeFramesets(const tnSettings& settings, const std::string& written)
 {
@@ -73,6 +72,17 @@ void PublishHomePages(PublishRun& run, const tnNode& node, int kind)
         WriteTocPage(run, *node.Parent, true, target);
 }
 
+// "" when the site has a page or folder to publish.
+std::string WhyNothingIsPublished(const tnNode& root)
+{
+    const std::string folder = MarkedName(root.Site->Settings.GetContentFolder());
+    if (!root.IsExposed())
+        return WithValue(PublishMessages::ContentFolderIgnored, "%1", folder);
+    if (root.HasNoExposedChildren)
+        return WithValue(PublishMessages::NothingPublished, "%1", folder);
+    return "";
+}
+
 // Writes every page of the site, then deletes the previous run's pages that
 // did not come back.
 PublishReport WriteSite(const tnNode& root, UserInterface& ui)
@@ -109,12 +119,9 @@ PublishReport PublishSite(tnNode& root, UserInterface& ui, bool interactive)
     if (!allWritten)
         report.outcome = PublishOutcome::PagesFailed;
     // Said, as the window has its final message; the window shows it too.
-    if (root.HasNoExposedChildren) {
-        report.nothingPublished = WithValue(PublishMessages::NothingPublished, "%1",
-                                            MarkedName(root.Site->Settings.GetContentFolder()));
-        if (!interactive)
-            ui.Message(report.nothingPublished, BoxKind::Plain);
-    }
+    report.nothingPublished = WhyNothingIsPublished(root);
+    if (!report.nothingPublished.empty() && !interactive)
+        ui.Message(report.nothingPublished, BoxKind::Plain);
     return report;
 }
 

@@ -199,7 +199,7 @@ PublishReport PublishRun::Finish()
     report.failures = pages.Finish();
     std::vector<std::size_t> lost;
     for (const PageFailure& failure : report.failures) {
-        ui.Message(PageFailureText(failure.path, failure.what), BoxKind::Plain);
+        ReportPageFailure(failure, ui);
         lost.push_back(failure.number);
     }
     const auto isLost = [&lost](std::size_t number) {

@@ -56,6 +56,21 @@ TEST(CommandLineTest, TheLastSwitchDecidesAndTheFirstFileIsTheProject)
     }
 }
 
+TEST(CommandLineTest, TheSiteCommandsLeaveBatchModeAsItIs)
+{
+    const CTessarineCommandLineInfo both =
+        Parse({"-b", "--ignore-empty-folders", "site.tne", "--titles-from-pages"});
+    EXPECT_TRUE(both.BatchPublish);
+    EXPECT_TRUE(both.IgnoreEmptyFolders);
+    EXPECT_TRUE(both.TitlesFromPages);
+    EXPECT_EQ(both.FileName, "site.tne");
+
+    const CTessarineCommandLineInfo neither = Parse({"-b", "--titles-from-page", "site.tne"});
+    EXPECT_FALSE(neither.BatchPublish) << "an unknown switch";
+    EXPECT_FALSE(neither.IgnoreEmptyFolders);
+    EXPECT_FALSE(neither.TitlesFromPages);
+}
+
 TEST(CommandLineTest, SlashBeginsASwitchOnlyWhereNoPathIsMeant)
 {
     TempFolder folder;

@@ -54,6 +54,8 @@ MENUS = {
         ("Publish Web Site", "p", "", True, False),
         ("View Web Site", "v", "", False, False),
         ("Link to TNE", "l", "", True, True),
+        ("Take Titles from Pages", "t", "", True, False),
+        ("Ignore Folders Without Pages", "i", "", True, False),
     ],
     "Help": [
         ("Help Contents", "h", "", True, False),

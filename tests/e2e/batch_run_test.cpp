@@ -67,6 +67,52 @@ TEST_F(BatchRunTest, ARunThatPublishesNoPageSaysSoAndStillSucceeds)
         << run.errors;
 }
 
+TEST_F(BatchRunTest, ASiteWithoutAPageGetsNoImageSet)
+{
+    struct Case {
+        const char* file; // the content folder's only file
+        std::string said;
+    };
+    const Case cases[] = {
+        {"content/images/logo.gif",
+         "Nothing is published: every name in " + (folder / "content") + " is ignored.\n"},
+        // The content folder's own name is an ignored one.
+        {"images/home.htm", "Nothing is published: the name of the content folder " +
+                                (folder / "images") + " is among the ignored folders.\n"},
+    };
+    for (const Case& c : cases) {
+        folder.MakeFile(c.file);
+        const std::string contentFolder = fs::path(c.file).begin()->string();
+
+        const RunResult run = Tessarine({"-b", contentFolder});
+
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_TRUE(Contains(run.errors, c.said)) << run.errors;
+        EXPECT_FALSE(fs::exists(fs::u8path(folder / "tnImages"))) << c.file;
+        fs::remove_all(fs::u8path(folder / contentFolder));
+    }
+}
+
+TEST_F(BatchRunTest, AContentFolderWithAHiddenNameIsPublishedBesideAFolderOfItsName)
+{
+    if (const char* why = WhyWithout(PosixStep::DotNamesHidden))
+        GTEST_SKIP() << why;
+    // The inner folder of the same name is met first and ignored, as every
+    // folder with a hidden name is.
+    folder.MakeFile(".www/a.htm");
+    folder.MakeFile(".www/f/tnFolder.htm");
+    folder.MakeFile(".www/f/.www/b.htm");
+
+    const RunResult run = Tessarine({"-b", "-q", ".www"});
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_FALSE(Contains(run.errors, "Nothing is published")) << run.errors;
+    EXPECT_EQ(FileList(folder / "tLoom"),
+              (std::vector<std::string>{"a_htm.htm", "f/", "f/dir.htm", "f/toc1.htm",
+                                        "f/toc2.htm", "toc1.htm", "toc2.htm"}));
+    EXPECT_TRUE(Contains(ReadBytes(folder / "tLoom/a_htm.htm"), "SRC=\"../.www/a.htm\""));
+}
+
 TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsRun)
 {
     // As the example's project does, so that the workspace can be copied.
@@ -101,32 +147,33 @@ TEST_F(BatchRunTest, SwitchesInAnyCaseAndOrderLikeTheWindowsProgram)
 {
     MakeSite();
     const std::string project = SaveProjectFile(folder / "content");
-    struct Case {
-        std::vector<std::string> arguments;
-        int exitCode;
-    };
-    const Case cases[] = {
-        {{"-x", project}, ExitNoDisplay},
-        {{"-b", "-x", project}, ExitNoDisplay},
-        {{"-b", project}, 0},
-        {{"/B", project}, 0},
-        {{project, "-B"}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+    const std::vector<std::string> cases[] = {{"-b", project}, {"/B", project}, {project, "-B"}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
         fs::remove_all(folder / "tLoom");
         fs::remove(folder / "index.htm");
 
-        const RunResult run = Tessarine(c.arguments);
+        const RunResult run = Tessarine(arguments);
 
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
-        if (c.exitCode == 0) {
-            EXPECT_EQ(Published(folder.Path()), PublishedSite);
-        } else {
-            EXPECT_TRUE(Published(folder.Path()).empty());
-            EXPECT_EQ(run.errors,
-                      std::string(AppTexts::NeedsDisplay) + AppTexts::StartUnattended);
-        }
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_EQ(Published(folder.Path()), PublishedSite);
+    }
+}
+
+TEST_F(BatchRunTest, AnUnknownSwitchEndsBatchModeAndNeedsADisplay)
+{
+    SKIP_WITHOUT(PosixStep::NoDisplay);
+    MakeSite();
+    const std::string project = SaveProjectFile(folder / "content");
+    const std::vector<std::string> cases[] = {{"-x", project}, {"-b", "-x", project}};
+    for (const std::vector<std::string>& arguments : cases) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+
+        const RunResult run = Tessarine(arguments);
+
+        EXPECT_EQ(run.exitCode, ExitNoDisplay) << run.errors;
+        EXPECT_TRUE(Published(folder.Path()).empty());
+        EXPECT_EQ(run.errors, std::string(AppTexts::NeedsDisplay) + AppTexts::StartUnattended);
     }
 }
 
@@ -352,9 +399,13 @@ TEST_F(BatchRunTest, PageThatCannotBeWrittenEndsWithCodeTwo)
     const RunResult run = Tessarine({"-b", "content"});
 
     EXPECT_EQ(run.exitCode, 2);
+    // The design's words, and the system's reason on the next line.
     EXPECT_TRUE(Contains(run.errors, "Generation of frame content for \n" +
                                          (folder / "tLoom/news/today_htm.htm") +
-                                         "\nhas failed.\n"));
+                                         "\nhas failed.\n  " +
+                                         std::make_error_code(std::errc::is_a_directory).message() +
+                                         "\n"))
+        << run.errors;
     EXPECT_TRUE(Exists(folder / "tLoom/news/dir.htm"));
 }
 

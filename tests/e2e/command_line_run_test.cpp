@@ -129,8 +129,13 @@ TEST_F(CommandLineRunTest, WithoutItsWindowProgramAStartSaysSoAndOnlyMinusBGoesO
 {
     SKIP_WITHOUT(PosixStep::WindowProgram);
     MakeSite();
+    // The site has pictures of its own: the program alone has no set to give
+    // it, which would end its run with exit code 2.
+    folder.MakeFolder("tnImages");
     // The program alone in a folder, on a display that is named: it would
-    // hand the start to the window program, which is not there.
+    // hand the start to the window program, which is not there. Nor is the
+    // image set it ships: the site has its own.
+    folder.MakeFolder("tnImages");
     const std::string alone = io / "tessarine";
     std::filesystem::copy_file(TESSARINE_BINARY, alone);
     std::filesystem::permissions(alone, std::filesystem::perms::owner_exec,

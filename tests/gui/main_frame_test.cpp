@@ -85,7 +85,7 @@ TEST_F(FrameTest, MenuHoldsTheDesignsItemsInOrder)
         {"&File", "&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
          "Recent File", "-", "E&xit"},
         {"&Publish", "&Check Completeness", "&Publish Web Site", "&View Web Site",
-         "&Link to TNE"},
+         "&Link to TNE", "-", "Take &Titles from Pages", "&Ignore Folders Without Pages"},
         {"&Help", "&Help Contents", "-", "&About Tessarine..."},
     };
     wxMenuBar& menuBar = *frame->GetMenuBar();

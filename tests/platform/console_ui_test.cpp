@@ -37,6 +37,19 @@ TEST(ConsoleUiTest, QuestionsAreAnsweredByOneLineOfInput)
     }
 }
 
+TEST(ConsoleUiTest, AFailureGivesTheSystemsReasonOnTheNextLine)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    ConsoleUi ui(in, out);
+    ui.ShowFailure("Generation of frame content for \r\n/site/tLoom/a.htm\r\nhas failed.",
+                   "No space left on device");
+    ui.ShowFailure("Generation of TOC content for \r\n/site/tLoom/toc1.htm\r\nhas failed.", "");
+    EXPECT_EQ(out.str(), "Generation of frame content for \n/site/tLoom/a.htm\nhas failed.\n"
+                         "  No space left on device\n"
+                         "Generation of TOC content for \n/site/tLoom/toc1.htm\nhas failed.\n");
+}
+
 TEST(ConsoleUiTest, EachQuestionReadsItsOwnLine)
 {
     std::istringstream in("no\nyes\n");

@@ -265,6 +265,36 @@ TEST(TextFileWriterTest, AFileHoldingExactlyTheTextIsLeftUntouchedInEitherMode)
 
 // Deeper than the 260 characters that Windows' calls take without the
 // prefix \\?\ of long paths.
+TEST(ReadFileHeadTest, ReadsTheFirstBytesOfARegularFileOnly)
+{
+    TempFolder folder;
+    folder.MakeFile("page.htm", "<title>Page</title>");
+    folder.MakeFolder("folder");
+    struct Case {
+        std::string path;
+        std::size_t length;
+        ReadStatus status;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {folder / "page.htm", 7, ReadStatus::Ok, "<title>"},
+        {folder / "page.htm", 100, ReadStatus::Ok, "<title>Page</title>"},
+        {folder / "missing.htm", 7, ReadStatus::NotFound, ""},
+        {folder / "folder", 7, ReadStatus::Failed, ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes;
+        EXPECT_EQ(ReadFileHead(c.path, bytes, c.length), c.status) << c.path;
+        EXPECT_EQ(bytes, c.bytes) << c.path;
+    }
+    // A pipe might never end, and no one may be writing to it.
+    if (!WhyWithout(PosixStep::SpecialFiles)) {
+        ASSERT_TRUE(MakeFifo(folder / "pipe.htm"));
+        std::string bytes;
+        EXPECT_EQ(ReadFileHead(folder / "pipe.htm", bytes, 7), ReadStatus::Failed);
+    }
+}
+
 TEST(LongPathTest, AFileFarDownIsWrittenReadListedAndReplaced)
 {
     TempFolder folder;

@@ -7,6 +7,7 @@
 #include "support/file_tree.h"
 #include "support/temp_folder.h"
 #include "support/user_image_sets.h"
+#include "support/file_calls.h"
 #include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         shipped.MakeFile("set/sources/node.svg", "<svg/>");
     }
 
-    std::string Provide() { return ProvideImageSet(settings, shipped / "set"); }
+    std::string Provide() { return ProvideImageSet(settings, shipped / "set").line; }
 
     std::string Told(const char* text, const std::string& reason = "") const
     {
@@ -70,7 +71,9 @@ TEST_F(ImageFolderTest, AnyEntryOfThatNameIsLeftExactlyAsItWas)
         caseSite.MakeFile("content/index.html");
         set.make(caseSite);
         const auto before = FileTree(caseSite.Path());
-        EXPECT_EQ(ProvideImageSet(settings, shipped / "set"), "");
+        const ImageSetReport report = ProvideImageSet(settings, shipped / "set");
+        EXPECT_EQ(report.line, "");
+        EXPECT_FALSE(report.failed);
         EXPECT_EQ(FileTree(caseSite.Path()), before);
     }
 }
@@ -81,7 +84,9 @@ TEST_F(ImageFolderTest, WithoutAShippedSetNothingIsCreatedAndTheLineSaysWhy)
     for (const std::string& set : {shipped / "none", shipped / "empty", std::string()}) {
         SCOPED_TRACE(set);
         const std::string why = std::string(ImageSetTexts::NoShippedSet) + ", " + set;
-        EXPECT_EQ(ProvideImageSet(settings, set), Told(ImageSetTexts::NotCreated, why));
+        const ImageSetReport report = ProvideImageSet(settings, set);
+        EXPECT_EQ(report.line, Told(ImageSetTexts::NotCreated, why));
+        EXPECT_TRUE(report.failed);
         EXPECT_FALSE(Exists(site / "tnImages"));
     }
 }
@@ -94,6 +99,60 @@ TEST_F(ImageFolderTest, ACopyThatFailsHalfWayLeavesNothingBehind)
     const std::string missing = std::make_error_code(std::errc::no_such_file_or_directory).message();
     EXPECT_EQ(Provide(), Told(ImageSetTexts::NotCreated, missing));
     EXPECT_EQ(FileList(site.Path()), (std::vector<std::string>{"content/", "content/index.html"}));
+}
+
+TEST_F(ImageFolderTest, AFolderThatCannotBeMadeOrFilledIsAFailure)
+{
+    const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+    const std::error_code broken = std::make_error_code(std::errc::io_error);
+    const struct {
+        FileCall call;
+        std::error_code error;
+    } cases[] = {{FileCall::MakeFolder, full}, {FileCall::Write, full},
+                 {FileCall::Flush, broken}, {FileCall::Rename, broken}};
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(FileCallName(failure.call));
+        ScriptedFileCalls calls;
+        calls.FailAt(failure.call, failure.error);
+        const ImageSetReport report = ProvideImageSet(settings, shipped / "set");
+        EXPECT_EQ(report.line, Told(ImageSetTexts::NotCreated, failure.error.message()));
+        EXPECT_TRUE(report.failed);
+        EXPECT_EQ(FileList(site.Path()),
+                  (std::vector<std::string>{"content/", "content/index.html"}));
+    }
+    const ImageSetReport created = ProvideImageSet(settings, shipped / "set");
+    EXPECT_FALSE(created.failed);
+    EXPECT_EQ(created.line, Told(ImageSetTexts::Created));
+}
+
+TEST_F(ImageFolderTest, ARunKilledWhileMakingTheSetLeavesItWholeOrAbsentAndTheNextRunWhole)
+{
+    const std::vector<std::string> whole = {"content/",  "content/index.html", "tnImages/",
+                                            "tnImages/folder.gif", "tnImages/node1.gif"};
+    const struct {
+        FileCall call;
+        int count;
+        bool setInPlace; // once the kill has struck
+    } kills[] = {{FileCall::MakeFolder, 1, false}, {FileCall::Write, 2, false},
+                 {FileCall::Flush, 2, false},      {FileCall::FlushFolder, 1, false},
+                 {FileCall::Rename, 1, false},     {FileCall::FlushFolder, 2, true}};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(std::string(FileCallName(kill.call)) + " " + std::to_string(kill.count));
+        fs::remove_all(site / "tnImages");
+        EXPECT_EXIT(
+            {
+                ScriptedFileCalls calls;
+                calls.KillAt(kill.call, "", kill.count);
+                Provide();
+            },
+            ::testing::ExitedWithCode(KilledExitCode), "");
+        EXPECT_EQ(Exists(site / "tnImages"), kill.setInPlace);
+        if (kill.setInPlace) {
+            EXPECT_EQ(FileList(site.Path()), whole);
+        }
+        EXPECT_EQ(Provide(), kill.setInPlace ? "" : Told(ImageSetTexts::Created));
+        EXPECT_EQ(FileList(site.Path()), whole);
+    }
 }
 
 } // namespace

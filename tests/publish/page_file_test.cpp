@@ -1,6 +1,8 @@
 #include "publish/page_file.h"
 
 #include "publish/scripted_store.h"
+#include "support/file_calls.h"
+#include "support/posix_steps.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +73,12 @@ TEST(PageWriterTest, KeepsEveryPageThatCannotBeStoredWithItsPlaceAndKind)
         const char* what;
         const char* setUp; // a folder made first, "" for none
         const char* target;
+        std::errc why;
     };
     const Case cases[] = {
-        {"frame", "", "missing/page.htm"},
-        {"TOC", "tLoom/toc1.htm", "tLoom/toc1.htm"},
-        {"default", "", "no/such/folder/tnFolder.htm"},
+        {"frame", "", "missing/page.htm", std::errc::no_such_file_or_directory},
+        {"TOC", "tLoom/toc1.htm", "tLoom/toc1.htm", std::errc::is_a_directory},
+        {"default", "", "no/such/folder/tnFolder.htm", std::errc::no_such_file_or_directory},
     };
     TempFolder folder;
     PageWriter writer;
@@ -91,8 +94,24 @@ TEST(PageWriterTest, KeepsEveryPageThatCannotBeStoredWithItsPlaceAndKind)
         EXPECT_EQ(failures[i].number, i + 1);
         EXPECT_EQ(failures[i].path, folder / cases[i].target);
         EXPECT_EQ(failures[i].what, cases[i].what);
+        EXPECT_EQ(failures[i].why, std::make_error_code(cases[i].why));
     }
     EXPECT_TRUE(writer.Finish().empty()) << "each failure is told once";
+}
+
+TEST(PageWriterTest, APageLostOnEitherThreadKeepsTheSystemsReason)
+{
+    SKIP_WITHOUT(PosixStep::KillSafeWrites);
+    TempFolder folder;
+    ScriptedFileCalls calls;
+    calls.FailAt(FileCall::Write, std::make_error_code(std::errc::no_space_on_device), "b.htm");
+    PageWriter writer;
+    writer.WriteInBackground();
+    for (const char* name : {"a.htm", "b.htm", "c.htm"})
+        writer.Write(folder / name, "frame", Composing("text\n"));
+    const std::vector<PageFailure> failures = writer.Finish();
+    ASSERT_EQ(PathsOf(failures), std::vector<std::string>{folder / "b.htm"});
+    EXPECT_EQ(failures[0].why, std::make_error_code(std::errc::no_space_on_device));
 }
 
 TEST(PageWriterTest, AnExceptionWhileComposingLosesThePageAndKeepsTheOldFile)

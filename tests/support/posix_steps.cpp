@@ -30,7 +30,12 @@ const char* WhyWithout(PosixStep step)
     case PosixStep::DotNamesHidden:
         return "Windows hides no names that begin with a dot: such folders are published";
     case PosixStep::WindowProgram:
-        return "tessarine.exe has no window program to hand a start to yet";
+        return "tessarine.exe runs -b on its console and never hands it to the window program";
+    case PosixStep::NoDisplay:
+        return "Windows always has its desktop: a start without -b shows the window";
+    case PosixStep::KillSafeWrites:
+        return "on Windows a page's file keeps its name of its own until moved, and the test "
+               "hook sees the image set's calls only";
     }
     return "a POSIX step";
 #else

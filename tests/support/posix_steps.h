@@ -20,6 +20,9 @@ enum class PosixStep {
                      // ending in a dot
     DotNamesHidden,  // names beginning with a dot hidden, as POSIX tools hide them
     WindowProgram,   // the window program the program hands a start to
+    NoDisplay,       // a start without a display, where the window cannot show
+    KillSafeWrites,  // files written where a kill leaves no trace, and the test hook
+                     // seeing each of their calls
 };
 
 // Why this system cannot take step; nullptr where it can.

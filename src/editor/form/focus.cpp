@@ -21,7 +21,7 @@ wxWindow* WindowHolding(wxWindow& parent, GtkWidget* widget)
 } // namespace
 
 FocusMemory::FocusMemory(wxWindow& pane)
-    : pane(pane), gtkWindow(wxGetTopLevelParent(&pane)->GetHandle())
+    : gtkWindow(wxGetTopLevelParent(&pane)->GetHandle()), pane(pane)
 {
     handler = g_signal_connect(gtkWindow, "set-focus", G_CALLBACK(&FocusMemory::OnSetFocus), this);
 }

@@ -1,6 +1,7 @@
 // Which control of a pane had the keyboard focus last, so that the pane can
 // give it back when it is activated again (F6). GTK reports focus changes
-// inside a window even while the window itself has no keyboard focus.
+// inside a window even while the window itself has no keyboard focus; on
+// Windows every control's focus reaches the pane as a child's focus event.
 #pragma once
 
 #include <wx/window.h>
@@ -19,10 +20,14 @@ public:
     wxWindow* Last() const { return last.get(); }
 
 private:
+#ifdef __WXGTK__
     static void OnSetFocus(void* gtkWindow, void* widget, FocusMemory* memory);
 
-    wxWindow& pane;
     void* gtkWindow;
     unsigned long handler;
+#else
+    void OnChildFocus(wxChildFocusEvent& event);
+#endif
+    wxWindow& pane;
     wxWeakRef<wxWindow> last;
 };

@@ -9,7 +9,9 @@
 #include "editor/form/texts.h"
 #include "editor/wx_strings.h"
 
+#ifdef __WXGTK__
 #include <gtk/gtk.h>
+#endif
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -23,6 +25,7 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -123,25 +126,39 @@ public:
     void Place() const
     {
         wxWindow* shown = tabs.GetCurrentPage();
-        int left = 0;
-        int top = 0;
-        // Until GTK has realized the window the page has no place yet; its
-        // size event comes once it has. (Screen positions would also do,
-        // but wx complains about them while the window is not shown.)
-        if (!shown || !gtk_widget_translate_coordinates(shown->GetHandle(), form.GetHandle(), 0,
-                                                        0, &left, &top))
+        if (!shown)
             return;
-        const wxPoint origin(left, top);
+        const std::optional<wxPoint> origin = PageOrigin(*shown);
+        if (!origin)
+            return;
         for (const auto& [window, control] : placed) {
             wxRect rect = DialogUnitsToPixels(control->units, form);
             if (control->kind == ControlKind::PictureButton)
                 rect.SetSize(window->GetSize());
-            rect.Offset(-origin.x, -origin.y);
+            rect.Offset(-origin->x, -origin->y);
             window->SetSize(rect);
         }
     }
 
 private:
+    // The page's top left corner in the form.
+    std::optional<wxPoint> PageOrigin(wxWindow& page) const
+    {
+#ifdef __WXGTK__
+        // Until GTK has realized the window the page has no place yet; its
+        // size event comes once it has. (Screen positions would also do,
+        // but wx complains about them while the window is not shown.)
+        int left = 0;
+        int top = 0;
+        if (!gtk_widget_translate_coordinates(page.GetHandle(), form.GetHandle(), 0, 0, &left,
+                                              &top))
+            return std::nullopt;
+        return wxPoint(left, top);
+#else
+        return form.ScreenToClient(page.ClientToScreen(wxPoint(0, 0)));
+#endif
+    }
+
     wxWindow& form;
     wxNotebook& tabs;
     std::vector<std::pair<wxWindow*, const FormControl*>> placed;

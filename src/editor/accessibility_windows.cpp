@@ -1,0 +1,89 @@
+#include "editor/accessibility.h"
+
+#include "editor/wx_strings.h"
+
+#include <wx/access.h>
+#include <wx/dataview.h>
+#include <wx/window.h>
+
+namespace {
+
+// What the native control does not tell of itself: a name, or the role and
+// value of a spin button. Everything else is the native control's own.
+class FormAccessible : public wxAccessible {
+public:
+    explicit FormAccessible(wxWindow* window) : wxAccessible(window) {}
+
+    void SetName(const wxString& text) { name = text; }
+    void SetSpin(std::function<int()> read) { value = std::move(read); }
+
+    wxAccStatus GetName(int childId, wxString* text) override
+    {
+        if (childId != wxACC_SELF || name.empty())
+            return wxACC_NOT_IMPLEMENTED;
+        *text = name;
+        return wxACC_OK;
+    }
+
+    wxAccStatus GetRole(int childId, wxAccRole* role) override
+    {
+        if (childId != wxACC_SELF || !value)
+            return wxACC_NOT_IMPLEMENTED;
+        *role = wxROLE_SYSTEM_SPINBUTTON;
+        return wxACC_OK;
+    }
+
+    wxAccStatus GetValue(int childId, wxString* text) override
+    {
+        if (childId != wxACC_SELF || !value)
+            return wxACC_NOT_IMPLEMENTED;
+        *text = wxString::Format("%d", value());
+        return wxACC_OK;
+    }
+
+private:
+    wxString name;
+    std::function<int()> value;
+};
+
+FormAccessible& AccessibleOf(wxWindow& window)
+{
+    if (auto* own = dynamic_cast<FormAccessible*>(window.GetAccessible()))
+        return *own;
+    auto* made = new FormAccessible(&window);
+    window.SetAccessible(made);
+    return *made;
+}
+
+} // namespace
+
+// A Windows control's id is its design id already, and screen readers and
+// UI Automation read it from the control.
+void SetAccessibleId(wxWindow&, int) {}
+
+void SetAccessibleName(wxWindow& window, const std::string& name)
+{
+    AccessibleOf(window).SetName(ToWx(name));
+}
+
+// Windows relates no label to its control; the control takes the label's
+// text as its name.
+void LabelBy(wxWindow& control, wxWindow& label)
+{
+    AccessibleOf(control).SetName(label.GetLabelText());
+}
+
+void MakeSpinButtonAccessible(wxWindow& control, int, int, std::function<int()> value)
+{
+    AccessibleOf(control).SetSpin(std::move(value));
+}
+
+void AnnounceValueChanged(wxWindow& control)
+{
+    wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_VALUECHANGE, &control, wxOBJID_CLIENT,
+                              wxACC_SELF);
+}
+
+// wx's tree on Windows tells each row's text; its accessible object has no
+// place for a row's picture.
+void DescribeRowPictures(wxDataViewCtrl&, std::function<const char*(const wxDataViewItem&)>) {}
