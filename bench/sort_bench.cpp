@@ -8,6 +8,7 @@
 #include "synthetic_site.h"
 
 #include "indexer/indexer.h"
+#include "platform/console_ui.h"
 #include "model/node.h"
 #include "model/rules.h"
 #include "model/site.h"
@@ -62,16 +63,18 @@ void ThreeKeysEqual(tnMapRules& rules, int pages)
 double FastestProfile(const fs::path& content, int pages, const GiveKeys& giveKeys)
 {
     double fastest = std::numeric_limits<double>::infinity();
+    // Whatever the indexer says goes to standard error.
+    ConsoleUi ui;
     for (int round = 0; round < Rounds; ++round) {
         tnSite site;
         site.Settings.ResetSettings();
         site.Rules.ResetRules();
         site.Settings.SetContentFolder(content.string());
         tnNode root(site);
-        Reindex(root);
+        Reindex(root, ui);
         giveKeys(site.Rules, pages);
         const Clock::time_point start = Clock::now();
-        Profile(root);
+        Profile(root, ui);
         fastest = std::min(
             fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }

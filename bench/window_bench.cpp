@@ -157,10 +157,11 @@ Cost Median(std::vector<Cost> costs, double Cost::*part)
     return costs[costs.size() / 2];
 }
 
-// The core's own passes of the refresh button, on a project without views.
-Cost IndexingPassCost(const fs::path& content)
+// The core's own passes of the refresh button, on a project without views
+// that reports through the window's interface as the window's project does.
+Cost IndexingPassCost(const fs::path& content, UserInterface& ui)
 {
-    tnProject alone;
+    tnProject alone{ui};
     alone.OnNewDocument();
     alone.Settings.SetContentFolder(content.string());
     alone.Refresh(REFRESH_REINDEX | REFRESH_TREE);
@@ -177,10 +178,10 @@ int RunBench(const fs::path& scratch, int topFolders)
     wxFileConfig config("Tessarine", "Tessarine", (scratch / "tessarine.conf").string(),
                         wxString(), wxCONFIG_USE_LOCAL_FILE);
     NoFileChooser chooser;
-    CTessarineDoc document(chooser, config);
+    WxUi ui;
+    CTessarineDoc document(chooser, config, ui);
     auto* frame = new CMainFrame(document);
-    WxUi ui(*frame);
-    SetUserInterface(&ui);
+    ui.ShowIn(*frame);
     frame->Show();
     tnProject& project = document.Project();
 
@@ -190,7 +191,7 @@ int RunBench(const fs::path& scratch, int topFolders)
     Report("refresh button (re-index), until idle",
            CostOf([&] { project.Refresh(REFRESH_REINDEX | REFRESH_TREE); }),
            "goal < the passes alone + 100 ms");
-    Report("  the core's passes alone", IndexingPassCost(content));
+    Report("  the core's passes alone", IndexingPassCost(content, ui));
     Report("Refresh(REFRESH_TREE), unchanged", CostOf([&] { project.Refresh(REFRESH_TREE); }));
     auto& spaceProxy = dynamic_cast<wxTextCtrl&>(*frame->FormView().Control(FormId::SpaceProxy));
     const std::vector<Cost> keystrokes = KeystrokeCosts(spaceProxy);
@@ -201,7 +202,6 @@ int RunBench(const fs::path& scratch, int topFolders)
                              [](const Cost& a, const Cost& b) { return a.cpu < b.cpu; }));
     std::printf("resident memory: %ld MB\n", ResidentKilobytes() / 1024);
 
-    SetUserInterface(nullptr);
     frame->Destroy();
     wxTheApp->ProcessIdle();
     return 0;

@@ -43,13 +43,14 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
         // As the window does: a whole drive is refused, and the default
         // folder takes its place.
         std::string folder = AbsoluteFolder(fileName);
-        CheckContentFolder(folder);
+        if (CheckContentFolder(folder))
+            project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
         project.Settings.SetContentFolder(folder);
     } else {
         std::error_code why;
         const OpenResult result = OpenProject(project, fileName, &why);
         if (result != OpenResult::Opened) {
-            MessageBox(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
+            project.Ui().Message(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
             return false;
         }
     }
@@ -81,27 +82,28 @@ void ApplyBatchCommands(tnProject& project, const BatchCommands& commands)
         TakeTitles(project, BoxKind::Plain);
 }
 
-int RunBatch(const std::string& fileName, BatchReport* report, const BatchCommands& commands)
+int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report,
+             const BatchCommands& commands)
 {
-    tnProject project;
+    tnProject project(ui);
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
     HeadlessView view(project);
-    // Taken before the initial update indexes the site, so that the run
-    // publishes that index and need not read the folder a second time.
-    const FolderLock siteLock = LockSite(project.Settings);
-    project.InitialUpdate();
-    ApplyBatchCommands(project, commands);
-    const BatchReport done = FinishBatch(project, PublishIndexed(project, false, siteLock));
+    const BatchReport done = PublishOpened(project, commands);
     if (report)
         *report = done;
     return ExitCodeOf(done);
 }
 
-BatchReport FinishBatch(const tnProject& project, PublishReport published)
+BatchReport PublishOpened(tnProject& project, const BatchCommands& commands)
 {
+    // Taken before the initial update indexes the site, so that the run
+    // publishes that index and need not read the folder a second time.
+    const FolderLock siteLock = LockSite(project.Settings, project.Ui());
+    project.InitialUpdate();
+    ApplyBatchCommands(project, commands);
     BatchReport done;
-    done.imageSet = ProvideShippedImageSet(published, project.Settings);
-    done.published = std::move(published);
+    done.published = PublishIndexed(project, siteLock);
+    done.imageSet = ProvideShippedImageSet(done.published, project.Settings);
     return done;
 }

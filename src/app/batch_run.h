@@ -17,6 +17,7 @@ enum ExitCode : int {
 };
 
 class tnProject;
+class UserInterface;
 
 // The project a start names. fileName: a project file, a content folder to
 // publish with the default settings and rules, or "" for the new default
@@ -36,10 +37,6 @@ struct BatchReport {
 // written does.
 int ExitCodeOf(const BatchReport& report);
 
-// The end of a batch run's publish: gives the site its image set where the
-// run went ahead, and tells what the closing line needs.
-BatchReport FinishBatch(const tnProject& project, PublishReport published);
-
 // The commands a run applies to its project before publishing it, in this
 // order, in memory only: the project file is not rewritten.
 struct BatchCommands {
@@ -50,7 +47,15 @@ struct BatchCommands {
 // Runs the commands on the project as indexed, before it is published.
 void ApplyBatchCommands(tnProject& project, const BatchCommands& commands);
 
+// The publish of a batch run, with or without its window, on the project
+// its start opened: indexes it (its views shown, where it has any) while it
+// holds the site's lock, applies the commands, publishes that index, gives
+// the site its image set where the run went ahead, and tells what the
+// closing line needs.
+BatchReport PublishOpened(tnProject& project, const BatchCommands& commands);
+
 // fileName: a project file, a content folder to publish with the default
-// settings and rules, or "" for the new default project.
-int RunBatch(const std::string& fileName, BatchReport* report = nullptr,
+// settings and rules, or "" for the new default project. ui is told of
+// everything on the way.
+int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report = nullptr,
              const BatchCommands& commands = {});

@@ -2,6 +2,7 @@
 
 #include "app/batch_run.h"
 #include "app/process.h"
+#include "app/texts.h"
 #include "platform/console_ui.h"
 #include "platform/shown_names.h"
 
@@ -16,16 +17,17 @@ std::string ClosingLine(const PublishReport& report, double seconds)
 {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", seconds);
-    std::string line = PublishedPagesText(report) + " in " + time + " s.";
+    std::string line =
+        WithValue(WithValue(AppTexts::PublishedIn, "%2", time), "%1", PublishedPagesText(report));
     if (!report.homeFrameset.empty()) {
         // A project may name its content folder relative to where it is run:
         // the page to open is named in full, to be copied or clicked.
         std::error_code error;
         const auto home = std::filesystem::absolute(std::filesystem::u8path(report.homeFrameset),
                                                     error);
-        line += " Open " +
-                EscapedName(error ? report.homeFrameset : home.lexically_normal().u8string()) +
-                " in a browser.";
+        line += WithValue(
+            AppTexts::OpenInBrowser, "%1",
+            EscapedName(error ? report.homeFrameset : home.lexically_normal().u8string()));
     }
     return line + "\n";
 }
@@ -67,7 +69,7 @@ int RunFromConsole(const CTessarineCommandLineInfo& info)
     const auto start = std::chrono::steady_clock::now();
     ConsoleUi console(std::cin, std::cerr, ConsoleOptionsFor(info));
     BatchReport report;
-    const int exitCode = RunBatch(info.FileName, &report, BatchCommandsFor(info));
+    const int exitCode = RunBatch(info.FileName, console, &report, BatchCommandsFor(info));
     ReportBatchEnd(console, info, exitCode, report, start);
     return exitCode;
 }

@@ -3,6 +3,8 @@
 
 #include "app/batch_run.h"
 #include "app/program_files.h"
+#include "app/texts.h"
+#include "platform/ui.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -72,8 +74,9 @@ std::optional<int> StartWindowProgram(int /*argc*/, char** argv,
 {
     const std::string program = WindowProgramPath();
     execv(program.c_str(), argv);
-    std::cerr << "Tessarine cannot start its window, " << program << ": " << std::strerror(errno)
-              << "\n";
+    // The path last: a "%2" in it stays as it is.
+    std::cerr << WithValue(WithValue(AppTexts::CannotStartWindow, "%2", std::strerror(errno)),
+                           "%1", program);
     if (commandLine.BatchPublish)
         return std::nullopt;
     return ExitNoDisplay;

@@ -3,7 +3,9 @@
 #include "app/program.h"
 #include "app/batch_run.h"
 #include "app/program_files.h"
+#include "app/texts.h"
 #include "platform/files_windows.h"
+#include "platform/ui.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -84,8 +86,9 @@ std::optional<int> StartWindowProgram(int /*argc*/, char** /*argv*/,
     if (!CreateProcessW(Wide(program).c_str(), commandText.data(), nullptr, nullptr, FALSE, 0,
                         nullptr, nullptr, &startup, &started)) {
         const std::error_code why(static_cast<int>(GetLastError()), std::system_category());
-        std::cerr << "Tessarine cannot start its window, " << program << ": " << why.message()
-                  << "\n";
+        // The path last: a "%2" in it stays as it is.
+        std::cerr << WithValue(WithValue(AppTexts::CannotStartWindow, "%2", why.message()), "%1",
+                               program);
         return ExitNoDisplay;
     }
     CloseHandle(started.hThread);

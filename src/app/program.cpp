@@ -3,7 +3,9 @@
 #include "app/batch_run.h"
 #include "app/console_run.h"
 #include "app/process.h"
+#include "app/texts.h"
 #include "platform/shown_names.h"
+#include "platform/ui.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -62,11 +64,9 @@ int RunProgram(int argc, char** argv, WindowRun runWindow)
     }
     if (!info.BatchPublish) {
         // A display was named only when it could not be opened.
-        std::cerr << (DisplayNamed() ? "Tessarine cannot open the display " + NamedDisplays() +
-                                           " to show its window.\n"
-                                     : std::string("Tessarine needs a display to show its window.\n"))
-                  << "Start it as `tessarine -b [PROJECT.tne | CONTENT-FOLDER]` to publish a "
-                     "web site unattended.\n";
+        std::cerr << (DisplayNamed() ? WithValue(AppTexts::CannotOpenDisplay, "%1", NamedDisplays())
+                                     : std::string(AppTexts::NeedsDisplay))
+                  << AppTexts::StartUnattended;
         return ExitNoDisplay;
     }
     return RunFromConsole(info);

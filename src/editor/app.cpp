@@ -9,7 +9,6 @@
 #include "editor/wx_strings.h"
 #include "editor/wx_ui.h"
 #include "platform/batch_ui.h"
-#include "project/publish_commands.h"
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -117,7 +116,6 @@ int CTessarineApp::OnExit()
 {
     batchUi.reset();
     console.reset();
-    SetUserInterface(nullptr);
     ui.reset();
     instance.reset();
     return wxApp::OnExit();
@@ -141,14 +139,15 @@ bool CTessarineApp::OpenWindow()
 {
     config = OpenUserConfig();
     chooser = std::make_unique<WxFileChooser>();
-    document = std::make_unique<CTessarineDoc>(*chooser, *config);
+    ui = std::make_unique<WxUi>();
+    if (commandLine.BatchPublish)
+        TellOnTheConsole();
+    UserInterface& projectUi = batchUi ? static_cast<UserInterface&>(*batchUi) : *ui;
+    document = std::make_unique<CTessarineDoc>(*chooser, *config, projectUi);
     auto* window = new CMainFrame(*document);
     frame = window;
     SetTopWindow(window);
-    ui = std::make_unique<WxUi>(*window);
-    SetUserInterface(ui.get());
-    if (commandLine.BatchPublish)
-        TellOnTheConsole();
+    ui->ShowIn(*window);
     if (!document->Start(commandLine.FileName)) {
         window->Destroy();
         return false;
@@ -182,9 +181,8 @@ void CTessarineApp::TellOnTheConsole()
 
 void CTessarineApp::PublishAndQuit()
 {
-    tnProject& project = document->Project();
-    ApplyBatchCommands(project, BatchCommandsFor(commandLine));
-    const BatchReport done = FinishBatch(project, Publish(project, false));
+    const BatchReport done =
+        PublishOpened(document->Project(), BatchCommandsFor(commandLine));
     exitCode = ExitCodeOf(done);
     ReportBatchEnd(*console, commandLine, exitCode, done, start);
     if (frame)

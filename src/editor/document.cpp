@@ -49,8 +49,8 @@ std::string WithDefaultExtension(const std::string& path)
 
 } // namespace
 
-CTessarineDoc::CTessarineDoc(FileChooser& chooser, wxConfigBase& config)
-    : chooser(chooser), recent(config), title(Texts::Untitled)
+CTessarineDoc::CTessarineDoc(FileChooser& chooser, wxConfigBase& config, UserInterface& ui)
+    : chooser(chooser), recent(config), project(ui), title(Texts::Untitled)
 {
 }
 
@@ -135,7 +135,7 @@ bool CTessarineDoc::SaveModified()
     project.RefreshModifiedFlag();
     if (!project.IsModified())
         return true;
-    switch (MessageBox(WithValue(Texts::SaveChanges, "%1", title), BoxKind::YesNoCancel)) {
+    switch (project.Ui().Message(WithValue(Texts::SaveChanges, "%1", title), BoxKind::YesNoCancel)) {
     case BoxAnswer::Yes:
         return Save();
     case BoxAnswer::No:
@@ -154,7 +154,7 @@ bool CTessarineDoc::Load(const std::string& path)
         InitialUpdate();
         return true;
     }
-    MessageBox(OpenFailureMessage(result, path, why), BoxKind::Exclamation);
+    project.Ui().Message(OpenFailureMessage(result, path, why), BoxKind::Exclamation);
     // A load that began reading has left a new project with the defaults.
     if (result == OpenResult::BadFormat) {
         SetDocumentFile("");
@@ -168,7 +168,7 @@ bool CTessarineDoc::Store(const std::string& path)
     std::error_code why;
     const SaveResult result = SaveProject(project, path, &why);
     if (result != SaveResult::Saved) {
-        MessageBox(SaveFailureMessage(result, path, why), BoxKind::Exclamation);
+        project.Ui().Message(SaveFailureMessage(result, path, why), BoxKind::Exclamation);
         return false;
     }
     SetDocumentFile(path);

@@ -16,7 +16,8 @@ class wxConfigBase;
 
 class CTessarineDoc {
 public:
-    CTessarineDoc(FileChooser& chooser, wxConfigBase& config);
+    // ui: whom the project and the document's flows tell what happens.
+    CTessarineDoc(FileChooser& chooser, wxConfigBase& config, UserInterface& ui);
     CTessarineDoc(const CTessarineDoc&) = delete;
     CTessarineDoc& operator=(const CTessarineDoc&) = delete;
 

@@ -264,7 +264,7 @@ void CFileTreeView::RefreshTree()
 
 void CFileTreeView::CollectRows(tnNode& node, tnNode* parent, Walk& walk)
 {
-    SetStatusText(walk.status.Text());
+    project.Ui().ShowStatus(walk.status.Text());
     if (!IsWanted(node.GetKind()))
         return;
     walk.rows.Add(parent, node);

@@ -240,7 +240,7 @@ void CMainFrame::Execute(int command)
         IgnoreEmptyFolders(project, BoxKind::Information);
         break;
     case Command::ViewWebSite:
-        OpenInBrowser(HomeFrameset(project));
+        project.Ui().OpenInBrowser(HomeFrameset(project));
         break;
     case Command::HelpContents:
     case Command::Help:
@@ -276,7 +276,7 @@ void CMainFrame::ShowPublished(const PublishReport& report)
         ProvideShippedImageSet(report, document.Project().Settings).line;
     if (!imageSet.empty())
         told += " " + imageSet;
-    ::SetStatusText(told);
+    document.Project().Ui().ShowStatus(told);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event)
@@ -347,24 +347,24 @@ void CMainFrame::FocusOtherPane()
         formView->SetFocus();
 }
 
-// The status texts of the frame go through the platform's SetStatusText,
-// like those of long work, so that one writer decides what the bar shows.
+// The status texts of the frame go through the project's interface, like
+// those of long work, so that one writer decides what the bar shows.
 void CMainFrame::ShowIdleText()
 {
-    ::SetStatusText(Texts::IdleStatus);
+    document.Project().Ui().ShowStatus(Texts::IdleStatus);
 }
 
 void CMainFrame::DoGiveHelp(const wxString& text, bool show)
 {
     if (show)
-        ::SetStatusText(FromWx(text));
+        document.Project().Ui().ShowStatus(FromWx(text));
     else
         ShowIdleText();
 }
 
 void CMainFrame::ShowHelpContents()
 {
-    OpenHelp(HelpContentsPage());
+    document.Project().Ui().OpenHelp(HelpContentsPage());
 }
 
 void CMainFrame::EnterContextHelp()
@@ -375,7 +375,7 @@ void CMainFrame::EnterContextHelp()
     SetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
     CaptureMouse();
     wxEvtHandler::AddFilter(escapeFilter.get());
-    ::SetStatusText(Texts::ContextHelpStatus);
+    document.Project().Ui().ShowStatus(Texts::ContextHelpStatus);
 }
 
 void CMainFrame::LeaveContextHelp()

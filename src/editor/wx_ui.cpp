@@ -51,9 +51,14 @@ BoxAnswer AnswerOf(int result)
 
 } // namespace
 
-WxUi::WxUi(wxFrame& frame) : frame(&frame)
+WxUi::WxUi()
 {
     pendingTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ShowPendingStatus(); });
+}
+
+void WxUi::ShowIn(wxFrame& shownIn)
+{
+    frame = &shownIn;
 }
 
 BoxAnswer WxUi::ShowMessage(const std::string& text, BoxKind kind)

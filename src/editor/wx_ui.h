@@ -16,10 +16,13 @@
 
 class WxUi : public UserInterface {
 public:
-    // Writes into frame's status bar while the frame lives.
-    explicit WxUi(wxFrame& frame);
+    WxUi();
     WxUi(const WxUi&) = delete;
     WxUi& operator=(const WxUi&) = delete;
+
+    // Boxes open over frame, and status texts go to its bar, while the frame
+    // lives; before, boxes open on their own and status texts are lost.
+    void ShowIn(wxFrame& frame);
 
     BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
     // Long work sets tens of thousands of texts: the bar repaints at most

@@ -25,10 +25,14 @@ namespace {
 
 // Where an indexing has been, by canonical path: the folders from the root
 // down to the one being indexed (a folder that resolves to one of them would
-// lead back into itself), and every folder entered so far anywhere.
+// lead back into itself), and every folder entered so far anywhere; and the
+// user's count of the folders indexed.
 struct FolderTrail {
+    explicit FolderTrail(UserInterface& ui) : progress(ui, Pass::Indexing) {}
+
     std::vector<std::string> path;
     std::unordered_set<std::string> entered;
+    PassProgress progress;
 
     void Enter(const std::string& canonical)
     {
@@ -122,7 +126,7 @@ void IndexSubfolder(tnNode& subfolder, const FolderEntry& entry, FolderTrail& tr
 // looked at; then the display page and banner; then the files.
 void IndexFolder(tnNode& folder, FolderTrail& trail)
 {
-    SetStatusText("Indexing " + folder.GetOutputPath());
+    trail.progress.Step(folder.GetOutputPath());
     folder.ListError.clear();
     const std::vector<FolderEntry> entries = ListFolder(folder.GetDiskPath(), &folder.ListError);
     folder.Children.reserve(entries.size());
@@ -242,11 +246,12 @@ void MarkLastExposedChild(tnNode& node, const std::vector<int>& kinds)
 }
 
 // A node's HasNoExposedChildren is set before its children are profiled, and
-// each exposed page or folder clears its parent's. The status text names the
+// each exposed page or folder clears its parent's. The progress names the
 // node's output path, which grows and shrinks with the walk.
-void ProfileNode(tnNode& node, int kind, PathTrail& status, const MeetNode& meet)
+void ProfileNode(tnNode& node, int kind, PathTrail& path, PassProgress& progress,
+                 const MeetNode& meet)
 {
-    SetStatusText(status.Text());
+    progress.Step(path.Text());
     // Every other node is met by its parent's sort, in the listing's order.
     if (!node.Parent && meet)
         meet(node);
@@ -258,16 +263,17 @@ void ProfileNode(tnNode& node, int kind, PathTrail& status, const MeetNode& meet
         node.Parent->HasNoExposedChildren = 0;
     for (std::size_t n = 0; n < kinds.size(); ++n) {
         tnNode& child = *node.Children[n];
-        status.Enter(child);
-        ProfileNode(child, kinds[n], status, meet);
-        status.Leave();
+        path.Enter(child);
+        ProfileNode(child, kinds[n], path, progress, meet);
+        path.Leave();
     }
 }
 
-void ProfileTree(tnNode& node, const MeetNode& meet)
+void ProfileTree(tnNode& node, const MeetNode& meet, UserInterface& ui)
 {
-    PathTrail status("Profiling " + node.GetOutputPath(), PathSeparator);
-    ProfileNode(node, node.GetKind(), status, meet);
+    PathTrail path(node.GetOutputPath(), PathSeparator);
+    PassProgress progress(ui, Pass::Profiling);
+    ProfileNode(node, node.GetKind(), path, progress, meet);
 }
 
 class IndexerCategory : public std::error_category {
@@ -288,18 +294,18 @@ std::error_code TooDeepError()
     return std::error_code(1, category);
 }
 
-void Index(tnNode& folder)
+void Index(tnNode& folder, UserInterface& ui)
 {
     std::vector<std::string> path;
     for (const tnNode* node = &folder; node; node = node->Parent)
         path.insert(path.begin(), Canonical(node->GetDiskPath()));
-    FolderTrail trail;
+    FolderTrail trail(ui);
     for (const std::string& canonical : path)
         trail.Enter(canonical);
     IndexFolder(folder, trail);
 }
 
-void Reindex(tnNode& root)
+void Reindex(tnNode& root, UserInterface& ui)
 {
     tnSettings& settings = root.Site->Settings;
     root.Site->Rules.ClearSeen();
@@ -310,21 +316,21 @@ void Reindex(tnNode& root)
     if (EntryExists(settings.GetContentFolder())) {
         root.SetName(settings.ContentFolderName);
         root.Present = 1;
-        Index(root);
+        Index(root, ui);
         AnchorHome(root, NoteNamesIn(root.Site->Rules));
     }
-    Profile(root);
+    Profile(root, ui);
 }
 
-void Profile(tnNode& node)
+void Profile(tnNode& node, UserInterface& ui)
 {
-    ProfileTree(node, NoteNamesIn(node.Site->Rules));
+    ProfileTree(node, NoteNamesIn(node.Site->Rules), ui);
 }
 
-void RefreshModel(tnNode& root, unsigned flags)
+void RefreshModel(tnNode& root, unsigned flags, UserInterface& ui)
 {
     if (flags & REFRESH_REINDEX) {
-        Reindex(root);
+        Reindex(root, ui);
         root.Site->Settings.ReservedFlag = 0;
     }
     if (flags & REFRESH_TREE) {
@@ -333,6 +339,6 @@ void RefreshModel(tnNode& root, unsigned flags)
         const MeetNode meet =
             (flags & REFRESH_REINDEX) ? MeetNode() : NoteNamesIn(root.Site->Rules);
         AnchorHome(root, meet);
-        ProfileTree(root, meet);
+        ProfileTree(root, meet, ui);
     }
 }

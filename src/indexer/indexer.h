@@ -6,6 +6,7 @@
 #include <system_error>
 
 class tnNode;
+class UserInterface;
 
 // Work that a refresh does, as a bit set: the model's share below, the
 // views' share in the project's refresh.
@@ -26,13 +27,14 @@ enum RefreshFlags : unsigned {
 constexpr std::size_t MaxFolderDepth = 64;
 std::error_code TooDeepError();
 
+// Each walk tells ui of its progress.
 // Rebuilds the whole tree under root from the content folder.
-void Reindex(tnNode& root);
+void Reindex(tnNode& root, UserInterface& ui);
 // Fills a folder node's children from disk, recursively.
-void Index(tnNode& folder);
+void Index(tnNode& folder, UserInterface& ui);
 // Caches titles, sorts children and sets the exposed-child flags, recursively.
-void Profile(tnNode& node);
+void Profile(tnNode& node, UserInterface& ui);
 
 // The model's share of a form refresh: REFRESH_REINDEX rebuilds the tree and
 // sets ReservedFlag to 0; REFRESH_TREE re-anchors the home page and profiles.
-void RefreshModel(tnNode& root, unsigned flags);
+void RefreshModel(tnNode& root, unsigned flags, UserInterface& ui);

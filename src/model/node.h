@@ -32,6 +32,8 @@ inline bool IsPageOrFolder(int kind)
 struct tnSite;
 class tnMapRules;
 
+inline constexpr const char* UnrecognizedNameMapId = "Unrecognized mapId in tnNode::GetName()";
+
 class tnNode {
 public:
     // A node made to be added to a tree: AddChild gives it the tree's site.
@@ -89,6 +91,8 @@ public:
     bool IsExposed() const;
     // Sort key, title, page head, visibility, spare or expansion entry, with
     // their defaults; display pages and banners have fixed titles and keys.
+    // A map number outside 0 to 5 is the program's fault: std::out_of_range
+    // with UnrecognizedNameMapId.
     std::string GetName(int mapId) const;
     // The same for a caller that has this node's GetKind() at hand, as a
     // walk over the whole tree has.

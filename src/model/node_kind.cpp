@@ -144,7 +144,7 @@ bool tnNode::HasNodeRule(int mapId) const
 const std::string* tnNode::FindNodeRule(int mapId) const
 {
     const tnRuleMap* map = Site->Rules.xGetMap(mapId);
-    if (!map || map->Size() == 0)
+    if (map->Size() == 0)
         return nullptr;
     return map->Find(GetKey());
 }

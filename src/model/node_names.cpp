@@ -5,7 +5,8 @@
 #include "model/html_text.h"
 #include "model/site.h"
 #include "model/title.h"
-#include "platform/ui.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -69,8 +70,7 @@ std::string tnNode::StoredOrDefaultName(int mapId) const
     case ExpansionMap:
         return "UNLISTED";
     default:
-        MessageBox("Unrecognized mapId in tnNode::GetName()", BoxKind::Plain);
-        return "";
+        throw std::out_of_range(UnrecognizedNameMapId);
     }
 }
 

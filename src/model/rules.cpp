@@ -2,9 +2,9 @@
 
 #include "model/archive.h"
 #include "platform/ascii.h"
-#include "platform/ui.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -165,45 +165,38 @@ tnRuleMap* tnMapRules::xGetMap(int mapId)
 {
     if (IsValidId(mapId))
         return &maps[mapId];
-    MessageBox("Unrecognized mapId in tnMapRules::xGetMap()", BoxKind::Plain);
-    return nullptr;
+    throw std::out_of_range(UnrecognizedMapId);
 }
 
 tnRuleArray* tnMapRules::xGetArray(int arrayId)
 {
     if (IsValidId(arrayId))
         return &arrays[arrayId];
-    MessageBox("Unrecognized arrayId in tnMapRules::xGetArray()", BoxKind::Plain);
-    return nullptr;
+    throw std::out_of_range(UnrecognizedArrayId);
 }
 
 // --- maps ---
 
 void tnMapRules::SetRule(int mapId, const std::string& key, const std::string& value)
 {
-    if (tnRuleMap* map = xGetMap(mapId))
-        map->Set(key, value);
+    xGetMap(mapId)->Set(key, value);
 }
 
 void tnMapRules::RemoveRule(int mapId, const std::string& key)
 {
-    if (tnRuleMap* map = xGetMap(mapId))
-        map->Remove(key);
+    xGetMap(mapId)->Remove(key);
 }
 
 // --- arrays ---
 
 bool tnMapRules::ArrayContains(int arrayId, const std::string& text)
 {
-    const tnRuleArray* array = xGetArray(arrayId);
-    return array && array->Contains(text);
+    return xGetArray(arrayId)->Contains(text);
 }
 
 void tnMapRules::ArrayToggle(int arrayId, const std::string& text)
 {
     tnRuleArray* array = xGetArray(arrayId);
-    if (!array)
-        return;
     if (array->Contains(text))
         array->RemoveLast(text);
     else
@@ -215,8 +208,6 @@ std::vector<std::string> tnMapRules::FillListBox(int shownArrayId, int presentAr
     const tnRuleArray* shown = xGetArray(shownArrayId);
     const tnRuleArray* present = xGetArray(presentArrayId);
     std::vector<std::string> items;
-    if (!shown || !present)
-        return items;
     for (const std::string& item : *shown) {
         if (present->Contains(item))
             items.push_back(item);

@@ -88,10 +88,15 @@ private:
     std::unordered_map<std::string, std::size_t> counts;
 };
 
+inline constexpr const char* UnrecognizedMapId = "Unrecognized mapId in tnMapRules::xGetMap()";
+inline constexpr const char* UnrecognizedArrayId =
+    "Unrecognized arrayId in tnMapRules::xGetArray()";
+
 class tnMapRules {
 public:
-    // The map or array of that number; for a number outside 0 to 5 a message
-    // box and nullptr, and the operations below then do nothing.
+    // The map or array of that number. A number outside 0 to 5 is a fault
+    // of the program, never of the user: std::out_of_range, its message
+    // UnrecognizedMapId or UnrecognizedArrayId, and nothing changes.
     tnRuleMap* xGetMap(int mapId);
     tnRuleArray* xGetArray(int arrayId);
 

@@ -2,6 +2,7 @@
 // defaults, and the snapshot from which unsaved changes are detected.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,9 @@ private:
 };
 
 // Drops one trailing separator; a path of 3 characters or fewer would index
-// a whole drive, and the default content folder takes its place after the
-// message below.
-void CheckContentFolder(std::string& folder);
+// a whole drive, and the default content folder takes its place. True when
+// it did: the caller tells the user so with WholeDriveRefused.
+[[nodiscard]] bool CheckContentFolder(std::string& folder);
 // Whether folder, without a trailing separator, names a whole drive.
 inline bool NamesWholeDrive(const std::string& folder)
 {
@@ -87,6 +88,72 @@ inline constexpr const char* DefaultContentFolderParent = "C:\\Windows\\Desktop\
 inline constexpr const char* DefaultContentFolderName = "content";
 // The organisation name of every page head until the user gives one.
 inline constexpr const char* DefaultCompanyName = "Company Name";
+
+// One stored setting: the member that holds it and its default. Exactly one
+// of text and number is set.
+struct SettingField {
+    std::string tnSettings::*text;
+    int tnSettings::*number;
+    const char* textDefault;
+    int numberDefault;
+};
+
+inline constexpr SettingField StoredText(std::string tnSettings::*member, const char* byDefault)
+{
+    return {member, nullptr, byDefault, 0};
+}
+
+inline constexpr SettingField StoredNumber(int tnSettings::*member, int byDefault)
+{
+    return {nullptr, member, nullptr, byDefault};
+}
+
+// The stored settings in the order of the project file; the reset, the file
+// and the snapshot all walk this one list.
+//
+// The rule for a new setting: the project file holds these 31 values one
+// after another with nothing that names them, and is read by position. A
+// 32nd row would make every project file written so far end too soon and
+// open with the defaults. A setting that is not stored is a member of
+// tnSettings outside this table, set by ResetSettings and by the file's
+// read as LinkToProductSite is, and left out of the snapshot.
+inline constexpr SettingField StoredSettings[] = {
+    StoredText(&tnSettings::ContentFolderParent, DefaultContentFolderParent),
+    StoredText(&tnSettings::ContentFolderName, DefaultContentFolderName),
+    StoredText(&tnSettings::HomeFileName, "home.html"),
+    StoredText(&tnSettings::DefaultExtension, ".htm"),
+    StoredText(&tnSettings::FolderBackground, "#4040FF"),
+    StoredText(&tnSettings::TreeElementWidth, "12"),
+    StoredText(&tnSettings::TreeElementHeight, "20"),
+    StoredText(&tnSettings::SitemapHeight, "40"),
+    StoredText(&tnSettings::SitemapWidth, "120"),
+    StoredText(&tnSettings::BannerFrameAttributes,
+               "MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE"),
+    StoredText(&tnSettings::ContentFrameAttributes, "SCROLLING=auto NORESIZE"),
+    StoredText(&tnSettings::EmphasizedCloseTag, "</B></FONT>"),
+    StoredText(&tnSettings::RegularCloseTag, "</FONT>"),
+    StoredText(&tnSettings::RegularOpenTag, "<FONT SIZE=2 COLOR=\"BLACK\">"),
+    StoredText(&tnSettings::EmphasizedOpenTag, "<FONT SIZE=3 COLOR=\"BLACK\"><B>"),
+    StoredText(&tnSettings::InnerFramesetAttributes, "ROWS=\"80,*\" FRAMEBORDER=\"NO\""),
+    StoredText(&tnSettings::OuterFramesetAttributes,
+               "COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1"),
+    StoredText(&tnSettings::TocBackground, "#80FF80"),
+    StoredText(&tnSettings::BannerBackground, "#4444FF"),
+    StoredText(&tnSettings::TocFrameAttributes, "SCROLLING=auto NORESIZE"),
+    StoredNumber(&tnSettings::ReservedFlag, 0),
+    StoredNumber(&tnSettings::HideIgnoredFiles, 0),
+    StoredNumber(&tnSettings::HideDefinitions, 0),
+    StoredText(&tnSettings::SpaceProxy, "_"),
+    StoredText(&tnSettings::Proxy1, ""),
+    StoredText(&tnSettings::Proxy2, ""),
+    StoredText(&tnSettings::Proxy1Becomes, "\""),
+    StoredText(&tnSettings::Proxy2Becomes, "'"),
+    StoredNumber(&tnSettings::OrderingChars, 0),
+    StoredText(&tnSettings::CompanyName, DefaultCompanyName),
+    StoredText(&tnSettings::HomePage, ""),
+};
+
+static_assert(std::size(StoredSettings) == 31);
 
 // Name of the output folder beside the content folder.
 inline constexpr const char* OutputFolderName = "tLoom";

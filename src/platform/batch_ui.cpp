@@ -1,34 +1,14 @@
 #include "platform/batch_ui.h"
 
-BatchUi::BatchUi(UserInterface& window, ConsoleUi& console) : window(window), console(console)
+BoxAnswer BatchUi::Ask(const std::string& question, const std::string& list, BoxKind kind)
 {
-    SetUserInterface(this);
+    if (console.AnswersYes())
+        return console.Ask(question, list, kind);
+    return window.Ask(question, list, kind);
 }
 
-BatchUi::~BatchUi()
+void BatchUi::Progress(Pass pass, std::size_t count, const std::string& name)
 {
-    SetUserInterface(nullptr);
-}
-
-UserInterface& BatchUi::ShowerOf(BoxKind kind) const
-{
-    if (kind == BoxKind::OkCancel && !console.AnswersYes())
-        return window;
-    return console;
-}
-
-BoxAnswer BatchUi::ShowMarkedMessage(const std::string& text, BoxKind kind)
-{
-    return ShowerOf(kind).ShowMarkedMessage(text, kind);
-}
-
-BoxAnswer BatchUi::ShowMessage(const std::string& text, BoxKind kind)
-{
-    return ShowerOf(kind).ShowMessage(text, kind);
-}
-
-void BatchUi::ShowStatus(const std::string& text)
-{
-    window.ShowStatus(text);
-    console.ShowStatus(text);
+    window.Progress(pass, count, name);
+    console.Progress(pass, count, name);
 }

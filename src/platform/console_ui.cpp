@@ -35,23 +35,21 @@ constexpr const char* eraseLine = "\r\x1b[K";
 ConsoleUi::ConsoleUi(std::istream& answers, std::ostream& out, ConsoleOptions options)
     : answers(answers), out(out), options(options)
 {
-    SetUserInterface(this);
 }
 
 ConsoleUi::~ConsoleUi()
 {
     ClearProgress();
-    SetUserInterface(nullptr);
 }
 
-BoxAnswer ConsoleUi::ShowMarkedMessage(const std::string& text, BoxKind kind)
+BoxAnswer ConsoleUi::Message(const std::string& text, BoxKind kind)
 {
     return ShowMessage(ForTerminal(text), kind);
 }
 
 void ConsoleUi::ShowFailure(const std::string& text, const std::string& reason)
 {
-    ShowMarkedMessage(text, BoxKind::Plain);
+    Message(text, BoxKind::Plain);
     if (!reason.empty())
         out << "  " << reason << '\n';
 }
@@ -78,33 +76,27 @@ BoxAnswer ConsoleUi::ShowMessage(const std::string& text, BoxKind kind)
 // another waits at its question.
 bool ConsoleUi::WaitUntil(const std::string& text, const std::function<bool()>& ready)
 {
-    ShowMarkedMessage(text, BoxKind::Plain);
+    Message(text, BoxKind::Plain);
     return UserInterface::WaitUntil(text, ready);
 }
 
-void ConsoleUi::ShowStatus(const std::string& text)
+void ConsoleUi::Progress(Pass pass, std::size_t count, const std::string& name)
 {
     if (!options.progressLine)
         return;
-    const std::string doing = text.substr(0, text.find(' '));
-    if (doing != phase) {
-        phase = doing;
-        count = 0;
-    }
-    ++count;
     const auto now = std::chrono::steady_clock::now();
     if (progressShown && now - lastDraw < options.redrawInterval)
         return;
     lastDraw = now;
-    DrawProgress(text);
+    DrawProgress(pass, count, name);
 }
 
-void ConsoleUi::DrawProgress(const std::string& text)
+void ConsoleUi::DrawProgress(Pass pass, std::size_t count, const std::string& name)
 {
-    // What follows the phase is a name: shown escaped, it can neither drive
-    // the terminal nor break the line.
-    const std::string what = text.substr(phase.size());
-    const std::string line = EscapedName(phase + " (" + std::to_string(count) + ")" + what);
+    // The name shown escaped can neither drive the terminal nor break the
+    // line.
+    const std::string line = std::string(PassName(pass)) + " (" + std::to_string(count) + ") " +
+                             EscapedName(name);
     // One write per redraw: standard error is unbuffered.
     out << eraseLine + CutToWidth(line, options.width - 1) << std::flush;
     progressShown = true;

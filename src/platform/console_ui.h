@@ -22,7 +22,6 @@ struct ConsoleOptions {
 
 class ConsoleUi : public UserInterface {
 public:
-    // Installs itself for its lifetime.
     explicit ConsoleUi(std::istream& answers = std::cin, std::ostream& out = std::cerr,
                        ConsoleOptions options = {});
     ~ConsoleUi() override;
@@ -33,16 +32,17 @@ public:
     // line reading "ok", "o", "yes" or "y" in any case; anything else, and
     // the end of the input, answers Cancel or No (Cancel for YesNoCancel).
     BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
-    // Progress texts begin with what is being done ("Indexing ",
-    // "Publishing " ...), which the progress line counts.
-    void ShowStatus(const std::string& text) override;
+    // On a terminal, the pass, its count and the name on the progress line.
+    void Progress(Pass pass, std::size_t count, const std::string& name) override;
+    // The window's status texts have no place here.
+    void ShowStatus(const std::string&) override {}
     void BeginWait() override {}
     void EndWait() override {}
     // There is no browser to show a page in.
     void OpenHelp(const std::string&) override {}
     void OpenInBrowser(const std::string&) override {}
     // Shows the names of text escaped, as ForTerminal does.
-    BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override;
+    BoxAnswer Message(const std::string& text, BoxKind kind) override;
     // The reason on the next line, indented, as git and rsync give theirs.
     void ShowFailure(const std::string& text, const std::string& reason) override;
     bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override;
@@ -55,13 +55,11 @@ public:
 
 private:
     bool ReadConsent(const char* answer);
-    void DrawProgress(const std::string& text);
+    void DrawProgress(Pass pass, std::size_t count, const std::string& name);
 
     std::istream& answers;
     std::ostream& out;
     ConsoleOptions options;
-    std::string phase;
-    std::size_t count = 0;
     bool progressShown = false;
     std::chrono::steady_clock::time_point lastDraw{};
 };

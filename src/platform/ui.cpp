@@ -3,44 +3,38 @@
 #include "platform/shown_names.h"
 
 #include <chrono>
-#include <iostream>
 #include <thread>
 
-namespace {
-
-class FallbackInterface : public UserInterface {
-public:
-    BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
-    {
-        std::cerr << text << '\n';
-        if (kind == BoxKind::OkCancel || kind == BoxKind::YesNoCancel)
-            return BoxAnswer::Cancel;
-        return kind == BoxKind::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
+const char* PassName(Pass pass)
+{
+    switch (pass) {
+    case Pass::Indexing:
+        return "Indexing";
+    case Pass::Profiling:
+        return "Profiling";
+    case Pass::Publishing:
+        return "Publishing";
+    case Pass::Removing:
+        return "Removing";
     }
-    void ShowStatus(const std::string&) override {}
-    void BeginWait() override {}
-    void EndWait() override {}
-    void OpenHelp(const std::string&) override {}
-    void OpenInBrowser(const std::string&) override {}
-    BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind) override
-    {
-        return ShowMessage(ForTerminal(text), kind);
-    }
-    bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override
-    {
-        ShowMarkedMessage(text, BoxKind::Plain);
-        return UserInterface::WaitUntil(text, ready);
-    }
-};
+    return "";
+}
 
-FallbackInterface fallback;
-UserInterface* current = &fallback;
-
-} // namespace
-
-BoxAnswer UserInterface::ShowMarkedMessage(const std::string& text, BoxKind kind)
+BoxAnswer UserInterface::Message(const std::string& text, BoxKind kind)
 {
     return ShowMessage(WithNamesAsTheyAre(text), kind);
+}
+
+BoxAnswer UserInterface::Ask(const std::string& question, const std::string& list, BoxKind kind)
+{
+    return Message(WithValue(question, "%1", list), kind);
+}
+
+// The window's status bar shows where the pass is; the count is the
+// console's.
+void UserInterface::Progress(Pass pass, std::size_t /*count*/, const std::string& name)
+{
+    ShowStatus(std::string(PassName(pass)) + " " + name);
 }
 
 bool UserInterface::WaitUntil(const std::string& text, const std::function<bool()>& ready)
@@ -51,52 +45,7 @@ bool UserInterface::WaitUntil(const std::string& text, const std::function<bool(
     return true;
 }
 
-void SetUserInterface(UserInterface* ui)
-{
-    current = ui ? ui : &fallback;
-}
-
 void UserInterface::ShowFailure(const std::string& text, const std::string&)
 {
-    ShowMarkedMessage(text, BoxKind::Plain);
-}
-
-BoxAnswer MessageBox(const std::string& text, BoxKind kind)
-{
-    return current->ShowMarkedMessage(text, kind);
-}
-
-void ShowFailure(const std::string& text, const std::string& reason)
-{
-    current->ShowFailure(text, reason);
-}
-
-void SetStatusText(const std::string& text)
-{
-    current->ShowStatus(text);
-}
-
-bool WaitUntil(const std::string& text, const std::function<bool()>& ready)
-{
-    return current->WaitUntil(text, ready);
-}
-
-void OpenHelp(const std::string& page)
-{
-    current->OpenHelp(page);
-}
-
-void OpenInBrowser(const std::string& page)
-{
-    current->OpenInBrowser(page);
-}
-
-WaitCursor::WaitCursor()
-{
-    current->BeginWait();
-}
-
-WaitCursor::~WaitCursor()
-{
-    current->EndWait();
+    Message(text, BoxKind::Plain);
 }

@@ -1,8 +1,11 @@
-// The core's only way to the user: message boxes, the status-bar text and the
-// wait cursor. The GUI, the unattended run and the tests each install their
-// own UserInterface; the core never knows which one it talks to.
+// The core's only way to the user. Whoever runs the core (the window, the
+// unattended run, a test) hands it a UserInterface, and the core tells it
+// what happens through typed calls: a message, a question with its list,
+// the progress of a long pass, the wait cursor. Each interface shows them
+// its own way; none reads back a text the core formatted.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,38 +17,60 @@
 enum class BoxKind { Plain, Information, OkCancel, YesNo, Stop, Exclamation, YesNoCancel };
 enum class BoxAnswer { Ok, Cancel, Yes, No };
 
+// The long passes over a site whose progress the user follows.
+enum class Pass { Indexing, Profiling, Publishing, Removing };
+
+// The word a pass's progress begins with: "Indexing", "Publishing" ...
+const char* PassName(Pass pass);
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
-    virtual BoxAnswer ShowMessage(const std::string& text, BoxKind kind) = 0;
+
+    // A message box; text holds its names marked (shown_names.h). Shown with
+    // the names' bytes as they are unless the interface shows them
+    // otherwise, as a terminal does.
+    virtual BoxAnswer Message(const std::string& text, BoxKind kind);
+    // A question about the names in list, one a line, marked as for Message;
+    // question holds "%1" where the list goes.
+    virtual BoxAnswer Ask(const std::string& question, const std::string& list, BoxKind kind);
+    // The count-th step of a pass (from 1), at name: a node's output path or
+    // a folder's disk path.
+    virtual void Progress(Pass pass, std::size_t count, const std::string& name);
+    // A status text of the program's own, no step of a pass.
     virtual void ShowStatus(const std::string& text) = 0;
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
     // Opens the help book at the given page (a file path).
     virtual void OpenHelp(const std::string& page) = 0;
-    // MessageBox's way in: text holds its names marked (shown_names.h).
-    // Shown with the names' bytes as they are unless the interface shows
-    // them otherwise, as a terminal does.
-    virtual BoxAnswer ShowMarkedMessage(const std::string& text, BoxKind kind);
     // Opens a published page (a file path) in the desktop's web browser.
     virtual void OpenInBrowser(const std::string& page) = 0;
     // Something this run needs is held by another: shows text (its names
-    // marked, as for ShowMarkedMessage) and waits, asking ready now and
-    // then, until it answers true. False when the user gave up waiting. By
-    // default the text goes to the status bar and the wait cannot be given up.
+    // marked, as for Message) and waits, asking ready now and then, until it
+    // answers true. False when the user gave up waiting. By default the text
+    // goes to the status bar and the wait cannot be given up.
     virtual bool WaitUntil(const std::string& text, const std::function<bool()>& ready);
-    // A failure (text as for ShowMarkedMessage) and the system's reason for
-    // it ("No space left on device"), "" where it told none. By default a
-    // plain box with the text alone.
+    // A failure (text as for Message) and the system's reason for it ("No
+    // space left on device"), "" where it told none. By default a plain box
+    // with the text alone.
     virtual void ShowFailure(const std::string& text, const std::string& reason);
+
+protected:
+    // Shows a box whose text holds its names' bytes as they are.
+    virtual BoxAnswer ShowMessage(const std::string& text, BoxKind kind) = 0;
 };
 
-// Installs the interface that receives every call below; nullptr restores the
-// fallback, which prints to standard error and answers Cancel or No.
-void SetUserInterface(UserInterface* ui);
+// Counts the steps of one pass as it tells the user of each.
+class PassProgress {
+public:
+    PassProgress(UserInterface& ui, Pass pass) : ui(ui), pass(pass) {}
+    void Step(const std::string& name) { ui.Progress(pass, ++count, name); }
 
-// text holds each name and path it shows as MarkedName made it.
-BoxAnswer MessageBox(const std::string& text, BoxKind kind);
+private:
+    UserInterface& ui;
+    Pass pass;
+    std::size_t count = 0;
+};
 
 // text with its first placeholder ("%1", "%2") replaced by value, as
 // messages take the names and numbers they report.
@@ -56,18 +81,15 @@ inline std::string WithValue(std::string text, const char* placeholder, const st
         text.replace(at, std::char_traits<char>::length(placeholder), value);
     return text;
 }
-void ShowFailure(const std::string& text, const std::string& reason);
-void SetStatusText(const std::string& text);
-void OpenHelp(const std::string& page);
-void OpenInBrowser(const std::string& page);
-// text holds its names as MarkedName made them.
-bool WaitUntil(const std::string& text, const std::function<bool()>& ready);
 
-// Shows the wait cursor for its lifetime.
+// Shows ui's wait cursor for its lifetime.
 class WaitCursor {
 public:
-    WaitCursor();
-    ~WaitCursor();
+    explicit WaitCursor(UserInterface& ui) : ui(ui) { ui.BeginWait(); }
+    ~WaitCursor() { ui.EndWait(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    UserInterface& ui;
 };

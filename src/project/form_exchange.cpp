@@ -1,6 +1,7 @@
 #include "project/form_exchange.h"
 
 #include "model/settings.h"
+#include "platform/ui.h"
 #include "project/project.h"
 
 namespace {
@@ -24,7 +25,8 @@ void ExchangeSettings(tnProject& project, std::string& contentFolder, bool toFor
     if (toForm) {
         contentFolder = settings.GetContentFolder();
     } else {
-        CheckContentFolder(contentFolder);
+        if (CheckContentFolder(contentFolder))
+            project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
         settings.SetContentFolder(contentFolder);
         AsTheControlsShowThem(settings);
     }

@@ -101,7 +101,8 @@ void OfferTailAsCompanyName(tnProject& project, const std::string& tail)
     if (tail.empty() || settings.CompanyName != DefaultCompanyName)
         return;
     const std::string name = TailName(tail);
-    if (MessageBox(WithValue(OfferCompanyName, "%1", name), BoxKind::YesNo) != BoxAnswer::Yes)
+    if (project.Ui().Message(WithValue(OfferCompanyName, "%1", name), BoxKind::YesNo) !=
+        BoxAnswer::Yes)
         return;
     settings.CompanyName = name;
     project.ShowSettings();

@@ -39,7 +39,7 @@ OpenResult FromReadStatus(ReadStatus status)
 
 } // namespace
 
-tnProject::tnProject() : Root(*this) {}
+tnProject::tnProject(UserInterface& ui) : Root(*this), ui(ui) {}
 
 void tnProject::AddView(tnView& view)
 {
@@ -139,16 +139,16 @@ void tnProject::Refresh(unsigned flags, bool focusTree)
 {
     CommitEdits();
     {
-        WaitCursor wait;
+        WaitCursor wait(ui);
         if (flags & REFRESH_REINDEX) {
             for (tnView* view : views)
                 view->OnRebuilding();
         }
-        RefreshModel(Root, flags);
+        RefreshModel(Root, flags, ui);
         for (tnView* view : views)
             view->OnRefreshed(flags, focusTree);
         // After the views: the tree's update shows its progress too.
-        SetStatusText(IdleStatusText);
+        ui.ShowStatus(IdleStatusText);
     }
     ApplyModifiedRule();
 }

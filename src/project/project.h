@@ -11,6 +11,7 @@
 #include <vector>
 
 class tnArchive;
+class UserInterface;
 enum class OpenResult;
 enum class SaveResult;
 
@@ -33,11 +34,14 @@ public:
 
 class tnProject : public tnSite {
 public:
-    tnProject();
+    // ui: whom the project's work tells what happens, for its lifetime.
+    explicit tnProject(UserInterface& ui);
     tnProject(const tnProject&) = delete;
     tnProject& operator=(const tnProject&) = delete;
 
     tnNode Root;
+
+    UserInterface& Ui() const { return ui; }
 
     // Set by the modified rule; only a new project, an open and a save
     // clear it.
@@ -87,6 +91,7 @@ private:
     // longer one made here.
     void TakeFileAsOwn();
 
+    UserInterface& ui;
     bool defaultsPending = true;
     bool modified = false;
     bool readOtherVersion = false;

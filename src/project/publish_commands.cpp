@@ -10,22 +10,19 @@
 
 namespace {
 
-// The end of a run. homePage: the setting before the run's index, which may
-// have moved it; it is the setting again afterwards. showTree: whether the
-// tree is profiled again for the window afterwards.
-PublishReport AfterRun(tnProject& project, bool interactive, const std::string& homePage,
-                       PublishReport report, bool showTree)
+// The end of a run. showTree: whether the tree is profiled again for the
+// window afterwards.
+PublishReport AfterRun(tnProject& project, bool interactive, PublishReport report, bool showTree)
 {
-    project.Settings.HomePage = homePage;
     const bool wentAhead = WentAhead(report.outcome);
     if (!wentAhead)
         // The form and tree as they were.
         project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
     else if (showTree)
         project.Refresh(REFRESH_TREE);
-    SetStatusText(IdleStatusText);
+    project.Ui().ShowStatus(IdleStatusText);
     if (wentAhead && interactive)
-        ReportFinished(project.Settings, report);
+        ReportFinished(project.Settings, report, project.Ui());
     return report;
 }
 
@@ -34,23 +31,21 @@ PublishReport AfterRun(tnProject& project, bool interactive, const std::string& 
 PublishReport Publish(tnProject& project, bool interactive)
 {
     // A second run on the same site waits until this one is done with it.
-    const FolderLock lock = LockSite(project.Settings);
+    const FolderLock lock = LockSite(project.Settings, project.Ui());
     if (lock.GaveUp()) {
-        SetStatusText(IdleStatusText);
+        project.Ui().ShowStatus(IdleStatusText);
         PublishReport report;
         report.outcome = PublishOutcome::Cancelled;
         return report;
     }
-    const std::string homePage = project.Settings.HomePage;
     project.Refresh(REFRESH_REINDEX);
-    return AfterRun(project, interactive, homePage, PublishSite(project.Root, interactive), true);
+    return AfterRun(project, interactive, PublishSite(project.Root, project.Ui(), interactive),
+                    true);
 }
 
-PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& /*held*/)
+PublishReport PublishIndexed(tnProject& project, const FolderLock& /*held*/)
 {
-    const std::string homePage = project.Settings.HomePage;
-    return AfterRun(project, interactive, homePage, PublishSite(project.Root, interactive),
-                    false);
+    return AfterRun(project, false, PublishSite(project.Root, project.Ui(), false), false);
 }
 
 void CheckCompleteness(tnProject& project)
@@ -59,7 +54,7 @@ void CheckCompleteness(tnProject& project)
     // typed into the form counts, as it does for a publish.
     project.CommitEdits();
     // The placeholders are new files of the content folder: read it again.
-    if (CheckTreeCompleteness(project.Root))
+    if (CheckTreeCompleteness(project.Root, project.Ui()))
         project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
 }
 
@@ -67,12 +62,12 @@ void TakeTitles(tnProject& project, BoxKind told)
 {
     const TakenTitles taken = TakeTitlesFromPages(project);
     project.Refresh(taken.flags);
-    MessageBox(TakenTitlesText(taken), told);
+    project.Ui().Message(TakenTitlesText(taken), told);
 }
 
 void IgnoreEmptyFolders(tnProject& project, BoxKind told)
 {
     const IgnoredNames ignored = IgnoreFoldersWithoutPages(project);
     project.Refresh(ignored.flags);
-    MessageBox(IgnoredNamesText(ignored), told);
+    project.Ui().Message(IgnoredNamesText(ignored), told);
 }

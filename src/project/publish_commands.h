@@ -12,10 +12,11 @@ class tnProject;
 // again, since it may have changed since it was last shown, and publishes
 // it. interactive: the window's run, which ends with its final message.
 PublishReport Publish(tnProject& project, bool interactive);
-// For a run that took the site's lock before its project's initial update
-// indexed the site, and ends after publishing: publishes that index without
-// reading the folder again, and leaves the tree as publishing leaves it.
-PublishReport PublishIndexed(tnProject& project, bool interactive, const FolderLock& held);
+// For an unattended run that took the site's lock before its project's
+// initial update indexed the site, and ends after publishing: publishes that
+// index without reading the folder again, and leaves the tree as publishing
+// leaves it.
+PublishReport PublishIndexed(tnProject& project, const FolderLock& held);
 
 // Command "Check Completeness".
 void CheckCompleteness(tnProject& project);

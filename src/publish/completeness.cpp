@@ -20,13 +20,13 @@ bool IsExposedFolder(const tnNode& node)
     return node.IsFolder && node.IsExposed();
 }
 
-void ReportNamesWithSpaces(const tnNode& root)
+void ReportNamesWithSpaces(const tnNode& root, UserInterface& ui)
 {
     std::string list;
     ListNamesWithSpaces(root, list);
     if (list.empty())
         return;
-    MessageBox(WithValue(PublishMessages::NamesWithSpaces, "%1", list), BoxKind::Information);
+    ui.Message(WithValue(PublishMessages::NamesWithSpaces, "%1", list), BoxKind::Information);
 }
 
 // One offer of the check: placeholders for the folders that list names.
@@ -34,7 +34,7 @@ struct PlaceholderOffer {
     void (*list)(const tnNode&, std::string&);
     const char* allPresent;
     const char* question;
-    bool (*generate)(tnNode&);
+    bool (*generate)(tnNode&, UserInterface&);
 };
 
 const PlaceholderOffer folderPagesOffer = {
@@ -53,17 +53,17 @@ const PlaceholderOffer bannersOffer = {
 
 // True when the user let the placeholders be written. A page that could not
 // be written has been reported by its writer.
-bool MakeOffer(tnNode& root, const PlaceholderOffer& offer)
+bool MakeOffer(tnNode& root, const PlaceholderOffer& offer, UserInterface& ui)
 {
     std::string list;
     offer.list(root, list);
     if (list.empty()) {
-        MessageBox(offer.allPresent, BoxKind::Plain);
+        ui.Message(offer.allPresent, BoxKind::Plain);
         return false;
     }
-    if (MessageBox(WithValue(offer.question, "%1", list), BoxKind::YesNo) != BoxAnswer::Yes)
+    if (ui.Ask(offer.question, list, BoxKind::YesNo) != BoxAnswer::Yes)
         return false;
-    offer.generate(root);
+    offer.generate(root, ui);
     return true;
 }
 
@@ -100,26 +100,24 @@ void ListMissingBanners(const tnNode& node, std::string& list)
         ListMissingBanners(*child, list);
 }
 
-bool CheckTreeCompleteness(tnNode& root)
+bool CheckTreeCompleteness(tnNode& root, UserInterface& ui)
 {
-    ReportNamesWithSpaces(root);
+    ReportNamesWithSpaces(root, ui);
     // Both offers are made whatever the first answer was.
-    const bool foldersCreated = MakeOffer(root, folderPagesOffer);
-    const bool bannersCreated = MakeOffer(root, bannersOffer);
+    const bool foldersCreated = MakeOffer(root, folderPagesOffer, ui);
+    const bool bannersCreated = MakeOffer(root, bannersOffer, ui);
     return foldersCreated || bannersCreated;
 }
 
-DisplayPageCheck CheckDisplayPagesForPublish(tnNode& root, bool& allWritten)
+DisplayPageCheck CheckDisplayPagesForPublish(tnNode& root, UserInterface& ui, bool& allWritten)
 {
     std::string list;
     ListMissingFolderPages(root, list);
     if (list.empty())
         return DisplayPageCheck::NothingMissing;
-    const BoxAnswer answer =
-        MessageBox(WithValue(PublishMessages::RequireFolderPages, "%1", list), BoxKind::OkCancel);
-    if (answer != BoxAnswer::Ok)
+    if (ui.Ask(PublishMessages::RequireFolderPages, list, BoxKind::OkCancel) != BoxAnswer::Ok)
         return DisplayPageCheck::Cancelled;
-    if (!GenerateMissingFolderPages(root))
+    if (!GenerateMissingFolderPages(root, ui))
         allWritten = false;
     return DisplayPageCheck::PagesCreated;
 }

@@ -23,9 +23,9 @@ std::string PageFailureText(const std::string& path, const std::string& what)
     return WithValue(WithValue(PublishMessages::PageFailed, "%2", MarkedName(path)), "%1", what);
 }
 
-void ReportPageFailure(const PageFailure& failure)
+void ReportPageFailure(const PageFailure& failure, UserInterface& ui)
 {
-    ShowFailure(PageFailureText(failure.path, failure.what),
+    ui.ShowFailure(PageFailureText(failure.path, failure.what),
                 failure.why ? failure.why.message() : std::string());
 }
 

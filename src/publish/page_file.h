@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/ui.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -30,9 +31,9 @@ struct PageFailure {
 // the path marked as a name (shown_names.h).
 std::string PageFailureText(const std::string& path, const std::string& what);
 
-// Tells the user of the failure, with the system's reason where the
-// interface shows one.
-void ReportPageFailure(const PageFailure& failure);
+// Tells ui of the failure, with the system's reason where the interface
+// shows one.
+void ReportPageFailure(const PageFailure& failure, UserInterface& ui);
 
 // How a page reaches the disk, on whichever thread stores it. Tests put a
 // store of their own in its place to force any order of the two threads.
@@ -111,7 +112,6 @@ private:
     void HandOver();
     void StoreBatch(Batch& pages, TextFileWriter& writer) noexcept;
     void TakeBack(Batch& pages);
-    void CollectDone();
     void TakeOverFromWorker();
     void StopWorker();
     void StoreHandedPages() noexcept;

@@ -39,7 +39,7 @@ std::string BannerBody(const std::string& title, const std::string& hint, const 
 // missing is still found lacking one. The hint names the file from the
 // content folder's parent with the key's separators on every platform.
 bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*field,
-                      PlaceholderBody body)
+                      PlaceholderBody body, UserInterface& ui)
 {
     const std::string fileName = stem + folder.Site->Settings.DefaultExtension;
     const std::string target = folder.GetDiskPath() + PathSeparator + fileName;
@@ -52,7 +52,7 @@ bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*fie
         out += body(folder.GetName(TitleMap), hint, folder);
     });
     if (outcome == WriteOutcome::Failed) {
-        ReportPageFailure({0, target, "default", writer.LastCreateFailure()});
+        ReportPageFailure({0, target, "default", writer.LastCreateFailure()}, ui);
         return false;
     }
     folder.*field = fileName;
@@ -63,15 +63,15 @@ bool WritePlaceholder(tnNode& folder, const char* stem, std::string tnNode::*fie
 // writes a placeholder wherever field is empty. Everything inside a folder
 // that is not exposed is left alone.
 bool GenerateMissing(tnNode& node, bool includeRoot, std::string tnNode::*field,
-                     bool (*write)(tnNode&))
+                     bool (*write)(tnNode&, UserInterface&), UserInterface& ui)
 {
     if (!node.IsFolder || !node.IsExposed())
         return true;
     bool allWritten = true;
     if ((node.Parent || includeRoot) && NeedsPlaceholder(node, node.*field))
-        allWritten = write(node);
+        allWritten = write(node, ui);
     for (auto& child : node.Children)
-        allWritten = GenerateMissing(*child, includeRoot, field, write) && allWritten;
+        allWritten = GenerateMissing(*child, includeRoot, field, write, ui) && allWritten;
     return allWritten;
 }
 
@@ -102,24 +102,24 @@ bool NeedsPlaceholder(const tnNode& folder, const std::string& pageName)
     return pageName.empty() && !folder.ListError && LiesInsideTheSite(folder);
 }
 
-bool WriteDefaultFolderPage(tnNode& folder)
+bool WriteDefaultFolderPage(tnNode& folder, UserInterface& ui)
 {
-    return WritePlaceholder(folder, "tnFolder", &tnNode::DisplayPageName, FolderPageBody);
+    return WritePlaceholder(folder, "tnFolder", &tnNode::DisplayPageName, FolderPageBody, ui);
 }
 
-bool WriteDefaultBanner(tnNode& folder)
+bool WriteDefaultBanner(tnNode& folder, UserInterface& ui)
 {
-    return WritePlaceholder(folder, "tnBanner", &tnNode::BannerName, BannerBody);
+    return WritePlaceholder(folder, "tnBanner", &tnNode::BannerName, BannerBody, ui);
 }
 
-bool GenerateMissingFolderPages(tnNode& node)
+bool GenerateMissingFolderPages(tnNode& node, UserInterface& ui)
 {
-    return GenerateMissing(node, false, &tnNode::DisplayPageName, WriteDefaultFolderPage);
+    return GenerateMissing(node, false, &tnNode::DisplayPageName, WriteDefaultFolderPage, ui);
 }
 
-bool GenerateMissingBanners(tnNode& node)
+bool GenerateMissingBanners(tnNode& node, UserInterface& ui)
 {
     // The root's banner tops the frame pages of the files directly in the
     // content folder; the root itself is never shown in the content frame.
-    return GenerateMissing(node, true, &tnNode::BannerName, WriteDefaultBanner);
+    return GenerateMissing(node, true, &tnNode::BannerName, WriteDefaultBanner, ui);
 }

@@ -86,9 +86,9 @@ std::string WhyNothingIsPublished(const tnNode& root)
 
 // Writes every page of the site, then deletes the previous run's pages that
 // did not come back, and records what it wrote for the next run.
-PublishReport WriteSite(const tnNode& root)
+PublishReport WriteSite(const tnNode& root, UserInterface& ui)
 {
-    WaitCursor wait;
+    WaitCursor wait(ui);
     const tnSettings& settings = root.Site->Settings;
     const std::string output = settings.GetOutputFolder();
     const bool outputExisted = KindAt(output) != PathKind::Nothing;
@@ -97,14 +97,14 @@ PublishReport WriteSite(const tnNode& root)
     // Without the output folder no page of the record is there to vouch for.
     const PageRecord last = outputExisted ? PageRecord::Load(recordFile, runDigest) : PageRecord();
     // Pages that come back are written over, not deleted first.
-    PublishRun run(nullptr, &last);
+    PublishRun run(ui, nullptr, &last);
     run.WriteInBackground();
     PublishNode(run, root);
     PublishReport report = run.Finish();
     DeleteOldHomeFramesets(settings, report.homeFrameset);
     // An output folder this run created holds nothing but its pages.
     if (outputExisted || !report.failures.empty())
-        RemoveGeneratedPages(output, run.PagesToKeep());
+        RemoveGeneratedPages(output, run.PagesToKeep(), ui);
     // A record that cannot be saved costs the next run time, never a byte.
     run.Record().Save(recordFile, runDigest);
     return report;
@@ -112,47 +112,46 @@ PublishReport WriteSite(const tnNode& root)
 
 } // namespace
 
-PublishReport PublishSite(tnNode& root, bool interactive)
+PublishReport PublishSite(tnNode& root, UserInterface& ui, bool interactive)
 {
     const std::string refusal = RefusalReason(root);
     if (!refusal.empty()) {
-        MessageBox(refusal, BoxKind::Stop);
+        ui.Message(refusal, BoxKind::Stop);
         return StoppedRun(PublishOutcome::Refused);
     }
-    bool allWritten = !ReportUnreadableFolders(root);
-    if (CheckDisplayPagesForPublish(root, allWritten) == DisplayPageCheck::Cancelled)
+    bool allWritten = !ReportUnreadableFolders(root, ui);
+    if (CheckDisplayPagesForPublish(root, ui, allWritten) == DisplayPageCheck::Cancelled)
         return StoppedRun(PublishOutcome::Cancelled);
-    PublishReport report = WriteSite(root);
+    PublishReport report = WriteSite(root, ui);
     if (!allWritten)
         report.outcome = PublishOutcome::PagesFailed;
     // Said, as the window has its final message; the window shows it too.
     report.nothingPublished = WhyNothingIsPublished(root);
     if (!report.nothingPublished.empty() && !interactive)
-        MessageBox(report.nothingPublished, BoxKind::Plain);
+        ui.Message(report.nothingPublished, BoxKind::Plain);
     return report;
 }
 
-void ReportFinished(const tnSettings& settings, const PublishReport& report)
+void ReportFinished(const tnSettings& settings, const PublishReport& report, UserInterface& ui)
 {
     const std::string text =
         WithValue(PublishMessages::Finished, "%2", MarkedName(report.homeFrameset));
-    MessageBox(WithValue(text, "%1", MarkedName(settings.GetOutputFolder())),
+    ui.Message(WithValue(text, "%1", MarkedName(settings.GetOutputFolder())),
                BoxKind::Information);
 }
 
-FolderLock LockSite(const tnSettings& settings)
+FolderLock LockSite(const tnSettings& settings, UserInterface& ui)
 {
     const std::string waiting =
         WithValue(PublishMessages::WaitingForTheSite, "%1", MarkedName(settings.GetContentFolder()));
     return FolderLock(settings.ContentFolderParent,
-                      [&waiting](const std::function<bool()>& tryAgain) {
-                          return WaitUntil(waiting, tryAgain);
+                      [&waiting, &ui](const std::function<bool()>& tryAgain) {
+                          return ui.WaitUntil(waiting, tryAgain);
                       });
 }
 
 void PublishNode(PublishRun& run, const tnNode& node)
 {
-    SetStatusText("Publishing " + node.GetOutputPath());
     run.Enter(node);
     if (node.IsExposed()) {
         const int kind = node.GetKind();

@@ -23,19 +23,19 @@ bool HasPageExtension(const std::string& name)
     return extension == ".htm" || extension == ".html";
 }
 
-// RemoveGeneratedPages, telling the user which folder it is at only when
-// tell: it also clears an earlier run's folder out of a page's way while the
-// status bar tells which node is being published.
+// RemoveGeneratedPages, telling the user which folder it is at only with a
+// progress: it also clears an earlier run's folder out of a page's way while
+// the user is told which node is being published.
 void SweepFolder(const std::string& folder, const std::unordered_set<std::string>& keep,
-                 bool tell)
+                 PassProgress* progress)
 {
-    if (tell)
-        SetStatusText("Removing " + folder);
+    if (progress)
+        progress->Step(folder);
     for (const FolderEntry& entry : ListFolder(folder)) {
         const std::string path = folder + PathSeparator + entry.name;
         // A linked folder is not ours to empty.
         if (entry.isDirectory && !entry.isLink)
-            SweepFolder(path, keep, tell);
+            SweepFolder(path, keep, progress);
         else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
             RemoveEntry(path);
     }
@@ -71,13 +71,17 @@ std::string WithThousands(std::size_t number)
 
 std::string PublishedPagesText(const PublishReport& report)
 {
-    const char* text = report.pagesWritten == 1 ? PublishMessages::PublishedOnePage
+    const char* text = report.pagesInPlace == 1 ? PublishMessages::PublishedOnePage
                                                 : PublishMessages::PublishedPages;
-    return WithValue(WithValue(text, "%2", WithThousands(report.pagesWritten - report.pagesUnchanged)),
-                     "%1", WithThousands(report.pagesWritten));
+    const std::size_t changed = report.pagesInPlace - report.pagesUnchanged;
+    return WithValue(WithValue(text, "%2", WithThousands(changed)), "%1",
+                     WithThousands(report.pagesInPlace));
 }
 
-PublishRun::PublishRun(PageStore* store, const PageRecord* last) : pages(store), last(last) {}
+PublishRun::PublishRun(UserInterface& ui, PageStore* store, const PageRecord* last)
+    : ui(ui), progress(ui, Pass::Publishing), pages(store), last(last)
+{
+}
 
 PublishRun::~PublishRun()
 {
@@ -93,6 +97,7 @@ PublishRun::~PublishRun()
 // The nodes met before at node's depth and below are left behind.
 void PublishRun::Enter(const tnNode& node)
 {
+    progress.Step(node.GetOutputPath());
     walk.resize(static_cast<std::size_t>(node.Depth));
     walk.push_back(&node);
 }
@@ -184,7 +189,7 @@ void PublishRun::WriteOutputPage(const std::string& path, const std::string& wha
     // What the sweep would delete there goes now, in the order of the walk,
     // before anything is stored at the path on either thread.
     if (staleFolders.erase(path))
-        SweepFolder(path, {}, false);
+        SweepFolder(path, {}, nullptr);
     const auto [page, first] = written.try_emplace(path);
     // Pages are stored by two threads, in no fixed order: a page written
     // again in a run waits for the first text, so that the later one stays.
@@ -224,7 +229,7 @@ PublishReport PublishRun::Finish()
     PublishReport report;
     report.failures = pages.Finish();
     for (const PageFailure& failure : report.failures) {
-        ReportPageFailure(failure);
+        ReportPageFailure(failure, ui);
         lost.push_back(failure.number);
     }
     report.pagesUnchanged = pages.UnchangedPages();
@@ -238,7 +243,7 @@ PublishReport PublishRun::Finish()
         report.homeFrameset = homeFrameset;
         report.pagesUnchanged += homePage.number == WrittenPage::Vouched;
     }
-    report.pagesWritten = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
+    report.pagesInPlace = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
     if (!report.failures.empty())
         report.outcome = PublishOutcome::PagesFailed;
     return report;
@@ -272,7 +277,9 @@ void PublishRun::AddToRecord(std::vector<RecordedPage>& record, const std::strin
     }
 }
 
-void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep)
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep,
+                          UserInterface& ui)
 {
-    SweepFolder(folder, keep, true);
+    PassProgress progress(ui, Pass::Removing);
+    SweepFolder(folder, keep, &progress);
 }

@@ -3,6 +3,7 @@
 // run; nothing of it outlives the run.
 #pragma once
 
+#include "platform/ui.h"
 #include "publish/digest.h"
 #include "publish/page_file.h"
 #include "publish/page_record.h"
@@ -36,7 +37,7 @@ struct PublishReport {
     PublishOutcome outcome = PublishOutcome::Published;
     // Pages in place after the run, the home frameset among them: written,
     // or found up to date and left untouched.
-    std::size_t pagesWritten = 0;
+    std::size_t pagesInPlace = 0;
     std::size_t pagesUnchanged = 0;
     // Every page that could not be composed or stored, in the order the
     // walk met them; each has been reported.
@@ -72,9 +73,11 @@ struct TocLevel {
 
 class PublishRun {
 public:
+    // ui: who is told of the run's progress and of every page that failed;
     // store: where pages go; by default, to the disk. last: the record of
     // the last run on the site, if any; it must outlive the run.
-    explicit PublishRun(PageStore* store = nullptr, const PageRecord* last = nullptr);
+    explicit PublishRun(UserInterface& ui, PageStore* store = nullptr,
+                        const PageRecord* last = nullptr);
     PublishRun(const PublishRun&) = delete;
     PublishRun& operator=(const PublishRun&) = delete;
     // A run that ends early stores and reports every page it composed.
@@ -85,6 +88,7 @@ public:
 
     // --- the walk's marks ---
     // The walk is at node: node and the folders above it are on its path.
+    // The user is told so.
     void Enter(const tnNode& node);
     bool OnPublishPath(const tnNode& node) const;
     // The table of contents being written is opened at folder: it and the
@@ -143,6 +147,8 @@ private:
     void AddToRecord(std::vector<RecordedPage>& record, const std::string& path,
                      const WrittenPage& page) const;
 
+    UserInterface& ui;
+    PassProgress progress;
     PageWriter pages;
     const PageRecord* last;
     // Every page of the output folder written by the run, with its last
@@ -165,8 +171,10 @@ private:
 };
 
 // Deletes the ".htm" and ".html" pages below folder but those to keep, never
-// following a link, and removes the folders left empty.
-void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep);
+// following a link, and removes the folders left empty, telling ui where it
+// is.
+void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep,
+                          UserInterface& ui);
 
 // Target of the sitemap picture's link while LinkToProductSite is on.
 inline constexpr const char* ProductSiteAddress = "https://tessarine.org/";

@@ -159,12 +159,12 @@ void ListUnreadableFolders(const tnNode& node, std::string& list)
 
 } // namespace
 
-bool ReportUnreadableFolders(const tnNode& root)
+bool ReportUnreadableFolders(const tnNode& root, UserInterface& ui)
 {
     std::string list;
     ListUnreadableFolders(root, list);
     if (list.empty())
         return false;
-    MessageBox(WithValue(PublishMessages::UnreadableFolders, "%1", list), BoxKind::Exclamation);
+    ui.Message(WithValue(PublishMessages::UnreadableFolders, "%1", list), BoxKind::Exclamation);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 class tnNode;
+class UserInterface;
 
 // Whether path is a home frameset that Tessarine wrote: a regular file whose
 // first frame is the "toc" frame. Only such a file may be deleted or
@@ -15,4 +16,4 @@ std::string RefusalReason(const tnNode& root);
 
 // Names the exposed folders that could not be listed, in one message; true
 // when there were any.
-bool ReportUnreadableFolders(const tnNode& root);
+bool ReportUnreadableFolders(const tnNode& root, UserInterface& ui);

@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "support/as_nobody.h"
 #include "support/file_tree.h"
+#include "support/recording_ui.h"
 #include "support/site_reset.h"
 #include "support/started_program.h"
 #include "support/temp_folder.h"
@@ -77,7 +78,8 @@ protected:
     std::string SaveProjectFile(const std::string& contentFolder,
                                 const std::string& extension = ".htm") const
     {
-        tnProject project;
+        RecordingUi ui;
+        tnProject project{ui};
         ResetSiteTo(project, contentFolder);
         project.Settings.DefaultExtension = extension;
         project.Settings.HomePage = "content\\home.htm";

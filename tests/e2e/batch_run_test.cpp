@@ -1,6 +1,8 @@
 // The program run as a user runs it: `tessarine -b ...` without a display,
 // with its answers on standard input and its messages on standard error.
 #include "app/batch_run.h"
+#include "app/texts.h"
+#include "platform/ui.h"
 #include "e2e/batch_fixture.h"
 #include "model/settings.h"
 #include "platform/files.h"
@@ -34,7 +36,8 @@ TEST_F(BatchRunTest, PublishesAContentFolderNamedOnTheCommandLine)
         "Created " + (folder / "tnImages") + " with the images of the tables of contents.\n";
     EXPECT_EQ(run.errors.rfind(imageSetLine + "Published 8 pages (8 changed) in ", 0), 0u)
         << run.errors;
-    EXPECT_TRUE(Contains(run.errors, " s. Open " + (folder / "index.htm") + " in a browser.\n"));
+    EXPECT_TRUE(
+        Contains(run.errors, WithValue(AppTexts::OpenInBrowser, "%1", folder / "index.htm") + "\n"));
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 2);
     EXPECT_FALSE(Contains(run.errors, "Finished!"));
     EXPECT_FALSE(Contains(run.errors, "[ok/cancel]"));
@@ -121,7 +124,8 @@ TEST_F(BatchRunTest, AProjectNamingItsContentFolderRelativelyPublishesWhereItIsR
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(Published(folder.Path()), PublishedSite);
     // The page to open is named in full.
-    EXPECT_TRUE(Contains(run.errors, " s. Open " + (folder / "index.htm") + " in a browser.\n"))
+    EXPECT_TRUE(
+        Contains(run.errors, WithValue(AppTexts::OpenInBrowser, "%1", folder / "index.htm") + "\n"))
         << run.errors;
 }
 
@@ -169,8 +173,7 @@ TEST_F(BatchRunTest, AnUnknownSwitchEndsBatchModeAndNeedsADisplay)
 
         EXPECT_EQ(run.exitCode, ExitNoDisplay) << run.errors;
         EXPECT_TRUE(Published(folder.Path()).empty());
-        EXPECT_TRUE(Contains(run.errors, "Tessarine needs a display"));
-        EXPECT_TRUE(Contains(run.errors, "-b"));
+        EXPECT_EQ(run.errors, std::string(AppTexts::NeedsDisplay) + AppTexts::StartUnattended);
     }
 }
 

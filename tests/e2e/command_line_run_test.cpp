@@ -2,6 +2,8 @@
 // the user, progress on a terminal and elsewhere, and a closed standard error.
 #include "app/batch_run.h"
 #include "app/command_line.h"
+#include "app/texts.h"
+#include "platform/ui.h"
 #include "e2e/batch_fixture.h"
 #include "support/posix_steps.h"
 #include "support/started_program.h"
@@ -151,8 +153,11 @@ TEST_F(CommandLineRunTest, WithoutItsWindowProgramAStartSaysSoAndOnlyMinusBGoesO
         start.variables = {"DISPLAY=:9999"};
         EXPECT_EQ(RunProgram(start), c.exitCode);
         const std::string errors = ReadBytes(start.errors);
-        EXPECT_TRUE(Contains(errors, "Tessarine cannot start its window, ")) << errors;
-        EXPECT_TRUE(Contains(errors, "tessarine-window: No such file or directory\n")) << errors;
+        const std::string told =
+            WithValue(AppTexts::CannotStartWindow, "%2", "No such file or directory");
+        EXPECT_TRUE(Contains(errors, told.substr(0, told.find("%1")))) << errors;
+        EXPECT_TRUE(Contains(errors, "tessarine-window" + told.substr(told.find("%1") + 2)))
+            << errors;
     }
     EXPECT_TRUE(Exists(folder / "tLoom/news/today_htm.htm"));
 }

@@ -35,7 +35,7 @@ TEST(ExampleSiteTest, PublishesEveryPageAsReviewed)
     fs::copy(Example, workspace.Path(), fs::copy_options::recursive);
     RecordingUi ui;
 
-    EXPECT_EQ(RunBatch(workspace / "content"), ExitPublished);
+    EXPECT_EQ(RunBatch(workspace / "content", ui), ExitPublished);
     EXPECT_TRUE(ui.messages.empty());
 
     const auto published = PublishedPages(workspace.Path());

@@ -62,7 +62,8 @@ TEST_F(SiteCommandsRunTest, BothCommandsBeforeTheQuestionAndThePublish)
 
 TEST_F(SiteCommandsRunTest, TheProjectFileIsNotRewritten)
 {
-    tnProject project;
+    RecordingUi ui;
+    tnProject project{ui};
     ResetSiteTo(project, folder / "content");
     ASSERT_EQ(SaveProject(project, folder / "site.tne"), SaveResult::Saved);
     const std::string saved = ReadBytes(folder / "site.tne");

@@ -34,7 +34,8 @@ Snapshots SnapshotsOf(const tnProject& project)
 const Snapshots& NewProjectSnapshots()
 {
     static const Snapshots snapshots = [] {
-        tnProject project;
+        RecordingUi ui;
+        tnProject project{ui};
         project.OnNewDocument();
         return SnapshotsOf(project);
     }();
@@ -48,11 +49,11 @@ void CheckRoundTrip(tnProject& first, const TempFolder& folder)
 {
     const std::string path = folder / "saved.tne";
     const std::string firstSave = SavedBytes(first, path);
-    tnProject second;
+    tnProject second{first.Ui()};
     Reopen(second, path);
     Require(second.Settings.SettingsSnapshot() == first.Settings.SettingsSnapshot());
     SavedBytes(second, path);
-    tnProject third;
+    tnProject third{first.Ui()};
     Reopen(third, path);
     Require(SnapshotsOf(third) == SnapshotsOf(first));
     Require(SavedBytes(third, path) == firstSave);
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingUi ui;
     folder.MakeFile("input.tne", std::string(reinterpret_cast<const char*>(data), size));
 
-    tnProject project;
+    tnProject project{ui};
     const OpenResult result = OpenProject(project, folder / "input.tne");
     Require(result == OpenResult::Opened || result == OpenResult::BadFormat);
     if (result == OpenResult::Opened)

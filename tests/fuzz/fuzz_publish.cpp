@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // cancel: both ways are fuzzed, and an input replays the same way.
     ui.Answer(size % 2 == 0 ? BoxAnswer::Ok : BoxAnswer::Cancel);
     {
-        tnProject project;
+        tnProject project{ui};
         if (OpenProject(project, input) != OpenResult::Opened)
             return 0;
         project.Settings.SetContentFolder(sandbox.ContentFolder());

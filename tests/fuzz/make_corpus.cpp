@@ -191,7 +191,7 @@ void WriteSeeds(const fs::path& corpus)
     RecordingUi ui;
     const TempFolder scratch;
     for (const SeedFile& seed : seeds) {
-        tnProject project;
+        tnProject project{ui};
         project.OnNewDocument();
         const fs::path file = corpus / seed.target / seed.name;
         fs::create_directories(file.parent_path());

@@ -27,7 +27,8 @@ const std::string companyName = "Riverside Rowing Club";
 // The company name stored in the project file at path.
 std::string StoredCompanyName(const std::string& path)
 {
-    tnProject project;
+    RecordingUi ui;
+    tnProject project{ui};
     EXPECT_EQ(OpenProject(project, path), OpenResult::Opened);
     return project.Settings.CompanyName;
 }
@@ -184,7 +185,7 @@ TEST_F(DocumentTest, FileOfAnotherFormatLeavesANewProjectThatTheViewsShow)
 
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Unexpected file format."});
     EXPECT_EQ(document.Title(), Texts::Untitled);
-    tnProject fresh;
+    tnProject fresh{ui};
     fresh.OnNewDocument();
     EXPECT_EQ(document.Project().Settings.SettingsSnapshot(), fresh.Settings.SettingsSnapshot());
     EXPECT_GT(view.settingsReplaced, 0);

@@ -443,7 +443,7 @@ TEST_F(FormTest, FormHandsOverTheSameSettingsAsARunWithoutADisplay)
         p.Settings.HideDefinitions = 1;
         p.Settings.DefaultExtension = ".html";
     });
-    tnProject headless;
+    tnProject headless{ui};
     HeadlessView view(headless);
     ASSERT_EQ(OpenProject(headless, path), OpenResult::Opened);
     headless.CommitEdits();

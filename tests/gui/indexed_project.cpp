@@ -1,13 +1,15 @@
 #include "indexed_project.h"
 
 #include "project/project.h"
+#include "support/recording_ui.h"
 
 #include <gtest/gtest.h>
 
 std::string SaveIndexedProject(const std::string& path, const std::string& contentFolder,
                                const std::function<void(tnProject&)>& change)
 {
-    tnProject project;
+    RecordingUi ui;
+    tnProject project{ui};
     project.OnNewDocument();
     project.Settings.SetContentFolder(contentFolder);
     if (change)

@@ -4,6 +4,8 @@
 // project file to the window already running. Message boxes of the program
 // are answered with keys through xdotool.
 #include "indexed_project.h"
+#include "app/texts.h"
+#include "platform/ui.h"
 #include "project/project.h"
 #include "support/temp_folder.h"
 
@@ -152,7 +154,7 @@ TEST(BatchWithWindowTest, EndsWithTheExitCodesOfTheRunWithoutWindowsAndAsksOnlyI
         const char* key;
         int exitCode;
         bool asks;
-        const char* told; // on standard error
+        std::string told; // on standard error
     };
     const Case cases[] = {
         {"published", MakeCompleteSite, {"-b", "content"}, "Return", 0, false, "Published "},
@@ -209,7 +211,7 @@ TEST(BatchWithWindowTest, WithoutAUsableDisplayOnlyMinusBRuns)
         Environment environment;
         std::vector<std::string> arguments;
         int exitCode;
-        const char* told; // on standard error
+        std::string told; // on standard error
     };
     const Case cases[] = {
         {"no display, -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"-b", "content"}, 0,
@@ -217,9 +219,9 @@ TEST(BatchWithWindowTest, WithoutAUsableDisplayOnlyMinusBRuns)
         {"display that cannot be opened, -b", {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", ""}},
          {"-b", "content"}, 0, "Published "},
         {"no display, no -b", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, {"content"}, 5,
-         "Tessarine needs a display to show its window.\n"},
+         AppTexts::NeedsDisplay},
         {"display that cannot be opened, no -b", {{"DISPLAY", ":9999"}, {"WAYLAND_DISPLAY", ""}},
-         {"content"}, 5, "Tessarine cannot open the display DISPLAY=:9999 to show its window.\n"},
+         {"content"}, 5, WithValue(AppTexts::CannotOpenDisplay, "%1", "DISPLAY=:9999")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -308,7 +308,7 @@ TEST_F(ReadableWindowTest, StartingAWindowLogsNothing)
 {
     RecordingLog log;
     wxLog* previous = wxLog::SetActiveTarget(&log);
-    CTessarineDoc startedDocument(chooser, config);
+    CTessarineDoc startedDocument(chooser, config, ui);
     auto* started = new CMainFrame(startedDocument);
     EXPECT_TRUE(startedDocument.Start(CopyExampleContent()));
     started->Show();

@@ -181,7 +181,7 @@ protected:
 
     TempFolder folder;
     RecordingUi ui;
-    tnProject project;
+    tnProject project{ui};
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "tree");
     CFileTreeView* view = nullptr;
     int selectionChanges = 0;

@@ -41,7 +41,7 @@ std::optional<std::string> QueuedFileChooser::Next()
 WindowTest::WindowTest()
     : config("Tessarine", "Tessarine", ToWx(folder / "tessarine.conf"), wxString(),
              wxCONFIG_USE_LOCAL_FILE),
-      document(chooser, config),
+      document(chooser, config, ui),
       frame(new CMainFrame(document))
 {
     frame->Show();
@@ -118,7 +118,7 @@ wxString WindowTest::MenuLabel(int command)
 std::vector<std::string> WindowTest::TakeMessages()
 {
     std::vector<std::string> texts;
-    for (const RecordingUi::Message& message : ui.messages)
+    for (const RecordingUi::Box& message : ui.messages)
         texts.push_back(message.text);
     ui.messages.clear();
     return texts;

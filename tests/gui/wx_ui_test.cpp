@@ -73,7 +73,8 @@ TEST_F(WxUiTest, BoxesShowTheirIconAndButtonsAndReportTheAnswer)
          {GTK_RESPONSE_CANCEL, GTK_RESPONSE_YES, GTK_RESPONSE_NO}, GTK_RESPONSE_YES,
          BoxAnswer::Yes},
     };
-    WxUi wxUi(*frame);
+    WxUi wxUi;
+    wxUi.ShowIn(*frame);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         GtkMessageType icon = GTK_MESSAGE_OTHER;
@@ -98,13 +99,15 @@ TEST_F(WxUiTest, BoxesShowTheirIconAndButtonsAndReportTheAnswer)
     }
 }
 
+// A pass's progress shows in the bar as its word and the name, no count.
 TEST_F(WxUiTest, StatusTextIsShownAtOnceAndTheLastOfABurstStays)
 {
-    WxUi wxUi(*frame);
+    WxUi wxUi;
+    wxUi.ShowIn(*frame);
     wxStatusBar& bar = *frame->GetStatusBar();
     AtkObject* accessible = gtk_widget_get_accessible(bar.GetConnectWidget());
 
-    wxUi.ShowStatus("Indexing /srv/site/tLoom");
+    wxUi.Progress(Pass::Indexing, 7, "/srv/site/tLoom");
     EXPECT_EQ(bar.GetStatusText(), "Indexing /srv/site/tLoom");
 
     for (int n = 0; n < 200; ++n)
@@ -121,7 +124,8 @@ TEST_F(WxUiTest, StatusTextIsShownAtOnceAndTheLastOfABurstStays)
 
 TEST_F(WxUiTest, WaitCursorsNestAndEndWithTheOutermost)
 {
-    WxUi wxUi(*frame);
+    WxUi wxUi;
+    wxUi.ShowIn(*frame);
     wxUi.BeginWait();
     wxUi.BeginWait();
     EXPECT_TRUE(wxIsBusy());
@@ -143,7 +147,8 @@ wxProgressDialog* OpenWaitBox()
 TEST_F(WxUiTest, AWaitShowsItsTextRepaintsAndEndsWhenReadyOrGivenUp)
 {
     Start("");
-    WxUi waiting(*frame);
+    WxUi waiting;
+    waiting.ShowIn(*frame);
     for (bool giveUp : {false, true}) {
         bool free = false;
         std::string shownWhileWaiting;

@@ -31,7 +31,7 @@ protected:
         for (const std::string& key : invisibleKeys)
             rules.SetRule(VisibilityMap, key, "INVISIBLE");
         settings.HomePage = homePage;
-        Reindex(root);
+        Reindex(root, ui);
     }
 
 };
@@ -137,7 +137,8 @@ void RunCase(const RetargetCase& c, tnNode& root)
     for (const std::string& key : c.invisibleKeys)
         site.Rules.SetRule(VisibilityMap, key, "INVISIBLE");
     settings.HomePage = c.homePage;
-    RefreshModel(root, REFRESH_REINDEX);
+    RecordingUi ui;
+    RefreshModel(root, REFRESH_REINDEX, ui);
     EXPECT_EQ(settings.HomePage, c.expected);
 }
 
@@ -174,7 +175,7 @@ TEST_F(HomePageTest, AKeyMatchesOnlyWholePartsOfTheStoredPath)
     };
     for (const RetargetCase& c : cases) {
         RunCase(c, root);
-        RefreshModel(root, REFRESH_TREE);
+        RefreshModel(root, REFRESH_TREE, ui);
         EXPECT_EQ(settings.HomePage, c.expected);
     }
 }
@@ -191,9 +192,9 @@ TEST_F(HomePageTest, TheRootIsNeverChosen)
     ResetSiteTo(site, other / "content");
     other.MakeFile("content/tnFolder.htm");
     other.MakeFile("content/zeta.htm");
-    RefreshModel(root, REFRESH_REINDEX);
+    RefreshModel(root, REFRESH_REINDEX, ui);
     EXPECT_EQ(settings.HomePage, "");
-    RefreshModel(root, REFRESH_TREE);
+    RefreshModel(root, REFRESH_TREE, ui);
     EXPECT_EQ(settings.HomePage, "content\\zeta.htm");
 }
 
@@ -247,7 +248,7 @@ TEST_F(HomePageTest, AnIndexPageThatIsNoRegularFileIsPassedOver)
     folder.MakeFile("content/default.htm");
     fs::create_symlink("nowhere.html", folder / "content/index.html");
     ASSERT_TRUE(MakeFifo(folder / "content/index.htm"));
-    RefreshModel(root, REFRESH_REINDEX);
+    RefreshModel(root, REFRESH_REINDEX, ui);
     EXPECT_EQ(settings.HomePage, "content\\default.htm");
 }
 

@@ -21,7 +21,7 @@ protected:
     {
         for (const std::string& file : files)
             folder.MakeFile("content/" + file);
-        Reindex(root);
+        Reindex(root, ui);
     }
 
     void StoreHomePage(const std::string& homePage, const Items& invisibleKeys)

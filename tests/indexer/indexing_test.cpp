@@ -36,7 +36,7 @@ TEST_F(IndexingTest, SubfoldersComeFirstThenFilesUntilProfileSortsThem)
     folder.MakeFile("content/logo.gif");
     folder.MakeFile("content/about.htm");
     MakePresentRoot(root);
-    Index(root);
+    Index(root, ui);
     EXPECT_EQ(ChildNames(root), (Items{"news", "about.htm", "logo.gif"}));
     const tnNode& today = *root.Children[0]->Children.at(0);
     EXPECT_EQ(today.Parent, root.Children[0].get());
@@ -44,7 +44,7 @@ TEST_F(IndexingTest, SubfoldersComeFirstThenFilesUntilProfileSortsThem)
     EXPECT_EQ(today.IsFolder, 0);
     EXPECT_EQ(today.Present, 1);
 
-    Profile(root);
+    Profile(root, ui);
     EXPECT_EQ(ChildNames(root), (Items{"about.htm", "logo.gif", "news"}));
 }
 
@@ -61,7 +61,7 @@ TEST_F(IndexingTest, FileNamesSplitAtTheirLastDot)
         folder.MakeFile("content/" + file);
     folder.MakeFolder("content/v1.2");
     MakePresentRoot(root);
-    Index(root);
+    Index(root, ui);
     ASSERT_EQ(root.Children.size(), expected.size());
     for (std::size_t n = 0; n < expected.size(); ++n) {
         EXPECT_EQ(root.Children[n]->Name, expected[n].first);
@@ -75,7 +75,7 @@ TEST_F(IndexingTest, DisplayPageAndBannerAreFoundIgnoringLetterCase)
                              "news/page.htm", "news/tnFolder.htm.bak", "other/TNFOLDER.htm",
                              "other/tnfolder.html", "other/tnbanner.htmx"})
         folder.MakeFile(std::string("content/") + file);
-    Reindex(root);
+    Reindex(root, ui);
     const tnNode& news = *root.Children.at(0);
     const tnNode& other = *root.Children.at(1);
     // The last match in byte order of the names wins.
@@ -100,7 +100,7 @@ TEST_F(IndexingTest, IgnoredFoldersAreIndexedWithAllTheirFiles)
 {
     folder.MakeFile("content/images/a.gif");
     folder.MakeFile("content/images/deep/b.htm");
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  images 6\n"
                               "    a.gif 0\n"
@@ -113,7 +113,7 @@ TEST_F(IndexingTest, IgnoredFoldersAreIndexedWithAllTheirFiles)
 TEST_F(IndexingTest, AContentFolderThatIsAFileGivesAPresentRootWithoutChildren)
 {
     folder.MakeFile("content", "not a folder");
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(root.Name, "content");
     EXPECT_EQ(root.Present, 1);
     EXPECT_TRUE(root.Children.empty());
@@ -123,11 +123,11 @@ TEST_F(IndexingTest, AContentFolderThatIsAFileGivesAPresentRootWithoutChildren)
 TEST_F(IndexingTest, AMissingContentFolderLeavesAnEmptyRootAndStillProfiles)
 {
     folder.MakeFile("content/page.gif");
-    Reindex(root);
+    Reindex(root, ui);
     fs::remove_all(folder / "content");
     ui.statuses.clear();
 
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(root.Name, "empty");
     EXPECT_EQ(root.Extension, "");
     EXPECT_EQ(root.Present, 0);
@@ -143,7 +143,7 @@ TEST_F(IndexingTest, ProgressTextsNameTheOutputFolderMirror)
 {
     folder.MakeFile("content/news/today.htm");
     folder.MakeFile("content/about.htm");
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(ui.statuses, (Items{
                                "Indexing " + folder / "tLoom",
                                "Indexing " + folder / "tLoom/news",
@@ -170,7 +170,7 @@ SiteResult IndexSite(const TempFolder& folder, const Items& entries)
     tnNode root(site);
     ResetSiteTo(site, folder / "content");
     RecordingUi ui;
-    Reindex(root);
+    Reindex(root, ui);
     return {TreeText(root), site.Settings.HomePage, AllArrays(site.Rules)};
 }
 
@@ -252,7 +252,7 @@ TEST_F(IndexingTest, ALinkToItselfOrToNothingIsAnEntryThatIsNoFolder)
     folder.MakeFolder("content");
     fs::create_symlink("self", folder / "content/self");
     fs::create_symlink("missing", folder / "content/broken");
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  broken 0\n"
                               "  self 0\n");
@@ -266,7 +266,7 @@ TEST_F(IndexingTest, ALinkBackToAFolderOnThePathBecomesAnAbsentFolder)
     // The parent of the content folder is no loop itself, but its
     // subfolder content is.
     fs::create_symlink("../..", folder / "content/news/parent");
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  news 1\n"
                               "    parent 1\n"
@@ -286,7 +286,7 @@ TEST_F(IndexingTest, ALinkToAFolderEnteredAlreadyAnywhereBecomesAnAbsentFolder)
     folder.MakeFile("content/b/pb.htm");
     fs::create_symlink("../b", folder / "content/a/toB");
     fs::create_symlink("../a", folder / "content/b/toA");
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  a 1\n"
                               "    pa.htm 5\n"
@@ -309,7 +309,7 @@ TEST_F(IndexingTest, FoldersLinkedToEachOtherAreEachEnteredOnce)
                 fs::create_symlink("../" + other, folder / ("content/" + name + "/to" + other));
         }
     }
-    Reindex(root);
+    Reindex(root, ui);
     std::size_t entered = 0;
     std::function<void(const tnNode&)> count = [&](const tnNode& node) {
         entered += node.IsFolder && node.Present ? 1 : 0;
@@ -329,7 +329,7 @@ TEST_F(IndexingTest, FoldersNamedWithALeadingDotAreIgnoredWhenFirstMet)
     folder.MakeFile("content/.cache/old.htm");
     folder.MakeFile("content/news/.drafts/draft.htm");
     folder.MakeFile("content/news/today.htm");
-    RefreshModel(root, REFRESH_REINDEX);
+    RefreshModel(root, REFRESH_REINDEX, ui);
     EXPECT_EQ(TreeText(root), "content 1\n"
                               "  .cache 6\n"
                               "    old.htm 5\n"
@@ -345,7 +345,7 @@ TEST_F(IndexingTest, FoldersNamedWithALeadingDotAreIgnoredWhenFirstMet)
     // The user may still recognize such a folder.
     rules.ArrayToggle(IgnoredFolders, ".drafts");
     rules.ArrayToggle(RecognizedFolders, ".drafts");
-    RefreshModel(root, REFRESH_REINDEX);
+    RefreshModel(root, REFRESH_REINDEX, ui);
     EXPECT_TRUE(NodeByKey("content\\news\\.drafts").IsExposed());
     EXPECT_FALSE(NodeByKey("content\\.git").IsExposed());
 }
@@ -359,7 +359,7 @@ TEST_F(IndexingTest, AContentFolderNamedWithALeadingDotIsPublished)
     folder.MakeFile(".site/index.html");
     folder.MakeFile(".site/.git/config");
     folder.MakeFile(".site/news/today.htm");
-    RefreshModel(root, REFRESH_REINDEX | REFRESH_TREE);
+    RefreshModel(root, REFRESH_REINDEX | REFRESH_TREE, ui);
     EXPECT_EQ(TreeText(root), ".site 1\n"
                               "  .git 6\n"
                               "    config 0\n"
@@ -377,7 +377,8 @@ std::optional<std::string> TreeTextAsNobody(tnNode& root, const std::string& loc
     return AsNobody([&]() -> std::optional<std::string> {
         if (access(lockedFolder.c_str(), R_OK) == 0)
             return std::nullopt;
-        Reindex(root);
+        RecordingUi ui;
+        Reindex(root, ui);
         return TreeText(root);
     });
 }
@@ -399,7 +400,7 @@ TEST_F(IndexingTest, AnUnreadableFolderHasNoChildrenAndStopsNothingElse)
                                  "    page.htm 5\n"
                                  "  zz.htm 5\n";
     if (access(locked.c_str(), R_OK) != 0) {
-        Reindex(root);
+        Reindex(root, ui);
         EXPECT_EQ(TreeText(root), expected);
         EXPECT_EQ(NodeByKey("content\\locked").ListError, std::errc::permission_denied);
         EXPECT_FALSE(NodeByKey("content\\open").ListError);
@@ -427,7 +428,7 @@ TEST_F(IndexingTest, FoldersTooDeepAreNotEnteredAndTellWhy)
 {
     MakeFolderChain(folder, 70);
     folder.MakeFile("content/zz.htm");
-    Reindex(root);
+    Reindex(root, ui);
 
     std::string key = "content";
     for (std::size_t level = 1; level <= MaxFolderDepth; ++level)
@@ -451,7 +452,7 @@ TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
     folder.MakeFile("content/b.htm");
     folder.MakeFile("content/c.htm");
     settings.ReservedFlag = 7;
-    RefreshModel(root, REFRESH_REINDEX);
+    RefreshModel(root, REFRESH_REINDEX, ui);
     EXPECT_EQ(settings.ReservedFlag, 0);
     EXPECT_EQ(ChildNames(root), (Items{"b.htm", "c.htm"}));
     EXPECT_EQ(settings.HomePage, "content\\b.htm");
@@ -462,13 +463,13 @@ TEST_F(IndexingTest, RefreshModelDoesTheWorkItsFlagsName)
     settings.HomePage = "content\\gone.htm";
     rules.SetRule(OrderMap, "content\\b.htm", "z");
     ui.statuses.clear();
-    RefreshModel(root, REFRESH_SELECTION | REFRESH_FOLDER_LISTS | REFRESH_EXTENSION_LISTS);
+    RefreshModel(root, REFRESH_SELECTION | REFRESH_FOLDER_LISTS | REFRESH_EXTENSION_LISTS, ui);
     EXPECT_EQ(ChildNames(root), (Items{"b.htm", "c.htm"}));
     EXPECT_EQ(settings.HomePage, "content\\gone.htm");
     EXPECT_TRUE(ui.statuses.empty());
 
     // The home page is anchored before the children are sorted again.
-    RefreshModel(root, REFRESH_TREE);
+    RefreshModel(root, REFRESH_TREE, ui);
     EXPECT_EQ(ChildNames(root), (Items{"c.htm", "b.htm"}));
     EXPECT_EQ(settings.HomePage, "content\\b.htm");
     EXPECT_EQ(settings.ReservedFlag, 7);
@@ -478,13 +479,13 @@ TEST_F(IndexingTest, ATreeRefreshNotesTheNamesAgainInTheSortedTreesOrder)
 {
     folder.MakeFile("content/zeta/x.doc");
     folder.MakeFile("content/a.pdf");
-    RefreshModel(root, REFRESH_REINDEX | REFRESH_TREE);
+    RefreshModel(root, REFRESH_REINDEX | REFRESH_TREE, ui);
     // First met on the tree as listed, the subfolder before the files.
     EXPECT_EQ(ArrayItems(rules, SeenExtensions), (Items{".doc", ".pdf"}));
     EXPECT_EQ(ArrayItems(rules, SeenFolders), (Items{"zeta", "content"}));
 
     rules.ClearSeen();
-    RefreshModel(root, REFRESH_TREE);
+    RefreshModel(root, REFRESH_TREE, ui);
     EXPECT_EQ(ArrayItems(rules, SeenExtensions), (Items{".pdf", ".doc"}));
     EXPECT_EQ(ArrayItems(rules, SeenFolders), (Items{"zeta", "content"}));
     EXPECT_EQ(settings.HomePage, "content\\zeta");

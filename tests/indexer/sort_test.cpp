@@ -35,13 +35,23 @@ TEST_F(SortTest, SortKeysOrderSiblingsByteWise)
     rules.SetRule(OrderMap, "content\\a.htm", "b");
     rules.SetRule(OrderMap, "content\\b.htm", "a");
     rules.SetRule(OrderMap, "content\\tnFolder.htm", "0");
-    Reindex(root);
+    const auto expectLastChild = [&](const std::string& last) {
+        for (const auto& child : root.Children) {
+            SCOPED_TRACE(child->Name + child->Extension);
+            EXPECT_EQ(child->IsLastExposedChild, child->Name == last ? 1 : 0);
+        }
+    };
+    Reindex(root, ui);
     EXPECT_EQ(ChildNames(root), (Items{"Zebra.htm", "b.htm", "apple.htm", "a.htm",
                                        "tnFolder.htm", "tnBanner.htm", "zzzzzzzz.htm"}));
-    for (const auto& child : root.Children) {
-        SCOPED_TRACE(child->Name + child->Extension);
-        EXPECT_EQ(child->IsLastExposedChild, child->Name == "zzzzzzzz" ? 1 : 0);
-    }
+    expectLastChild("zzzzzzzz");
+
+    // Raise and Lower sort again without indexing again: the mark moves.
+    rules.SetRule(OrderMap, "content\\zzzzzzzz.htm", "A");
+    Profile(root, ui);
+    EXPECT_EQ(ChildNames(root), (Items{"zzzzzzzz.htm", "Zebra.htm", "b.htm", "apple.htm", "a.htm",
+                                       "tnFolder.htm", "tnBanner.htm"}));
+    expectLastChild("a");
 }
 
 using KeyedName = std::pair<std::string, std::string>; // sort key, file name
@@ -105,10 +115,10 @@ TEST_F(SortTest, EqualKeysEndWhereTheExchangeSortPutsThem)
         root.DeleteChildren();
         for (std::size_t n = 0; n < keys.size(); ++n)
             AddNode(root, "n" + std::to_string(n), ".htm", 0).SetNodeRule(OrderMap, keys[n]);
-        Profile(root);
+        Profile(root, ui);
         EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(Numbered(keys)));
         // Profiling the sorted children again keeps their order.
-        Profile(root);
+        Profile(root, ui);
         EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(Numbered(keys)));
     }
 }
@@ -119,7 +129,7 @@ TEST_F(SortTest, KeysAreReadInChildOrderAndChildrenProfiledInSortedOrder)
     AddNode(AddNode(root, "sub", "", 1), "k", ".doc", 0);
     AddNode(root, "z", ".gif", 0);
     AddNode(root, "a", ".pdf", 0);
-    Profile(root);
+    Profile(root, ui);
     EXPECT_EQ(ChildNames(root), (Items{"a.pdf", "sub", "z.gif"}));
     EXPECT_EQ(ArrayItems(rules, SeenFolders), (Items{"content", "sub"}));
     EXPECT_EQ(ArrayItems(rules, SeenExtensions), (Items{".gif", ".pdf", ".doc"}));
@@ -137,7 +147,7 @@ TEST_F(SortTest, ProfileCachesTitles)
     folder.MakeFile("content/news/tnFolder.htm");
     settings.OrderingChars = 2;
     rules.SetRule(TitleMap, "content\\news", "Latest");
-    Reindex(root);
+    Reindex(root, ui);
     EXPECT_EQ(Child(root, "01_about_us.htm").Title, " about us");
     EXPECT_EQ(Child(root, "news").Title, "Latest");
     EXPECT_EQ(Child(Child(root, "news"), "tnFolder.htm").Title, "Folder Definition");
@@ -154,7 +164,7 @@ TEST_F(SortTest, OnlyExposedPagesAndFoldersCountAsExposedChildren)
     folder.MakeFile("content/withfolder/inner/tnFolder.htm");
     folder.MakeFolder("content/empty");
     folder.MakeFile("content/about.htm");
-    Reindex(root);
+    Reindex(root, ui);
     const std::pair<const char*, int> expected[] = {
         {"onlydefinitions", 1}, {"onlyhidden", 1}, {"withpage", 0},
         {"withfolder", 0},      {"empty", 1},      {"about.htm", 1},
@@ -179,7 +189,7 @@ TEST_F(SortTest, AFolderOfThousandsOfFilesSortsAsTheExchangeSortDoes)
     }
     for (auto name = names.rbegin(); name != names.rend(); ++name)
         folder.MakeFile("content/" + *name);
-    Reindex(root);
+    Reindex(root, ui);
     ASSERT_EQ(ChildNames(root), names);
 
     // Three equal keys: the exchanges among them are replayed.
@@ -190,7 +200,7 @@ TEST_F(SortTest, AFolderOfThousandsOfFilesSortsAsTheExchangeSortDoes)
     for (const std::string& name : names)
         entries.emplace_back(name == "p00000.htm" || name == "p03999.htm" ? shared : name, name);
 
-    Profile(root);
+    Profile(root, ui);
     EXPECT_EQ(ChildNames(root), ReferenceExchangeSort(entries));
 }
 

@@ -1,12 +1,13 @@
 #include "model/node.h"
 #include "model/rules.h"
 #include "model/site.h"
-#include "support/recording_ui.h"
 #include "support/site_reset.h"
 #include "support/temp_folder.h"
 #include "support/tree_text.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -20,7 +21,6 @@ protected:
         news.BannerName = "tnBanner.htm";
     }
 
-    RecordingUi ui;
     tnSite site;
     tnSettings& settings = site.Settings;
     tnNode root{site};
@@ -63,7 +63,6 @@ TEST_F(PageNamingTest, WithoutStoredValuesTheDefaultsApply)
         {&banner, OrderMap, "zzzzzzz"},
         {&banner, VisibilityMap, "UNLISTED"},
     });
-    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(PageNamingTest, StoredValuesWinExceptTheFixedTitlesAndSortKeys)
@@ -130,16 +129,17 @@ TEST_F(PageNamingTest, ThePageHeadTakesStoredAndDerivedValuesUnchanged)
     EXPECT_EQ(page.GetName(HeaderMap), header);
 }
 
-TEST_F(PageNamingTest, AnUnknownMapIdIsReportedAndGivesNothing)
+// Only the program names a map: an unknown number is its own fault.
+TEST_F(PageNamingTest, AnUnknownMapIdIsTheProgramsFault)
 {
     for (int mapId : {6, -1}) {
         SCOPED_TRACE(mapId);
-        ui.messages.clear();
-        EXPECT_EQ(page.GetName(mapId), "");
-        ASSERT_EQ(ui.messages.size(), 2u);
-        EXPECT_EQ(ui.messages[0].text, "Unrecognized mapId in tnMapRules::xGetMap()");
-        EXPECT_EQ(ui.messages[1].text, "Unrecognized mapId in tnNode::GetName()");
-        EXPECT_EQ(ui.messages[1].kind, BoxKind::Plain);
+        try {
+            page.GetName(mapId);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& fault) {
+            EXPECT_STREQ(fault.what(), UnrecognizedMapId);
+        }
     }
 }
 

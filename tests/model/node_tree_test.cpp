@@ -2,7 +2,6 @@
 #include "model/rules.h"
 #include "model/site.h"
 #include "platform/files.h"
-#include "support/recording_ui.h"
 #include "support/site_reset.h"
 #include "support/stored_rules.h"
 #include "support/temp_folder.h"
@@ -32,7 +31,6 @@ protected:
         MakePresentRoot(root);
     }
 
-    RecordingUi ui;
     tnSite site;
     tnSettings& settings = site.Settings;
     tnMapRules& rules = site.Rules;

@@ -1,5 +1,4 @@
 #include "model/rules.h"
-#include "support/recording_ui.h"
 #include "support/stored_rules.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +19,6 @@ using Items = std::vector<std::string>;
 class RuleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override { rules.ResetRules(); }
-    RecordingUi ui;
     tnMapRules rules;
 };
 
@@ -89,35 +88,34 @@ TEST_F(RuleTablesTest, MapsAnswerWhatWasSet)
     rules.RemoveRule(TitleMap, "content\\a.htm");
     EXPECT_FALSE(HasStoredRule(rules, TitleMap, "content\\a.htm"));
     EXPECT_EQ(StoredRule(rules, HeaderMap, "content\\a.htm"), "<HEAD>");
-    EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(RuleTablesTest, BadNumbersShowTheirMessageAndChangeNothing)
+// Only the program names a map or an array: a bad number is its own fault.
+TEST_F(RuleTablesTest, BadNumbersAreTheProgramsFaultAndChangeNothing)
 {
     const std::string before = rules.RulesSnapshot();
-    const std::string mapMessage = "Unrecognized mapId in tnMapRules::xGetMap()";
-    const std::string arrayMessage = "Unrecognized arrayId in tnMapRules::xGetArray()";
     struct Case {
         const char* what;
         std::function<void()> call;
-        std::string message;
+        const char* message;
     };
     const Case cases[] = {
-        {"xGetMap 6", [&] { EXPECT_EQ(rules.xGetMap(6), nullptr); }, mapMessage},
-        {"xGetMap -1", [&] { EXPECT_EQ(rules.xGetMap(-1), nullptr); }, mapMessage},
-        {"xGetArray 6", [&] { EXPECT_EQ(rules.xGetArray(6), nullptr); }, arrayMessage},
-        {"SetRule", [&] { rules.SetRule(6, "k", "v"); }, mapMessage},
-        {"RemoveRule", [&] { rules.RemoveRule(7, "k"); }, mapMessage},
-        {"ArrayContains", [&] { EXPECT_FALSE(rules.ArrayContains(6, ".htm")); }, arrayMessage},
-        {"ArrayToggle", [&] { rules.ArrayToggle(6, ".htm"); }, arrayMessage},
+        {"xGetMap 6", [&] { rules.xGetMap(6); }, UnrecognizedMapId},
+        {"xGetMap -1", [&] { rules.xGetMap(-1); }, UnrecognizedMapId},
+        {"xGetArray 6", [&] { rules.xGetArray(6); }, UnrecognizedArrayId},
+        {"SetRule", [&] { rules.SetRule(6, "k", "v"); }, UnrecognizedMapId},
+        {"RemoveRule", [&] { rules.RemoveRule(7, "k"); }, UnrecognizedMapId},
+        {"ArrayContains", [&] { rules.ArrayContains(6, ".htm"); }, UnrecognizedArrayId},
+        {"ArrayToggle", [&] { rules.ArrayToggle(6, ".htm"); }, UnrecognizedArrayId},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui.messages.clear();
-        c.call();
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text, c.message);
-        EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
+        try {
+            c.call();
+            ADD_FAILURE() << "no exception";
+        } catch (const std::out_of_range& fault) {
+            EXPECT_STREQ(fault.what(), c.message);
+        }
         EXPECT_EQ(rules.RulesSnapshot(), before);
     }
 }

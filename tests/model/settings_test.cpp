@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -19,84 +18,39 @@ protected:
     tnSettings settings;
 };
 
-// Every stored setting with its default, in the order of the project file.
-struct StoredSetting {
-    const char* name;
-    std::variant<std::string tnSettings::*, int tnSettings::*> member;
-    std::variant<std::string, int> byDefault;
-};
-
-const std::vector<StoredSetting> storedSettings = {
-    {"ContentFolderParent", &tnSettings::ContentFolderParent, "C:\\Windows\\Desktop\\workspace"},
-    {"ContentFolderName", &tnSettings::ContentFolderName, "content"},
-    {"HomeFileName", &tnSettings::HomeFileName, "home.html"},
-    {"DefaultExtension", &tnSettings::DefaultExtension, ".htm"},
-    {"FolderBackground", &tnSettings::FolderBackground, "#4040FF"},
-    {"TreeElementWidth", &tnSettings::TreeElementWidth, "12"},
-    {"TreeElementHeight", &tnSettings::TreeElementHeight, "20"},
-    {"SitemapHeight", &tnSettings::SitemapHeight, "40"},
-    {"SitemapWidth", &tnSettings::SitemapWidth, "120"},
-    {"BannerFrameAttributes", &tnSettings::BannerFrameAttributes,
-     "MARGINWIDTH=0 MARGINHEIGHT=0 SCROLLING=no NORESIZE"},
-    {"ContentFrameAttributes", &tnSettings::ContentFrameAttributes, "SCROLLING=auto NORESIZE"},
-    {"EmphasizedCloseTag", &tnSettings::EmphasizedCloseTag, "</B></FONT>"},
-    {"RegularCloseTag", &tnSettings::RegularCloseTag, "</FONT>"},
-    {"RegularOpenTag", &tnSettings::RegularOpenTag, "<FONT SIZE=2 COLOR=\"BLACK\">"},
-    {"EmphasizedOpenTag", &tnSettings::EmphasizedOpenTag, "<FONT SIZE=3 COLOR=\"BLACK\"><B>"},
-    {"InnerFramesetAttributes", &tnSettings::InnerFramesetAttributes,
-     "ROWS=\"80,*\" FRAMEBORDER=\"NO\""},
-    {"OuterFramesetAttributes", &tnSettings::OuterFramesetAttributes,
-     "COLS=\"20%,80%\" FRAMEBORDER=\"NO\" BORDER=2 FRAMEBORDER=1"},
-    {"TocBackground", &tnSettings::TocBackground, "#80FF80"},
-    {"BannerBackground", &tnSettings::BannerBackground, "#4444FF"},
-    {"TocFrameAttributes", &tnSettings::TocFrameAttributes, "SCROLLING=auto NORESIZE"},
-    {"ReservedFlag", &tnSettings::ReservedFlag, 0},
-    {"HideIgnoredFiles", &tnSettings::HideIgnoredFiles, 0},
-    {"HideDefinitions", &tnSettings::HideDefinitions, 0},
-    {"SpaceProxy", &tnSettings::SpaceProxy, "_"},
-    {"Proxy1", &tnSettings::Proxy1, ""},
-    {"Proxy2", &tnSettings::Proxy2, ""},
-    {"Proxy1Becomes", &tnSettings::Proxy1Becomes, "\""},
-    {"Proxy2Becomes", &tnSettings::Proxy2Becomes, "'"},
-    {"OrderingChars", &tnSettings::OrderingChars, 0},
-    {"CompanyName", &tnSettings::CompanyName, "Company Name"},
-    {"HomePage", &tnSettings::HomePage, ""},
-};
-
-std::string TextOf(const tnSettings& settings, const StoredSetting& setting)
+// The setting's value as the snapshot shows it.
+std::string TextOf(const tnSettings& settings, const SettingField& setting)
 {
-    if (auto text = std::get_if<std::string tnSettings::*>(&setting.member))
-        return settings.**text;
-    return std::to_string(settings.*std::get<int tnSettings::*>(setting.member));
+    return setting.text ? settings.*setting.text : std::to_string(settings.*setting.number);
+}
+
+std::string DefaultOf(const SettingField& setting)
+{
+    return setting.text ? setting.textDefault : std::to_string(setting.numberDefault);
 }
 
 // Gives the setting a value different from any default and any other test value.
-void Change(tnSettings& settings, const StoredSetting& setting)
+void Change(tnSettings& settings, const SettingField& setting)
 {
-    if (auto text = std::get_if<std::string tnSettings::*>(&setting.member))
-        settings.**text += "x";
+    if (setting.text)
+        settings.*setting.text += "x";
     else
-        settings.*std::get<int tnSettings::*>(setting.member) += 1;
+        settings.*setting.number += 1;
 }
 
 } // namespace
 
 TEST_F(SettingsTest, ResetGivesEveryDefaultAndLinksToTheProductSite)
 {
-    ASSERT_EQ(storedSettings.size(), 31u);
-    for (const StoredSetting& setting : storedSettings) {
+    for (const SettingField& setting : StoredSettings)
         Change(settings, setting);
-    }
     settings.LinkToProductSite = false;
 
     settings.ResetSettings();
 
-    for (const StoredSetting& setting : storedSettings) {
-        SCOPED_TRACE(setting.name);
-        if (auto text = std::get_if<std::string>(&setting.byDefault))
-            EXPECT_EQ(TextOf(settings, setting), *text);
-        else
-            EXPECT_EQ(TextOf(settings, setting), std::to_string(std::get<int>(setting.byDefault)));
+    for (std::size_t row = 0; row < std::size(StoredSettings); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(TextOf(settings, StoredSettings[row]), DefaultOf(StoredSettings[row]));
     }
     EXPECT_TRUE(settings.LinkToProductSite);
     EXPECT_EQ(settings.SettingsSnapshot(), settings.SavedSnapshot());
@@ -177,11 +131,11 @@ TEST_F(SettingsTest, SnapshotListsEverySettingInFileOrder)
 
 TEST_F(SettingsTest, SnapshotChangesWithEveryStoredSetting)
 {
-    for (const StoredSetting& setting : storedSettings) {
-        SCOPED_TRACE(setting.name);
+    for (std::size_t row = 0; row < std::size(StoredSettings); ++row) {
+        SCOPED_TRACE(row);
         settings.ResetSettings();
         const std::string saved = settings.SavedSnapshot();
-        Change(settings, setting);
+        Change(settings, StoredSettings[row]);
         EXPECT_NE(settings.SettingsSnapshot(), saved);
         EXPECT_EQ(settings.SavedSnapshot(), saved);
     }

@@ -27,11 +27,11 @@ TEST(BatchUiTest, OnlyTheQuestionIsAskedInTheWindowUnlessTheRunAnswersIt)
         ConsoleUi console(in, out, options);
         {
             BatchUi batch(window, console);
-            MessageBox("Refused:\n" + MarkedName("/site/\x1b[2J") + "\n", BoxKind::Stop);
-            SetStatusText("Publishing /site/a");
-            EXPECT_EQ(MessageBox("Create\n" + MarkedName("/site/\x1b[2J") + "?", BoxKind::OkCancel),
+            batch.Message("Refused:\n" + MarkedName("/site/\x1b[2J") + "\n", BoxKind::Stop);
+            batch.Progress(Pass::Publishing, 1, "/site/a");
+            EXPECT_EQ(batch.Ask("Create\n%1?", MarkedName("/site/\x1b[2J"), BoxKind::OkCancel),
                       BoxAnswer::Ok);
-            MessageBox("Generation failed.", BoxKind::Plain);
+            batch.Message("Generation failed.", BoxKind::Plain);
         }
         console.ClearProgress();
 

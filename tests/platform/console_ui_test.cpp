@@ -25,7 +25,7 @@ TEST(ConsoleUiTest, QuestionsAreAnsweredByOneLineOfInput)
             std::istringstream in(c.input);
             std::ostringstream out;
             ConsoleUi ui(in, out);
-            const BoxAnswer answer = MessageBox("Go on?", kind);
+            const BoxAnswer answer = ui.Message("Go on?", kind);
             if (kind == BoxKind::OkCancel) {
                 EXPECT_EQ(answer, c.consent ? BoxAnswer::Ok : BoxAnswer::Cancel);
                 EXPECT_EQ(out.str(), "Go on?\n[ok/cancel] \n");
@@ -42,9 +42,9 @@ TEST(ConsoleUiTest, AFailureGivesTheSystemsReasonOnTheNextLine)
     std::istringstream in;
     std::ostringstream out;
     ConsoleUi ui(in, out);
-    ShowFailure("Generation of frame content for \r\n/site/tLoom/a.htm\r\nhas failed.",
-                "No space left on device");
-    ShowFailure("Generation of TOC content for \r\n/site/tLoom/toc1.htm\r\nhas failed.", "");
+    ui.ShowFailure("Generation of frame content for \r\n/site/tLoom/a.htm\r\nhas failed.",
+                   "No space left on device");
+    ui.ShowFailure("Generation of TOC content for \r\n/site/tLoom/toc1.htm\r\nhas failed.", "");
     EXPECT_EQ(out.str(), "Generation of frame content for \n/site/tLoom/a.htm\nhas failed.\n"
                          "  No space left on device\n"
                          "Generation of TOC content for \n/site/tLoom/toc1.htm\nhas failed.\n");
@@ -55,9 +55,9 @@ TEST(ConsoleUiTest, EachQuestionReadsItsOwnLine)
     std::istringstream in("no\nyes\n");
     std::ostringstream out;
     ConsoleUi ui(in, out);
-    EXPECT_EQ(MessageBox("First?", BoxKind::YesNo), BoxAnswer::No);
-    EXPECT_EQ(MessageBox("Second?", BoxKind::YesNo), BoxAnswer::Yes);
-    EXPECT_EQ(MessageBox("Third?", BoxKind::YesNo), BoxAnswer::No);
+    EXPECT_EQ(ui.Message("First?", BoxKind::YesNo), BoxAnswer::No);
+    EXPECT_EQ(ui.Message("Second?", BoxKind::YesNo), BoxAnswer::Yes);
+    EXPECT_EQ(ui.Message("Third?", BoxKind::YesNo), BoxAnswer::No);
 }
 
 TEST(ConsoleUiTest, AnsweringYesReadsNothing)
@@ -67,8 +67,8 @@ TEST(ConsoleUiTest, AnsweringYesReadsNothing)
     ConsoleOptions options;
     options.answerYes = true;
     ConsoleUi ui(in, out, options);
-    EXPECT_EQ(MessageBox("Create them?", BoxKind::OkCancel), BoxAnswer::Ok);
-    EXPECT_EQ(MessageBox("Sure?", BoxKind::YesNo), BoxAnswer::Yes);
+    EXPECT_EQ(ui.Message("Create them?", BoxKind::OkCancel), BoxAnswer::Ok);
+    EXPECT_EQ(ui.Message("Sure?", BoxKind::YesNo), BoxAnswer::Yes);
     EXPECT_EQ(out.str(), "Create them?\n[ok/cancel] ok\nSure?\n[yes/no] yes\n");
     std::string rest;
     std::getline(in, rest);
@@ -85,11 +85,15 @@ TEST(ConsoleUiTest, OnATerminalProgressIsOneLineWrittenOverAndCounted)
     options.width = 32;
     {
         ConsoleUi ui(in, out, options);
-        SetStatusText("Indexing /site/tLoom");
-        SetStatusText("Indexing /site/tLoom/news");
-        SetStatusText("Publishing /site/tLoom/caf\xC3\xA9/and/a/long/path");
-        MessageBox("Told.", BoxKind::Plain);
-        SetStatusText("Publishing /x");
+        PassProgress indexing(ui, Pass::Indexing);
+        indexing.Step("/site/tLoom");
+        indexing.Step("/site/tLoom/news");
+        // A status text of the window's own has no place on the console.
+        ui.ShowStatus("Press F1 for help...");
+        PassProgress publishing(ui, Pass::Publishing);
+        publishing.Step("/site/tLoom/caf\xC3\xA9/and/a/long/path");
+        ui.Message("Told.", BoxKind::Plain);
+        publishing.Step("/x");
     }
     EXPECT_EQ(out.str(), "\r\x1b[KIndexing (1) /site/tLoom"
                          "\r\x1b[KIndexing (2) /site/tLoom/news"
@@ -107,11 +111,11 @@ TEST(ConsoleUiTest, ElsewhereOnlyMessagesGoOutWithoutReadingInput)
     ConsoleUi ui(in, out);
     for (BoxKind kind :
          {BoxKind::Plain, BoxKind::Information, BoxKind::Stop, BoxKind::Exclamation})
-        EXPECT_EQ(MessageBox("Told.", kind), BoxAnswer::Ok);
-    SetStatusText("Publishing /site/tLoom");
-    MessageBox("Generation of frame content for \r\n/site/x.htm\r\nhas failed.", BoxKind::Plain);
+        EXPECT_EQ(ui.Message("Told.", kind), BoxAnswer::Ok);
+    ui.Progress(Pass::Publishing, 1, "/site/tLoom");
+    ui.Message("Generation of frame content for \r\n/site/x.htm\r\nhas failed.", BoxKind::Plain);
     {
-        WaitCursor wait;
+        WaitCursor wait(ui);
     }
 
     EXPECT_EQ(out.str(), "Told.\nTold.\nTold.\nTold.\n"

@@ -91,7 +91,7 @@ TEST(MarkedNameTest, EachInterfaceGetsTheTextItShows)
     const std::string text = "Create\n" + MarkedName(TitleAndClear) + "?";
     {
         RecordingUi box;
-        MessageBox(text, BoxKind::OkCancel);
+        box.Message(text, BoxKind::OkCancel);
         ASSERT_EQ(box.messages.size(), 1u);
         EXPECT_EQ(box.messages[0].text, "Create\n" + TitleAndClear + "?");
     }
@@ -102,8 +102,8 @@ TEST(MarkedNameTest, EachInterfaceGetsTheTextItShows)
     options.redrawInterval = std::chrono::milliseconds(0);
     {
         ConsoleUi terminal(in, out, options);
-        SetStatusText("Indexing /site/" + TitleAndClear + "\n");
-        EXPECT_EQ(MessageBox(text, BoxKind::OkCancel), BoxAnswer::Cancel);
+        terminal.Progress(Pass::Indexing, 1, "/site/" + TitleAndClear + "\n");
+        EXPECT_EQ(terminal.Message(text, BoxKind::OkCancel), BoxAnswer::Cancel);
     }
     EXPECT_EQ(out.str(), "\r\x1b[KIndexing (1) /site/x\\e]0;TITLE\\x07\\e[2Jy\\n"
                          "\r\x1b[KCreate\nx\\e]0;TITLE\\x07\\e[2Jy?\n[ok/cancel] \n");

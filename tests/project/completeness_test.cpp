@@ -5,6 +5,7 @@
 #include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
+#include "support/failure_text.h"
 #include "support/file_tree.h"
 #include "support/node_lookup.h"
 #include "support/recording_ui.h"
@@ -66,7 +67,7 @@ protected:
     {
         ui.Answer(BoxAnswer::Ok);
         bool allWritten = true;
-        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten),
+        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten),
                   DisplayPageCheck::PagesCreated);
         ui.Answer(BoxAnswer::Yes);
         CheckCompleteness(project);
@@ -98,7 +99,7 @@ protected:
 
     RecordingUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     tnSettings& settings = project.Settings;
     HeadlessView form{project};
 };
@@ -273,7 +274,7 @@ TEST_F(CompletenessTest, PublishCheckHasThreeOutcomes)
             ui.Answer(c.answer);
 
         bool allWritten = true;
-        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten), c.outcome);
+        EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten), c.outcome);
 
         EXPECT_TRUE(allWritten);
         if (c.complete) {
@@ -299,13 +300,12 @@ TEST_F(CompletenessTest, PublishCheckReportsAPlaceholderThatCouldNotBeWritten)
     ui.Answer(BoxAnswer::Ok);
 
     bool allWritten = true;
-    EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, allWritten), DisplayPageCheck::PagesCreated);
+    EXPECT_EQ(CheckDisplayPagesForPublish(project.Root, ui, allWritten),
+              DisplayPageCheck::PagesCreated);
 
     EXPECT_FALSE(allWritten);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[1].text, "Generation of default content for \r\n" +
-                                       (folder / "content/news/tnFolder.htm") +
-                                       "\r\nhas failed.");
+    EXPECT_EQ(ui.messages[1].text, FailureText(folder / "content/news/tnFolder.htm", "default"));
 }
 
 TEST_F(CompletenessTest, PlaceholdersGoOnlyWhereTheQuestionListedThem)

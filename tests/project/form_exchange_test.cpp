@@ -30,7 +30,7 @@ protected:
     }
 
     RecordingUi ui;
-    tnProject project;
+    tnProject project{ui};
     std::string contentFolder;
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;

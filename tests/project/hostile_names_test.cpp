@@ -272,7 +272,7 @@ protected:
 
     RecordingUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     HeadlessView view{project};
 };
 

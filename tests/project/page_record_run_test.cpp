@@ -88,7 +88,7 @@ protected:
 
     RecordingUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
     HeadlessView view{project};
@@ -102,7 +102,7 @@ TEST_F(PageRecordRunTest, AnUnchangedSiteIsLeftAsItIs)
 
     const PublishReport report = PublishSite();
 
-    EXPECT_EQ(report.pagesUnchanged, report.pagesWritten);
+    EXPECT_EQ(report.pagesUnchanged, report.pagesInPlace);
     EXPECT_EQ(FileTree(folder.Path()), first);
     EXPECT_EQ(TimeOf("tLoom/news/older/toc2.htm"), stamp);
 }

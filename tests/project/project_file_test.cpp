@@ -197,7 +197,7 @@ protected:
 
     RecordingUi ui;
     TempFolder temp;
-    tnProject project;
+    tnProject project{ui};
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
 };
@@ -305,7 +305,7 @@ TEST_F(ProjectFileTest, AnotherVersionOpensWithTheDefaults)
     for (const std::string& other : {"1.0.1"s, "1.0.0 "s, "1.0"s, ""s, "1.0.0\0"s, "1,0.0"s,
                                      "1.0.O"s}) {
         SCOPED_TRACE(other);
-        tnProject opened;
+        tnProject opened{ui};
         FillEverything(opened);
         ASSERT_EQ(OpenProject(opened, FileWith(Str(other) + rest)), OpenResult::Opened);
         EXPECT_EQ(Capture(opened), defaults);
@@ -361,7 +361,7 @@ TEST_F(ProjectFileTest, AFileThatEndsEarlyFailsAsBadFormat)
 
     for (std::size_t length : CutsOf(fields)) {
         SCOPED_TRACE(length);
-        tnProject cut;
+        tnProject cut{ui};
         FillEverything(cut);
         MakeUnsavedChange(cut);
         cut.Root.Present = 1;

@@ -21,7 +21,7 @@ protected:
 
     RecordingUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     tnNode& root = project.Root;
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;

@@ -41,7 +41,7 @@ protected:
 
     RecordingUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
 };
@@ -186,7 +186,7 @@ TEST_F(ProjectRefreshTest, AProjectJustOpenedIsUnmodifiedWhateverOrderIndexingNo
         ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
     }
 
-    tnProject opened;
+    tnProject opened{ui};
     HeadlessView view(opened);
     ASSERT_EQ(OpenProject(opened, file), OpenResult::Opened);
     opened.InitialUpdate();

@@ -6,6 +6,7 @@
 #include "project/headless_view.h"
 #include "project/publish_commands.h"
 #include "support/as_nobody.h"
+#include "support/failure_text.h"
 #include "support/file_tree.h"
 #include "support/posix_steps.h"
 #include "support/recording_ui.h"
@@ -31,12 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The failure message as the user reads it.
-std::string FailureText(const std::string& path, const std::string& what)
-{
-    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
-}
 
 using Files = std::vector<std::string>;
 
@@ -107,6 +102,25 @@ std::string FinishedMessage(const std::string& output, const std::string& home)
            "\nmay be used as a home page \nfor the generated web site.";
 }
 
+// The project's interface also notes whether the wait cursor showed with
+// each status, and makes the folder doomed vanish as a question is answered.
+struct DriverUi : RecordingUi {
+    std::vector<std::pair<std::string, bool>> seen;
+    std::string doomed;
+
+    void ShowStatus(const std::string& text) override
+    {
+        seen.emplace_back(text, waitDepth > 0);
+        RecordingUi::ShowStatus(text);
+    }
+    BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
+    {
+        if (kind == BoxKind::OkCancel && !doomed.empty())
+            fs::remove_all(doomed);
+        return RecordingUi::ShowMessage(text, kind);
+    }
+};
+
 class PublishDriverTest : public ::testing::Test {
 protected:
     PublishDriverTest()
@@ -148,9 +162,9 @@ protected:
         return std::find(ui.statuses.begin(), ui.statuses.end(), status) != ui.statuses.end();
     }
 
-    RecordingUi ui;
+    DriverUi ui;
     TempFolder folder;
-    tnProject project;
+    tnProject project{ui};
     PublishReport report; // of the last run
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
@@ -194,29 +208,21 @@ TEST_F(PublishDriverTest, ReportsProgressUnderTheWaitCursor)
 {
     MakeWorkedLayout();
     OpenAndPublish();
-    // Each status with whether the wait cursor was showing.
-    struct WaitNotingUi : RecordingUi {
-        std::vector<std::pair<std::string, bool>> seen;
-        void ShowStatus(const std::string& text) override
-        {
-            seen.emplace_back(text, waitDepth > 0);
-            RecordingUi::ShowStatus(text);
-        }
-    } noting;
+    ui.seen.clear();
 
     Publish(project, false);
 
     const auto saw = [&](const std::string& status) {
-        return std::find(noting.seen.begin(), noting.seen.end(), std::make_pair(status, true)) !=
-               noting.seen.end();
+        return std::find(ui.seen.begin(), ui.seen.end(), std::make_pair(status, true)) !=
+               ui.seen.end();
     };
     EXPECT_TRUE(saw("Removing " + (folder / "tLoom")));
     EXPECT_TRUE(saw("Removing " + (folder / "tLoom/news")));
     EXPECT_TRUE(saw("Publishing " + (folder / "tLoom")));
     EXPECT_TRUE(saw("Publishing " + (folder / "tLoom/news/today.htm")));
     EXPECT_TRUE(saw("Publishing " + (folder / "tLoom/images")));
-    EXPECT_EQ(noting.seen.back(), std::make_pair(std::string("Press F1 for help..."), false));
-    EXPECT_EQ(noting.waitDepth, 0);
+    EXPECT_EQ(ui.seen.back(), std::make_pair(std::string("Press F1 for help..."), false));
+    EXPECT_EQ(ui.waitDepth, 0);
 }
 
 TEST_F(PublishDriverTest, FinalMessageOnlyWhenInteractive)
@@ -514,6 +520,22 @@ TEST_F(PublishDriverTest, RefusesBeforeAnythingIsAskedDeletedOrWritten)
         EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
         EXPECT_EQ(settings.HomePage, homePage);
     }
+}
+
+// The run's index finds the first page or folder in place of a home page
+// deleted since the last refresh, publishes it and keeps it, as every
+// refresh would.
+TEST_F(PublishDriverTest, AHomePageDeletedSinceTheLastRefreshGivesWayToTheFirstNode)
+{
+    MakeWorkedLayout();
+    project.InitialUpdate();
+    fs::remove(folder / "content/home.htm");
+
+    EXPECT_EQ(PublishAgain(), PublishOutcome::Published);
+
+    EXPECT_EQ(settings.HomePage, "content\\news");
+    EXPECT_TRUE(Contains(ReadBytes(folder / "index.htm"), "SRC=\"content/news/tnFolder.htm\""))
+        << ReadBytes(folder / "index.htm");
 }
 
 TEST_F(PublishDriverTest, UsersPagesBesideTheContentFolderAreLeftAlone)
@@ -883,13 +905,11 @@ TEST_F(PublishDriverTest, PageThatCannotBeWrittenFailsTheRunWhichGoesOn)
     EXPECT_EQ(OpenAndPublish(), PublishOutcome::PagesFailed);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Generation of frame content for \r\n" +
-                                       (folder / "tLoom/news/today_htm.htm") +
-                                       "\r\nhas failed.");
+    EXPECT_EQ(ui.messages[0].text, FailureText(folder / "tLoom/news/today_htm.htm", "frame"));
     EXPECT_TRUE(Exists(folder / "tLoom/news/toc2.htm"));
     EXPECT_TRUE(Exists(folder / "index.htm"));
     // The run counts the pages it wrote: the lost one is not among them.
-    EXPECT_EQ(report.pagesWritten, PublishedFiles.size() - 3) << "two are folders";
+    EXPECT_EQ(report.pagesInPlace, PublishedFiles.size() - 3) << "two are folders";
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].path, folder / "tLoom/news/today_htm.htm");
 }
@@ -901,24 +921,14 @@ TEST_F(PublishDriverTest, DisplayPageThatCannotBeWrittenFailsTheRun)
     project.InitialUpdate();
     // The folder vanishes between the re-index and the question: simulate
     // that by answering OK only after removing it from disk.
-    struct RemovingUi : RecordingUi {
-        std::string doomed;
-        BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override
-        {
-            if (kind == BoxKind::OkCancel)
-                fs::remove_all(doomed);
-            return RecordingUi::ShowMessage(text, kind);
-        }
-    } removing;
-    removing.doomed = folder / "content/extra";
-    removing.Answer(BoxAnswer::Ok);
+    ui.doomed = folder / "content/extra";
+    ui.messages.clear();
+    ui.Answer(BoxAnswer::Ok);
 
     EXPECT_EQ(Publish(project, false).outcome, PublishOutcome::PagesFailed);
 
-    ASSERT_EQ(removing.messages.size(), 2u);
-    EXPECT_EQ(removing.messages[1].text, "Generation of default content for \r\n" +
-                                             (folder / "content/extra/tnFolder.htm") +
-                                             "\r\nhas failed.");
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].text, FailureText(folder / "content/extra/tnFolder.htm", "default"));
 }
 
 } // namespace

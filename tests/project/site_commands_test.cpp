@@ -194,14 +194,14 @@ TEST_F(SiteCommandsTest, AProjectSavedWithTakenTitlesOpensToTheSamePages)
     const auto published = FileTree(folder / "tLoom");
     ASSERT_EQ(SaveProject(project, folder / "site.tne"), SaveResult::Saved);
 
-    tnProject opened;
+    tnProject opened{ui};
     HeadlessView openedForm(opened);
     ASSERT_EQ(OpenProject(opened, folder / "site.tne"), OpenResult::Opened);
     opened.InitialUpdate();
     const PublishReport again = Publish(opened, false);
 
     EXPECT_EQ(again.outcome, PublishOutcome::Published);
-    EXPECT_EQ(again.pagesUnchanged, again.pagesWritten);
+    EXPECT_EQ(again.pagesUnchanged, again.pagesInPlace);
     EXPECT_EQ(FileTree(folder / "tLoom"), published);
     Entries titles = opened.Rules.xGetMap(TitleMap)->Ordered();
     std::sort(titles.begin(), titles.end());

@@ -178,7 +178,7 @@ TEST_F(FramesetTest, TheRootHasNoFramePage)
     WriteFramePage(run, root, true, "tLoom/toc1.htm");
     const PublishReport report = run.Finish();
     EXPECT_EQ(report.homeFrameset, "");
-    EXPECT_EQ(report.pagesWritten, 0u);
+    EXPECT_EQ(report.pagesInPlace, 0u);
     EXPECT_FALSE(Exists(folder / "index.htm"));
     EXPECT_FALSE(Exists(folder / "tLoom/dir.htm"));
     EXPECT_TRUE(ui.messages.empty());
@@ -205,7 +205,7 @@ TEST_F(FramesetTest, ReportsAFramePageThatCannotBeWritten)
     const PublishReport report = run.Finish();
     ASSERT_EQ(ui.messages.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(ui.messages[i].text, FailureText("frame", cases[i].target));
+        EXPECT_EQ(ui.messages[i].text, FailureText(folder / cases[i].target, "frame"));
         EXPECT_EQ(ui.messages[i].kind, BoxKind::Plain);
     }
     EXPECT_EQ(report.homeFrameset, "");
@@ -219,7 +219,7 @@ TEST_F(FramesetTest, ReportsAFramePageWhoseFolderIsMissing)
     WriteFramePage(run, Node("home.htm"), false, "");
     run.Finish();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, FailureText("frame", "tLoom/home_htm.htm"));
+    EXPECT_EQ(ui.messages[0].text, FailureText(folder / "tLoom/home_htm.htm", "frame"));
     EXPECT_FALSE(Exists(folder / "tLoom"));
 }
 

@@ -102,7 +102,7 @@ protected:
     {
         composed.clear();
         store.stored.clear();
-        PublishRun run(&store, &last);
+        PublishRun run(ui, &store, &last);
         for (const auto& [name, input] : inputs)
             run.WriteOutputPage(Output(name), "TOC", Digest().Add(input),
                                 [this, name = name, input = input](std::string& out) {
@@ -129,7 +129,7 @@ TEST_F(RecordedRunTest, APageTheRecordVouchesForIsNeitherComposedNorRead)
 
     const PublishReport report = Run();
 
-    EXPECT_EQ(report.pagesWritten, 2u);
+    EXPECT_EQ(report.pagesInPlace, 2u);
     EXPECT_EQ(report.pagesUnchanged, 2u);
     EXPECT_EQ(composed, std::vector<std::string>{});
     EXPECT_EQ(store.stored, std::vector<std::string>{});

@@ -71,8 +71,8 @@ TEST_F(PlaceholdersTest, WritesADisplayPageAndABannerForAFolder)
         news.DisplayPageName.clear();
         news.BannerName.clear();
 
-        EXPECT_TRUE(WriteDefaultFolderPage(news));
-        EXPECT_TRUE(WriteDefaultBanner(news));
+        EXPECT_TRUE(WriteDefaultFolderPage(news, ui));
+        EXPECT_TRUE(WriteDefaultBanner(news, ui));
         EXPECT_EQ(Page(c.folderPagePath), c.folderPage) << c.ext;
         EXPECT_EQ(Page(c.bannerPath), c.banner) << c.ext;
         EXPECT_EQ(news.DisplayPageName, std::string("tnFolder") + c.ext);
@@ -83,8 +83,8 @@ TEST_F(PlaceholdersTest, WritesADisplayPageAndABannerForAFolder)
 
 TEST_F(PlaceholdersTest, FillsInWhatExposedFoldersLack)
 {
-    EXPECT_TRUE(GenerateMissingFolderPages(root));
-    EXPECT_TRUE(GenerateMissingBanners(root));
+    EXPECT_TRUE(GenerateMissingFolderPages(root, ui));
+    EXPECT_TRUE(GenerateMissingBanners(root, ui));
     EXPECT_TRUE(ui.messages.empty());
 
     struct Expected {
@@ -122,8 +122,8 @@ TEST_F(PlaceholdersTest, SkipsEverythingInsideAFolderThatIsNotExposed)
 {
     Node("a").SetVisible(false);
     Node("images\\deep").SetVisible(true);
-    EXPECT_TRUE(GenerateMissingFolderPages(root));
-    EXPECT_TRUE(GenerateMissingBanners(root));
+    EXPECT_TRUE(GenerateMissingFolderPages(root, ui));
+    EXPECT_TRUE(GenerateMissingBanners(root, ui));
     for (const char* skipped : {"content/a", "content/a/News", "content/images/deep"}) {
         EXPECT_FALSE(Exists(folder / skipped + "/tnFolder.htm")) << skipped;
         EXPECT_FALSE(Exists(folder / skipped + "/tnBanner.htm")) << skipped;
@@ -134,7 +134,7 @@ TEST_F(PlaceholdersTest, SkipsEverythingInsideAFolderThatIsNotExposed)
 TEST_F(PlaceholdersTest, APageThatCannotBeWrittenLeavesTheFolderLackingIt)
 {
     struct Case {
-        bool (*write)(tnNode&);
+        bool (*write)(tnNode&, UserInterface&);
         std::string tnNode::*field;
         const char* target;
         bool removeFolder; // else a folder stands where the page goes
@@ -151,10 +151,10 @@ TEST_F(PlaceholdersTest, APageThatCannotBeWrittenLeavesTheFolderLackingIt)
         std::filesystem::remove_all(folder / "content/a/News");
         if (!c.removeFolder)
             folder.MakeFolder(c.target);
-        EXPECT_FALSE(c.write(news)) << c.target;
+        EXPECT_FALSE(c.write(news, ui)) << c.target;
         EXPECT_EQ(news.*c.field, "") << c.target;
         ASSERT_EQ(ui.messages.size(), 1u) << c.target;
-        EXPECT_EQ(ui.messages[0].text, FailureText("default", c.target));
+        EXPECT_EQ(ui.messages[0].text, FailureText(folder / c.target, "default"));
         EXPECT_EQ(ui.messages[0].kind, BoxKind::Plain);
     }
 }
@@ -164,8 +164,8 @@ TEST_F(PlaceholdersTest, APageMadeSinceTheIndexingIsLeftAsItIs)
     folder.MakeFile("content/a/News/tnFolder.htm", "made by the user after the indexing");
     folder.MakeFile("content/a/News/tnBanner.htm", "");
     tnNode& news = Node("a\\News");
-    EXPECT_TRUE(WriteDefaultFolderPage(news));
-    EXPECT_TRUE(WriteDefaultBanner(news));
+    EXPECT_TRUE(WriteDefaultFolderPage(news, ui));
+    EXPECT_TRUE(WriteDefaultBanner(news, ui));
     EXPECT_EQ(Page("content/a/News/tnFolder.htm"), "made by the user after the indexing");
     EXPECT_EQ(Page("content/a/News/tnBanner.htm"), "");
     EXPECT_EQ(news.DisplayPageName, "tnFolder.htm");
@@ -177,11 +177,11 @@ TEST_F(PlaceholdersTest, TheWalkGoesOnPastAPageThatFailed)
 {
     folder.MakeFolder("content/a/tnFolder.htm");
     folder.MakeFolder("content/a/tnBanner.htm");
-    EXPECT_FALSE(GenerateMissingFolderPages(root));
-    EXPECT_FALSE(GenerateMissingBanners(root));
+    EXPECT_FALSE(GenerateMissingFolderPages(root, ui));
+    EXPECT_FALSE(GenerateMissingBanners(root, ui));
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, FailureText("default", "content/a/tnFolder.htm"));
-    EXPECT_EQ(ui.messages[1].text, FailureText("default", "content/a/tnBanner.htm"));
+    EXPECT_EQ(ui.messages[0].text, FailureText(folder / "content/a/tnFolder.htm", "default"));
+    EXPECT_EQ(ui.messages[1].text, FailureText(folder / "content/a/tnBanner.htm", "default"));
     EXPECT_EQ(Node("a").DisplayPageName, "");
     EXPECT_EQ(Node("a").BannerName, "");
     EXPECT_EQ(Node("a\\News").DisplayPageName, "tnFolder.htm");

@@ -1,6 +1,7 @@
 #include "publish/publish_run.h"
 
 #include "publish/scripted_store.h"
+#include "support/failure_text.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 #include "support/posix_steps.h"
@@ -14,12 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The failure message as the user reads it.
-std::string FailureText(const std::string& path, const std::string& what)
-{
-    return "Generation of " + what + " content for \r\n" + path + "\r\nhas failed.";
-}
 
 PageWriter::Compose Composing(const std::string& text)
 {
@@ -41,10 +36,10 @@ protected:
     }
 
     // Finishes the run and sweeps what it did not keep, as the driver does.
-    PublishReport FinishAndSweep(PublishRun& run) const
+    PublishReport FinishAndSweep(PublishRun& run)
     {
         PublishReport report = run.Finish();
-        RemoveGeneratedPages(folder / "tLoom", run.PagesToKeep());
+        RemoveGeneratedPages(folder / "tLoom", run.PagesToKeep(), ui);
         return report;
     }
 
@@ -60,7 +55,7 @@ TEST_F(PublishRunTest, APageWrittenTwiceKeepsItsLaterTextWhateverThreadStoresIt)
     const std::string twice = Output("twice.htm");
     ScriptedStore store;
     store.holdFirst = twice;
-    PublishRun run(&store);
+    PublishRun run(ui, &store);
     run.WriteInBackground();
     WritePages(run, "a", 0, 31);
     run.WriteOutputPage(twice, "frame", {}, Composing("first\n"));
@@ -73,7 +68,7 @@ TEST_F(PublishRunTest, APageWrittenTwiceKeepsItsLaterTextWhateverThreadStoresIt)
 
     EXPECT_EQ(ReadBytes(twice), "second\r\n");
     EXPECT_TRUE(report.failures.empty());
-    EXPECT_EQ(report.pagesWritten, 95u);
+    EXPECT_EQ(report.pagesInPlace, 95u);
 }
 
 TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
@@ -84,7 +79,7 @@ TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
         const std::string lost = Output("lost.htm");
         ScriptedStore store;
         store.failures = {{twice, 1}, {lost, 2}};
-        PublishRun run(&store);
+        PublishRun run(ui, &store);
         if (background)
             run.WriteInBackground();
         run.WriteOutputPage(twice, "frame", {}, Composing("first\n"));
@@ -98,7 +93,7 @@ TEST_F(PublishRunTest, APathWhoseLastWriteIsStoredIsKeptWhateverFailedBefore)
         EXPECT_EQ(ReadBytes(twice), "second\r\n") << background;
         EXPECT_FALSE(Exists(lost)) << background;
         EXPECT_EQ(report.outcome, PublishOutcome::PagesFailed);
-        EXPECT_EQ(report.pagesWritten, 41u);
+        EXPECT_EQ(report.pagesInPlace, 41u);
         // Every failed write is told once, in the order written.
         ASSERT_EQ(ui.messages.size(), 3u) << background;
         EXPECT_EQ(ui.messages[0].text, FailureText(twice, "frame"));
@@ -126,7 +121,7 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
             site.MakeFile(before);
         else
             site.MakeFolder(before);
-        PublishRun run;
+        PublishRun run{ui};
         run.MakeOutputFolder(site / "tLoom");
         run.WriteInBackground();
         run.WriteOutputPage(site / "tLoom/toc1.htm", "TOC", {}, Composing("page\n"));
@@ -143,7 +138,7 @@ TEST_F(PublishRunTest, WhatTheSweepWouldDeleteAtAPagesPathMakesWayForThePage)
 TEST_F(PublishRunTest, APageAndAFolderAtOnePathGoTheWayTheWalkMetThem)
 {
     // A page first: the folder is not made, and its pages fail.
-    PublishRun run;
+    PublishRun run{ui};
     run.WriteInBackground();
     run.WriteOutputPage(Output("toc2.htm"), "TOC", {}, Composing("root\n"));
     run.MakeOutputFolder(Output("toc2.htm"));
@@ -172,7 +167,7 @@ TEST_F(PublishRunTest, AStaleFolderAtAPageGoesBeforeTheFolderMetLaterIsRefused)
     folder.MakeFolder("tLoom/toc2.htm");
     ScriptedStore store;
     store.holdFirst = Output("toc2.htm");
-    PublishRun run(&store);
+    PublishRun run(ui, &store);
     run.WriteInBackground();
     run.MakeOutputFolder(folder / "tLoom");
     run.WriteOutputPage(Output("toc2.htm"), "TOC", {}, Composing("root\n"));
@@ -193,7 +188,7 @@ TEST_F(PublishRunTest, AStaleFolderAtAPageGoesBeforeTheFolderMetLaterIsRefused)
     ASSERT_EQ(report.failures.size(), refused.size());
     for (std::size_t i = 0; i < refused.size(); ++i)
         EXPECT_EQ(report.failures[i].path, refused[i]);
-    EXPECT_EQ(report.pagesWritten, 1u + 31 + 32 + 40);
+    EXPECT_EQ(report.pagesInPlace, 1u + 31 + 32 + 40);
     ASSERT_EQ(ui.messages.size(), refused.size());
     EXPECT_EQ(ui.messages[2].text, FailureText(refused[2], "frame"));
 }
@@ -204,7 +199,7 @@ TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
     folder.MakeFile("elsewhere/notes.htm", "mine");
     fs::create_directory_symlink(folder / "elsewhere", Output("toc2.htm"));
     fs::create_symlink(folder / "elsewhere/notes.htm", Output("dir.htm"));
-    PublishRun run;
+    PublishRun run{ui};
     run.WriteOutputPage(Output("toc2.htm"), "TOC", {}, Composing("page\n"));
     run.WriteOutputPage(Output("dir.htm"), "frame", {}, Composing("page\n"));
 
@@ -221,7 +216,7 @@ TEST_F(PublishRunTest, ALinkAtAPagesPathIsReplacedNeverWrittenThrough)
 TEST_F(PublishRunTest, ARunThatEndsEarlyStoresWhatItComposedAndReportsWhatFailed)
 {
     {
-        PublishRun run;
+        PublishRun run{ui};
         run.WriteInBackground();
         WritePages(run, "page", 0, 40);
         run.WriteOutputPage(folder / "missing/lost.htm", "frame", {}, Composing("page\n"));

@@ -5,6 +5,7 @@
 #include "indexer/indexer.h"
 #include "publish/publish_run.h"
 #include "support/content_folder_test.h"
+#include "support/failure_text.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class SiteFixture : public ContentFolderTest {
 protected:
 
     // Indexes the content folder as it now stands on disk.
-    void IndexSite() { Reindex(root); }
+    void IndexSite() { Reindex(root, ui); }
 
     // The node whose key is content + "\\" + relative ("" for the root).
     tnNode& Node(const std::string& relative)
@@ -31,12 +32,6 @@ protected:
 
     std::string Page(const std::string& relative) const { return ReadBytes(folder / relative); }
 
-    std::string FailureText(const std::string& what, const std::string& relative) const
-    {
-        return "Generation of " + what + " content for \r\n" + (folder / relative) +
-               "\r\nhas failed.";
-    }
-
     // Stores its pages at once: what a test writes is on disk when it reads.
-    PublishRun run;
+    PublishRun run{ui};
 };

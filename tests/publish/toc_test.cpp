@@ -149,8 +149,8 @@ TEST_F(SmallSiteTest, ReportsATocPageThatCannotBeWritten)
     EXPECT_TRUE(ui.messages.empty()) << "reported when the run ends";
     EXPECT_EQ(run.Finish().outcome, PublishOutcome::PagesFailed);
     ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].text, FailureText("TOC", "tLoom/f/toc2.htm"));
-    EXPECT_EQ(ui.messages[1].text, FailureText("TOC", "tLoom/g/toc1.htm"));
+    EXPECT_EQ(ui.messages[0].text, FailureText(folder / "tLoom/f/toc2.htm", "TOC"));
+    EXPECT_EQ(ui.messages[1].text, FailureText(folder / "tLoom/g/toc1.htm", "TOC"));
     EXPECT_EQ(ui.messages[1].kind, BoxKind::Plain);
 }
 

@@ -2,16 +2,6 @@
 
 #include "platform/shown_names.h"
 
-RecordingUi::RecordingUi()
-{
-    SetUserInterface(this);
-}
-
-RecordingUi::~RecordingUi()
-{
-    SetUserInterface(nullptr);
-}
-
 BoxAnswer RecordingUi::ShowMessage(const std::string& text, BoxKind kind)
 {
     messages.push_back({text, kind});

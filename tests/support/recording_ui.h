@@ -1,5 +1,6 @@
-// A UserInterface without a window: it records every box and status text and
-// answers the boxes from a queue. Tests use it to drive and check the core.
+// A UserInterface without a window: it records every box and status text
+// (a pass's progress as the window's status bar shows it) and answers the
+// boxes from a queue. Tests hand it to the core to drive and check it.
 #pragma once
 
 #include "platform/ui.h"
@@ -10,14 +11,10 @@
 
 class RecordingUi : public UserInterface {
 public:
-    struct Message {
+    struct Box {
         std::string text;
         BoxKind kind;
     };
-
-    // Installs itself for its lifetime.
-    RecordingUi();
-    ~RecordingUi() override;
 
     // Answers for the next questions (OkCancel, YesNo and YesNoCancel
     // boxes), in order. When the queue is empty a question is answered
@@ -33,7 +30,7 @@ public:
     // Records the text; gives up at once when giveUpWaiting, else waits.
     bool WaitUntil(const std::string& text, const std::function<bool()>& ready) override;
 
-    std::vector<Message> messages;
+    std::vector<Box> messages;
     std::vector<std::string> statuses;
     std::vector<std::string> helpPages;
     std::vector<std::string> browserPages;

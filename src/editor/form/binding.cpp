@@ -74,34 +74,35 @@ Control& ControlOf(const ControlMap& controls, int id)
     return *static_cast<Control*>(controls.at(id));
 }
 
-bool Refuse(const std::string& message, BoxKind kind, wxWindow& control)
+bool Refuse(UserInterface& ui, const std::string& message, BoxKind kind, wxWindow& control)
 {
-    MessageBox(message, kind);
+    ui.Message(message, kind);
     control.SetFocus();
     return false;
 }
 
 using Kind = ShownSetting::Kind;
 
-bool ReadText(const FormControl& control, std::string& setting, wxTextCtrl& edit)
+bool ReadText(UserInterface& ui, const FormControl& control, std::string& setting,
+              wxTextCtrl& edit)
 {
     const wxString text = edit.GetValue();
     const int limit = CharacterLimit(control.id);
     if (limit > 0 && text.length() > static_cast<std::size_t>(limit))
-        return Refuse(WithNumbers(FormTexts::TooManyCharacters, limit), BoxKind::Exclamation,
+        return Refuse(ui, WithNumbers(FormTexts::TooManyCharacters, limit), BoxKind::Exclamation,
                       edit);
     setting = control.kind == ControlKind::MultiLineEdit ? WithCrLfLineBreaks(FromWx(text))
                                                           : FromWx(text);
     return true;
 }
 
-bool ReadInteger(int& setting, wxTextCtrl& edit)
+bool ReadInteger(UserInterface& ui, int& setting, wxTextCtrl& edit)
 {
     const std::optional<long long> number = ParseInteger(FromWx(edit.GetValue()));
     if (!number)
-        return Refuse(FormTexts::NotAnInteger, BoxKind::Plain, edit);
+        return Refuse(ui, FormTexts::NotAnInteger, BoxKind::Plain, edit);
     if (*number < OrderingCharsMinimum || *number > OrderingCharsMaximum)
-        return Refuse(WithNumbers(FormTexts::IntegerOutOfRange, OrderingCharsMinimum,
+        return Refuse(ui, WithNumbers(FormTexts::IntegerOutOfRange, OrderingCharsMinimum,
                                   OrderingCharsMaximum),
                       BoxKind::Exclamation, edit);
     setting = static_cast<int>(*number);
@@ -142,21 +143,23 @@ void ShowChoice(const FormControl& first, const ControlMap& controls, const std:
     ControlOf<wxRadioButton>(controls, checked).SetValue(true);
 }
 
-bool ReadField(const FormControl& control, const ControlMap& controls, tnSettings& settings,
-               std::string& contentFolder)
+bool ReadField(UserInterface& ui, const FormControl& control, const ControlMap& controls,
+               tnSettings& settings, std::string& contentFolder)
 {
     const ShownSetting& shown = control.setting;
     switch (shown.kind) {
     case Kind::None:
         return true;
     case Kind::Text:
-        return ReadText(control, settings.*shown.text, ControlOf<wxTextCtrl>(controls, control.id));
+        return ReadText(ui, control, settings.*shown.text,
+                        ControlOf<wxTextCtrl>(controls, control.id));
     case Kind::Number:
         if (control.kind == ControlKind::CheckBox) {
             settings.*shown.number = ControlOf<wxCheckBox>(controls, control.id).GetValue() ? 1 : 0;
             return true;
         }
-        return ReadInteger(settings.*shown.number, ControlOf<wxTextCtrl>(controls, control.id));
+        return ReadInteger(ui, settings.*shown.number,
+                           ControlOf<wxTextCtrl>(controls, control.id));
     case Kind::Choice:
         // The group is read at its first button.
         if (control.kind == ControlKind::FirstRadio)
@@ -207,15 +210,16 @@ int CharacterLimit(int id)
     return 0;
 }
 
-bool ReadControls(const ControlMap& controls, tnSettings& settings, std::string& contentFolder)
+bool ReadControls(UserInterface& ui, const ControlMap& controls, tnSettings& settings,
+                  std::string& contentFolder)
 {
     for (const Check& check : checks) {
-        if (!ReadField(*FormControlOf(check.id), controls, settings, contentFolder))
+        if (!ReadField(ui, *FormControlOf(check.id), controls, settings, contentFolder))
             return false;
     }
     for (const FormControl& control : FormControls()) {
         if (!IsChecked(control.id))
-            ReadField(control, controls, settings, contentFolder);
+            ReadField(ui, control, controls, settings, contentFolder);
     }
     return true;
 }

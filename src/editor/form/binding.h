@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 class OrderSpin;
+class UserInterface;
 class tnSettings;
 class wxWindow;
 
@@ -23,8 +24,9 @@ int CharacterLimit(int id);
 // contentFolder; the checked fields first, in the order of their checks. At
 // the first value that fails its check: the message, the focus on that
 // control, and false; the values read before it keep what was read, the
-// others what they held.
-bool ReadControls(const ControlMap& controls, tnSettings& settings, std::string& contentFolder);
+// others what they held. ui shows the message.
+bool ReadControls(UserInterface& ui, const ControlMap& controls, tnSettings& settings,
+                  std::string& contentFolder);
 // Shows settings and contentFolder in every bound control, touching only
 // controls whose content differs, and moves the spin to the ordering-chars
 // value.

@@ -119,7 +119,7 @@ void CTessarineView::OnChooseFolder()
     if (!chosen)
         return;
     if (NamesWholeDrive(*chosen)) {
-        MessageBox(WholeDriveRefused, BoxKind::Stop);
+        project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
         WriteControls();
         return;
     }

@@ -94,7 +94,7 @@ void CTessarineView::SetFocus()
 void CTessarineView::CommitEdits()
 {
     // A value that fails its check keeps its old value; the rest goes on.
-    ReadControls(controls, project.Settings, contentFolder);
+    ReadControls(project.Ui(), controls, project.Settings, contentFolder);
     ExchangeSettings(project, contentFolder, false);
 }
 
@@ -130,7 +130,7 @@ void CTessarineView::WriteControls()
 CTessarineView::Fields CTessarineView::ReadFields()
 {
     Fields fields{project.Settings, contentFolder};
-    ReadControls(controls, fields.settings, fields.contentFolder);
+    ReadControls(project.Ui(), controls, fields.settings, fields.contentFolder);
     return fields;
 }
 
