@@ -399,13 +399,19 @@ TEST_F(BatchRunTest, PageThatCannotBeWrittenEndsWithCodeTwo)
     const RunResult run = Tessarine({"-b", "content"});
 
     EXPECT_EQ(run.exitCode, 2);
-    // The design's words, and the system's reason on the next line.
-    EXPECT_TRUE(Contains(run.errors, "Generation of frame content for \n" +
-                                         (folder / "tLoom/news/today_htm.htm") +
-                                         "\nhas failed.\n  " +
-                                         std::make_error_code(std::errc::is_a_directory).message() +
-                                         "\n"))
-        << run.errors;
+    // The design's words, and the system's reason on the next line: Windows
+    // opens a folder as a file with its own words ("Access is denied").
+    const std::string failed = "Generation of frame content for \n" +
+                               (folder / "tLoom/news/today_htm.htm") + "\nhas failed.\n  ";
+    const std::size_t at = run.errors.find(failed);
+    ASSERT_NE(at, std::string::npos) << run.errors;
+    const std::size_t from = at + failed.size();
+    const std::string reason = run.errors.substr(from, run.errors.find('\n', from) - from);
+#ifdef _WIN32
+    EXPECT_FALSE(reason.empty()) << run.errors;
+#else
+    EXPECT_EQ(reason, std::make_error_code(std::errc::is_a_directory).message());
+#endif
     EXPECT_TRUE(Exists(folder / "tLoom/news/dir.htm"));
 }
 
