@@ -40,23 +40,60 @@ double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// How a run knew its pages, as it says with TESSARINE_PAGE_COUNTS set.
+struct PageCounts {
+    long composed = -1;
+    long compared = -1; // composed, and found unchanged
+    long vouched = -1;  // neither composed nor read
+};
+
 struct Measure {
     double seconds = 0;
+    double processorSeconds = 0; // user and system, of every thread
     long peakKilobytes = 0;
     int exitCode = -1;
+    PageCounts pages;
 };
 
 constexpr int Rounds = 5;
 
-// best with the time of run where run was faster.
+// best with the times of run where run was faster.
 Measure Faster(Measure best, const Measure& run)
 {
     best.seconds = std::min(best.seconds, run.seconds);
+    best.processorSeconds = std::min(best.processorSeconds, run.processorSeconds);
     return best;
 }
 
-// Runs tessarine -b on the content folder, its output thrown away.
-Measure Publish(const std::string& tessarine, const fs::path& content)
+double Seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+double ProcessorSeconds(const rusage& usage)
+{
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+std::string CountsText(const PageCounts& counts)
+{
+    return std::to_string(counts.composed) + "/" + std::to_string(counts.compared) + "/" +
+           std::to_string(counts.vouched);
+}
+
+PageCounts ReadPageCounts(const fs::path& log)
+{
+    PageCounts counts;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+        std::sscanf(line.c_str(), "Pages composed: %ld, found unchanged: %ld, vouched for: %ld",
+                    &counts.composed, &counts.compared, &counts.vouched);
+    return counts;
+}
+
+// Runs tessarine -b on the content folder; of what it says, only its page
+// counts are kept (log is where it says it).
+Measure Publish(const std::string& tessarine, const fs::path& content, const fs::path& log)
 {
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
@@ -64,12 +101,14 @@ Measure Publish(const std::string& tessarine, const fs::path& content)
         throw std::runtime_error("fork failed");
     if (child == 0) {
         const int null = open("/dev/null", O_RDWR);
+        const int said = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        dup2(said, STDERR_FILENO);
         // The run without a display is the one measured.
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
+        setenv("TESSARINE_PAGE_COUNTS", "1", 1);
         execl(tessarine.c_str(), "tessarine", "-b", content.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -79,8 +118,10 @@ Measure Publish(const std::string& tessarine, const fs::path& content)
         throw std::runtime_error("wait4 failed");
     Measure measure;
     measure.seconds = SecondsSince(start);
+    measure.processorSeconds = ProcessorSeconds(usage);
     measure.peakKilobytes = usage.ru_maxrss;
     measure.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    measure.pages = ReadPageCounts(log);
     return measure;
 }
 
@@ -115,9 +156,11 @@ Output ReadOutput(const fs::path& site)
 }
 
 // The floor: every published file written from memory, one call each, into
-// an empty folder.
-double WriteOutput(const Output& output, const fs::path& to)
+// an empty folder. Its wall time, and its processor time in processorSeconds.
+double WriteOutput(const Output& output, const fs::path& to, double& processorSeconds)
 {
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     const Clock::time_point start = Clock::now();
     for (const fs::path& folder : output.folders)
         fs::create_directories(to / folder);
@@ -127,7 +170,11 @@ double WriteOutput(const Output& output, const fs::path& to)
             throw std::runtime_error("cannot write " + (to / relative).string());
         close(file);
     }
-    return SecondsSince(start);
+    const double seconds = SecondsSince(start);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    processorSeconds = ProcessorSeconds(after) - ProcessorSeconds(before);
+    return seconds;
 }
 
 long CountNodes(const fs::path& content)
@@ -187,7 +234,8 @@ int RunBench(const std::string& tessarine, int topFolders)
     const fs::path tiny = temp.path / "tiny/content";
     fs::create_directories(tiny);
     std::ofstream(tiny / "home.htm") << "<HTML></HTML>\n";
-    const Measure baseline = Publish(tessarine, tiny);
+    const fs::path log = temp.path / "said.txt";
+    const Measure baseline = Publish(tessarine, tiny, log);
     // Rounds of the four, each timed from a clean start: the output removed
     // where the run starts without it, and every write of the step before
     // on disk (sync), so that no step pays for the last one's write-back.
@@ -200,19 +248,24 @@ int RunBench(const std::string& tessarine, int topFolders)
     Measure oneTitle;
     long touched = 0;
     double floor = 1e9;
+    double floorProcessor = 1e9;
     Output output;
+    std::printf("Pages composed / found unchanged / vouched for, by round:\n");
     for (int round = 0; round < Rounds; ++round) {
         fs::remove_all(published / "tLoom");
         fs::remove(published / "index.htm");
         sync();
-        const Measure firstRun = Publish(tessarine, content);
+        const Measure firstRun = Publish(tessarine, content, log);
         sync();
         const auto before = Stamps(published);
-        const Measure unchangedRun = Publish(tessarine, content);
+        const Measure unchangedRun = Publish(tessarine, content, log);
         touched = std::max(touched, Touched(before, Stamps(published)));
         ChangeOneTitle(content, round);
         sync();
-        const Measure oneTitleRun = Publish(tessarine, content);
+        const Measure oneTitleRun = Publish(tessarine, content, log);
+        std::printf("  round %d: first %s, unchanged %s, one title changed %s\n", round + 1,
+                    CountsText(firstRun.pages).c_str(), CountsText(unchangedRun.pages).c_str(),
+                    CountsText(oneTitleRun.pages).c_str());
         for (const Measure& run : {firstRun, unchangedRun, oneTitleRun}) {
             if (run.exitCode != 0) {
                 std::cerr << "tessarine -b ended with exit code " << run.exitCode << "\n";
@@ -230,23 +283,26 @@ int RunBench(const std::string& tessarine, int topFolders)
             output = ReadOutput(published);
         fs::remove_all(floorFolder);
         sync();
-        floor = std::min(floor, WriteOutput(output, floorFolder));
+        double processor = 0;
+        floor = std::min(floor, WriteOutput(output, floorFolder, processor));
+        floorProcessor = std::min(floorProcessor, processor);
     }
     const long nodes = CountNodes(content);
 
     std::printf("\nOutput: %zu files, %.1f MiB; %ld nodes\n\n", output.files.size(),
                 output.bytes / 1048576.0, nodes);
-    std::printf("%-44s %10s %8s %14s %12s\n", "", "wall time", "ratio", "peak memory",
-                "per node, above a one-page site");
+    std::printf("%-44s %10s %8s %12s %8s %14s %12s\n", "", "wall time", "ratio", "processor",
+                "ratio", "peak memory", "per node, above a one-page site");
     const auto row = [&](const char* what, const Measure& run) {
-        std::printf("%-44s %8.3f s %7.2f x %10.1f MiB %9.0f B\n", what, run.seconds,
-                    run.seconds / floor, run.peakKilobytes / 1024.0,
+        std::printf("%-44s %8.3f s %7.2f x %10.3f s %7.2f x %10.1f MiB %9.0f B\n", what,
+                    run.seconds, run.seconds / floor, run.processorSeconds,
+                    run.processorSeconds / floorProcessor, run.peakKilobytes / 1024.0,
                     (run.peakKilobytes - baseline.peakKilobytes) * 1024.0 / nodes);
     };
     row("tessarine -b, first publish", first);
     row("tessarine -b, re-publish, one title changed", oneTitle);
     row("tessarine -b, re-publish, nothing changed", unchanged);
-    std::printf("%-44s %8.3f s\n", "writing the output (floor)", floor);
+    std::printf("%-44s %8.3f s %19.3f s\n", "writing the output (floor)", floor, floorProcessor);
     std::printf("\nFiles touched by the re-publish of the unchanged site: %ld\n", touched);
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -30,6 +31,20 @@ std::string ClosingLine(const PublishReport& report, double seconds)
             EscapedName(error ? report.homeFrameset : home.lexically_normal().u8string()));
     }
     return line + "\n";
+}
+
+std::string PageCountsLine(const PublishReport& report)
+{
+    const std::size_t compared = report.pagesUnchanged - report.pagesVouched;
+    std::string line = WithValue(AppTexts::PageCounts, "%3", std::to_string(report.pagesVouched));
+    line = WithValue(line, "%2", std::to_string(compared));
+    return WithValue(line, "%1", std::to_string(report.pagesComposed));
+}
+
+bool PageCountsAsked()
+{
+    const char* value = std::getenv(AppTexts::PageCountsVariable);
+    return value && *value;
 }
 
 } // namespace
@@ -60,6 +75,8 @@ void ReportBatchEnd(ConsoleUi& console, const CTessarineCommandLineInfo& info, i
     if (exitCode == ExitPublished && !info.Quiet) {
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
         std::cerr << ClosingLine(report.published, taken.count());
+        if (PageCountsAsked())
+            std::cerr << PageCountsLine(report.published);
     }
     std::cerr << std::flush;
 }

@@ -24,4 +24,10 @@ inline constexpr const char* PublishedIn = "%1 in %2 s.";
 // Added where the run wrote a home frameset; %1: its full path.
 inline constexpr const char* OpenInBrowser = " Open %1 in a browser.";
 
+// Where the environment sets PageCountsVariable, for the benches: after the
+// closing line, how the run knew its pages. %1: pages composed, %2: found
+// unchanged after composing, %3: vouched for by the last run's record.
+inline constexpr const char* PageCountsVariable = "TESSARINE_PAGE_COUNTS";
+inline constexpr const char* PageCounts = "Pages composed: %1, found unchanged: %2, vouched for: %3\n";
+
 } // namespace AppTexts

@@ -76,11 +76,13 @@ std::size_t PageWriter::Write(const std::string& path, const std::string& what,
         if (mode == WriteMode::Truncate && worker.joinable()) {
             QueuedPage page{number, path, what, TakeSpareBuffer(), {}, {}, {}};
             compose(page.text);
+            ++composed;
             Queue(std::move(page));
             return number;
         }
         text.clear();
         compose(text);
+        ++composed;
         std::optional<FileStamp> stamp;
         const WriteOutcome outcome = store.Store(file, path, text, mode, stamp);
         CountOutcome(outcome, number, path, what, file.LastFailure(), stamp);

@@ -91,6 +91,8 @@ public:
     std::vector<PageFailure> Finish();
     // Pages found with exactly the bytes to write and left untouched.
     std::size_t UnchangedPages() const { return unchanged; }
+    // Pages whose text was composed, whether stored or not.
+    std::size_t ComposedPages() const { return composed; }
     // The stamp of the file of a page stored (written or found unchanged)
     // and taken back, where the system told it.
     std::optional<FileStamp> StampOf(std::size_t number) const;
@@ -123,6 +125,7 @@ private:
     PageStore& store;
     std::size_t pagesWritten = 0;
     std::size_t unchanged = 0;
+    std::size_t composed = 0;
     std::vector<PageFailure> failures;
     std::vector<std::optional<FileStamp>> stamps; // by number
     std::string text;

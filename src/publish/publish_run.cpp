@@ -232,17 +232,18 @@ PublishReport PublishRun::Finish()
         ReportPageFailure(failure, ui);
         lost.push_back(failure.number);
     }
-    report.pagesUnchanged = pages.UnchangedPages();
+    report.pagesComposed = pages.ComposedPages();
     // A path is kept when its last write was stored, whatever came before.
     for (const auto& [path, page] : written) {
         if (!IsLost(page.number))
             keep.insert(path);
-        report.pagesUnchanged += page.number == WrittenPage::Vouched;
+        report.pagesVouched += page.number == WrittenPage::Vouched;
     }
     if (!homeFrameset.empty() && !IsLost(homePage.number)) {
         report.homeFrameset = homeFrameset;
-        report.pagesUnchanged += homePage.number == WrittenPage::Vouched;
+        report.pagesVouched += homePage.number == WrittenPage::Vouched;
     }
+    report.pagesUnchanged = pages.UnchangedPages() + report.pagesVouched;
     report.pagesInPlace = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
     if (!report.failures.empty())
         report.outcome = PublishOutcome::PagesFailed;

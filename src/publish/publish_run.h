@@ -39,6 +39,11 @@ struct PublishReport {
     // or found up to date and left untouched.
     std::size_t pagesInPlace = 0;
     std::size_t pagesUnchanged = 0;
+    // What it cost to know: the pages composed (then written, or compared
+    // and found unchanged), and those the last run's record vouched for,
+    // neither composed nor read; these are among the unchanged.
+    std::size_t pagesComposed = 0;
+    std::size_t pagesVouched = 0;
     // Every page that could not be composed or stored, in the order the
     // walk met them; each has been reported.
     std::vector<PageFailure> failures;

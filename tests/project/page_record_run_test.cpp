@@ -107,6 +107,42 @@ TEST_F(PageRecordRunTest, AnUnchangedSiteIsLeftAsItIs)
     EXPECT_EQ(TimeOf("tLoom/news/older/toc2.htm"), stamp);
 }
 
+// Right after a first publish, which made the output folder, and after every
+// re-publish since, the record vouches for every page: none is composed, let
+// alone read back, the home frameset among them.
+TEST_F(PageRecordRunTest, EveryRepublishOfAnUnchangedSiteComposesNoPage)
+{
+    const PublishReport first = PublishSite();
+    EXPECT_EQ(first.pagesComposed, first.pagesInPlace);
+    EXPECT_EQ(first.pagesVouched, 0u);
+
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const PublishReport again = PublishSite();
+        EXPECT_EQ(again.pagesInPlace, first.pagesInPlace);
+        EXPECT_EQ(again.pagesComposed, 0u);
+        EXPECT_EQ(again.pagesVouched, again.pagesInPlace);
+    }
+}
+
+// A change composes the pages that show it, and only those; the run after
+// it composes nothing again.
+TEST_F(PageRecordRunTest, AChangedTitleComposesOnlyThePagesThatShowIt)
+{
+    PublishSite();
+    rules.SetRule(TitleMap, "content\\news\\older\\spring.htm", "Spring");
+
+    const PublishReport changed = PublishSite();
+    const PublishReport after = PublishSite();
+
+    // The tables of contents opened at its folder, its own frame page, and
+    // nothing the changed row is not on: the changed pages are all composed.
+    EXPECT_EQ(changed.pagesComposed, changed.pagesInPlace - changed.pagesVouched);
+    EXPECT_EQ(changed.pagesComposed, 3u);
+    EXPECT_EQ(changed.pagesUnchanged, changed.pagesVouched);
+    EXPECT_EQ(after.pagesComposed, 0u);
+}
+
 TEST_F(PageRecordRunTest, WhateverBefellTheSiteOrTheRecordAPublishGivesACleanPublishsBytes)
 {
     const std::string page = "tLoom/news/older/toc2.htm";
