@@ -12,47 +12,58 @@ namespace {
 
 // A folder's frame page lies in the folder's mirror, a file's in the mirror
 // of the folder that holds it.
-std::string FramePagePath(const tnNode& node)
+std::string FramePagePath(PublishRun& run, const tnNode& node)
 {
     const tnNode& folder = node.IsFolder ? node : *node.Parent;
-    return folder.GetOutputPath() + PathSeparator + node.GetFramePageName();
+    return run.LevelOf(folder).outputPath + PathSeparator + node.GetFramePageName();
 }
 
-// All that a frameset shows of its node, and all that it shows besides the
-// settings: the page's inputs.
+// All that a frameset shows of its node but its head, and all that it shows
+// besides the settings.
 struct FramesetParts {
-    std::string head;
     std::string toc;
     std::string banner; // "" where its folder has no banner
     std::string content;
 };
 
-FramesetParts PartsOf(const PublishRun& run, const tnNode& node, const std::string& tocAddress,
+FramesetParts PartsOf(PublishRun& run, const tnNode& node, const std::string& tocAddress,
                       bool asHome)
 {
     const tnNode& listing = *node.Parent;
     const std::string& ext = node.Site->Settings.DefaultExtension;
-    const std::string nodeAddress = run.RelativePrefix + node.GetRelativePath("/");
+    const std::string& listingAddress = run.LevelOf(listing).relativePath;
+    std::string nodeAddress;
+    nodeAddress.reserve(run.RelativePrefix.size() + listingAddress.size() + 1 + node.Name.size() +
+                        node.Extension.size());
+    nodeAddress.append(run.RelativePrefix).append(listingAddress).append(1, '/');
+    nodeAddress.append(node.Name).append(node.Extension);
     FramesetParts parts;
-    parts.head = node.GetName(HeaderMap);
     if (!listing.BannerName.empty())
-        parts.banner = run.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
+        parts.banner = run.RelativePrefix + listingAddress + "/" + listing.BannerName;
     if (node.IsFolder) {
         parts.toc = "toc1" + ext;
         parts.content = nodeAddress + "/" + node.DisplayPageName;
     } else {
         parts.toc = "toc2" + ext;
-        parts.content = nodeAddress;
+        parts.content = std::move(nodeAddress);
     }
     if (asHome)
         parts.toc = tocAddress;
     return parts;
 }
 
-Digest InputsOf(const FramesetParts& parts)
+// The page's inputs. Its head is the user's own, or the default one made of
+// its title (the settings are the run's): what it is made of stands for it,
+// so that a page the record vouches for needs no head made.
+Digest InputsOf(const tnNode& node, const FramesetParts& parts)
 {
-    return Digest().Add("frameset").Add(parts.head).Add(parts.toc).Add(parts.banner).Add(
-        parts.content);
+    Digest inputs;
+    inputs.Add("frameset");
+    if (const std::string* head = node.FindNodeRule(HeaderMap))
+        inputs.Add("own head").Add(*head);
+    else
+        inputs.Add("default head").Add(node.Title).Add(node.HasNodeRule(TitleMap));
+    return inputs.Add(parts.toc).Add(parts.banner).Add(parts.content);
 }
 
 
@@ -84,11 +95,12 @@ const std::string& NoFrames()
     return text;
 }
 
-void AppendFrameset(const tnSettings& settings, const FramesetParts& parts, std::string& out)
+void AppendFrameset(const tnNode& node, const FramesetParts& parts, std::string& out)
 {
+    const tnSettings& settings = node.Site->Settings;
     const bool banner = !parts.banner.empty();
     out += "<HTML>\n";
-    out += parts.head;
+    out += node.GetName(HeaderMap);
     out += "\n<FRAMESET ";
     out += settings.OuterFramesetAttributes;
     out += ">\n";
@@ -120,10 +132,10 @@ void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
         return;
     const FramesetParts parts = PartsOf(run, node, tocAddress, asHome);
     const tnSettings& settings = node.Site->Settings;
-    const auto compose = [&](std::string& out) { AppendFrameset(settings, parts, out); };
+    const auto compose = [&](std::string& out) { AppendFrameset(node, parts, out); };
     if (asHome)
         run.WriteHomeFrameset(HomeFramesetFile(settings, settings.DefaultExtension),
-                              InputsOf(parts), compose);
+                              InputsOf(node, parts), compose);
     else
-        run.WriteOutputPage(FramePagePath(node), "frame", InputsOf(parts), compose);
+        run.WriteOutputPage(FramePagePath(run, node), "frame", InputsOf(node, parts), compose);
 }

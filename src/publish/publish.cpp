@@ -41,7 +41,7 @@ PublishReport StoppedRun(PublishOutcome outcome)
 void PublishOwnPages(PublishRun& run, const tnNode& node, int kind)
 {
     if (kind == Kind::ExposedFolder) {
-        const std::string output = node.GetOutputPath();
+        const std::string output = run.LevelOf(node).outputPath;
         run.MakeOutputFolder(output);
         run.RelativePrefix = node.GetUpPath() + "../";
         const std::string extension = node.Site->Settings.DefaultExtension;

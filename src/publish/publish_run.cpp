@@ -97,7 +97,9 @@ PublishRun::~PublishRun()
 // The nodes met before at node's depth and below are left behind.
 void PublishRun::Enter(const tnNode& node)
 {
-    progress.Step(node.GetOutputPath());
+    progress.Step(node.Parent ? LevelOf(*node.Parent).outputPath + PathSeparator + node.Name +
+                                    node.Extension
+                              : node.GetOutputPath());
     walk.resize(static_cast<std::size_t>(node.Depth));
     walk.push_back(&node);
 }
@@ -119,14 +121,14 @@ bool PublishRun::OnTocPath(const tnNode& node) const
     return MarkedAt(tocPath, node);
 }
 
-TocLevel& PublishRun::TocLevelOf(const tnNode& folder)
+FolderLevel& PublishRun::LevelOf(const tnNode& folder)
 {
     const auto depth = static_cast<std::size_t>(folder.Depth);
-    if (tocLevels.size() <= depth)
-        tocLevels.resize(depth + 1);
-    TocLevel& level = tocLevels[depth];
+    if (levels.size() <= depth)
+        levels.resize(depth + 1);
+    FolderLevel& level = levels[depth];
     if (level.folder != &folder)
-        level = {&folder, std::nullopt, {}};
+        level = {&folder, folder.GetOutputPath(), folder.GetRelativePath("/"), std::nullopt, {}};
     return level;
 }
 

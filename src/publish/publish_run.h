@@ -68,10 +68,13 @@ struct TocRowsText {
     std::vector<std::size_t> ends; // by child
 };
 
-// What the tables of contents of a run share about one folder: the digest
-// of its children's rows and their texts.
-struct TocLevel {
+// What the pages of a run share about one folder: where its mirror is and
+// how pages address it, the digest of its children's rows and their texts
+// in tables of contents.
+struct FolderLevel {
     const tnNode* folder = nullptr;
+    std::string outputPath;   // as GetOutputPath()
+    std::string relativePath; // as GetRelativePath("/")
     std::optional<DigestValue> rowsDigest;
     std::vector<TocRowsText> rows;
 };
@@ -100,9 +103,9 @@ public:
     // folders above it, but the root, are drawn emphasized.
     void OpenTocAt(const tnNode& folder);
     bool OnTocPath(const tnNode& node) const;
-    // What the tables of contents of the run share about folder, kept
-    // while the walk is in it: one level of the run's.
-    TocLevel& TocLevelOf(const tnNode& folder);
+    // What the pages of the run share about folder, kept while the walk is
+    // in it: one level of the run's.
+    FolderLevel& LevelOf(const tnNode& folder);
 
     // --- the pages ---
     // Pages stored from here on go to disk on a second thread.
@@ -172,7 +175,7 @@ private:
     // each at its depth.
     std::vector<const tnNode*> walk;
     std::vector<const tnNode*> tocPath;
-    std::vector<TocLevel> tocLevels; // by depth
+    std::vector<FolderLevel> levels; // by depth
 };
 
 // Deletes the ".htm" and ".html" pages below folder but those to keep, never

@@ -89,7 +89,7 @@ const std::string& RowLink(TocRows& rows, const tnNode& row, bool linkToContent)
 // contents of a site repeat the rows of the levels above them.
 const TocRowsText& RowsText(TocRows& rows, const tnNode& folder, bool linkPagesToContent)
 {
-    TocLevel& level = rows.run.TocLevelOf(folder);
+    FolderLevel& level = rows.run.LevelOf(folder);
     for (const TocRowsText& text : level.rows)
         if (text.linkPagesToContent == linkPagesToContent && text.prefix == rows.prefix)
             return text;
@@ -155,7 +155,7 @@ DigestValue ComputeRowsDigest(const tnNode& folder)
 
 const DigestValue& RowsDigest(PublishRun& run, const tnNode& folder)
 {
-    TocLevel& level = run.TocLevelOf(folder);
+    FolderLevel& level = run.LevelOf(folder);
     if (!level.rowsDigest)
         level.rowsDigest = ComputeRowsDigest(folder);
     return *level.rowsDigest;
@@ -170,7 +170,7 @@ Digest TocInputs(PublishRun& run, const tnNode& folder, bool linkPagesToContent)
     inputs.Add("toc")
         .Add(linkPagesToContent)
         .Add(run.RelativePrefix)
-        .Add(folder.GetRelativePath("/"));
+        .Add(run.LevelOf(folder).relativePath);
     std::vector<const tnNode*> levels;
     for (const tnNode* level = &folder; level; level = level->Parent)
         levels.push_back(level);
