@@ -7,6 +7,7 @@
 #include "model/title.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -78,7 +79,15 @@ std::string tnNode::StoredOrDefaultName(int mapId) const
 
 bool tnNode::IsHome() const
 {
-    return GetKey() == Site->Settings.HomePage;
+    // A key ends in the node's own name: most nodes tell that they are not
+    // the home node before their key is built, as walks over the whole tree
+    // ask each one.
+    const std::string_view home = Site->Settings.HomePage;
+    const std::size_t own = Name.size() + Extension.size();
+    if (home.size() < own || home.substr(home.size() - own, Name.size()) != Name ||
+        home.substr(home.size() - Extension.size()) != Extension)
+        return false;
+    return GetKey() == home;
 }
 
 void tnNode::SetAsHome()
