@@ -159,7 +159,12 @@ DigestValue RunDigest(const tnSettings& settings)
     return run.Value();
 }
 
+DigestValue PathDigest(const std::string& path)
+{
+    return Digest().Add(path).Value();
+}
+
 std::uint64_t PageKey(const std::string& path)
 {
-    return Digest().Add(path).Value().high;
+    return PathDigest(path).high;
 }

@@ -50,5 +50,8 @@ std::string PageRecordFile(const tnSettings& settings);
 // What every page of a run depends on beyond its own inputs: the code that
 // composes pages, the settings and the site's place.
 DigestValue RunDigest(const tnSettings& settings);
+// A page's path as a digest: a page's inputs take it whole, a record's key
+// is its first half (PageKey).
+DigestValue PathDigest(const std::string& path);
 // A page's path as a record's key.
 std::uint64_t PageKey(const std::string& path);

@@ -104,7 +104,8 @@ PublishReport WriteSite(const tnNode& root, UserInterface& ui)
     DeleteOldHomeFramesets(settings, report.homeFrameset);
     // An output folder this run created holds nothing but its pages.
     if (outputExisted || !report.failures.empty())
-        RemoveGeneratedPages(output, run.PagesToKeep(), ui);
+        RemoveGeneratedPages(
+            output, [&run](const std::string& path) { return run.Keeps(path); }, ui);
     // A record that cannot be saved costs the next run time, never a byte.
     run.Record().Save(recordFile, runDigest);
     return report;

@@ -26,8 +26,7 @@ bool HasPageExtension(const std::string& name)
 // RemoveGeneratedPages, telling the user which folder it is at only with a
 // progress: it also clears an earlier run's folder out of a page's way while
 // the user is told which node is being published.
-void SweepFolder(const std::string& folder, const std::unordered_set<std::string>& keep,
-                 PassProgress* progress)
+void SweepFolder(const std::string& folder, const PageToKeep& keep, PassProgress* progress)
 {
     if (progress)
         progress->Step(folder);
@@ -36,7 +35,7 @@ void SweepFolder(const std::string& folder, const std::unordered_set<std::string
         // A linked folder is not ours to empty.
         if (entry.isDirectory && !entry.isLink)
             SweepFolder(path, keep, progress);
-        else if (!entry.isDirectory && HasPageExtension(entry.name) && !keep.count(path))
+        else if (!entry.isDirectory && HasPageExtension(entry.name) && !(keep && keep(path)))
             RemoveEntry(path);
     }
     // Fails, as it should, while anything is left in the folder; the output
@@ -191,7 +190,7 @@ void PublishRun::WriteOutputPage(const std::string& path, const std::string& wha
     // What the sweep would delete there goes now, in the order of the walk,
     // before anything is stored at the path on either thread.
     if (staleFolders.erase(path))
-        SweepFolder(path, {}, nullptr);
+        SweepFolder(path, nullptr, nullptr);
     const auto [page, first] = written.try_emplace(path);
     // Pages are stored by two threads, in no fixed order: a page written
     // again in a run waits for the first text, so that the later one stays.
@@ -199,7 +198,7 @@ void PublishRun::WriteOutputPage(const std::string& path, const std::string& wha
     if (!first) {
         pages.Flush();
         page->second.number = pages.Write(path, what, compose);
-        page->second.inputs = inputs.Add(path).Value();
+        Identify(page->second, path, inputs);
         return;
     }
     WritePage(page->second, path, what, inputs, compose, WriteMode::Truncate);
@@ -215,14 +214,21 @@ void PublishRun::WriteHomeFrameset(const std::string& path, Digest inputs,
 void PublishRun::WritePage(WrittenPage& page, const std::string& path, const std::string& what,
                            Digest& inputs, const PageWriter::Compose& compose, WriteMode mode)
 {
-    page.inputs = inputs.Add(path).Value();
-    const RecordedPage* recorded = last ? last->Find(PageKey(path)) : nullptr;
+    Identify(page, path, inputs);
+    const RecordedPage* recorded = last ? last->Find(page.key) : nullptr;
     if (recorded && recorded->inputs == page.inputs && ReadFileStamp(path, page.stamp) &&
         page.stamp == recorded->stamp) {
         page.number = WrittenPage::Vouched;
         return;
     }
     page.number = pages.Write(path, what, compose, mode);
+}
+
+void PublishRun::Identify(WrittenPage& page, const std::string& path, Digest& inputs)
+{
+    const DigestValue place = PathDigest(path);
+    page.key = place.high;
+    page.inputs = inputs.Add(place).Value();
 }
 
 PublishReport PublishRun::Finish()
@@ -237,19 +243,24 @@ PublishReport PublishRun::Finish()
     report.pagesComposed = pages.ComposedPages();
     // A path is kept when its last write was stored, whatever came before.
     for (const auto& [path, page] : written) {
-        if (!IsLost(page.number))
-            keep.insert(path);
+        report.pagesInPlace += !IsLost(page.number);
         report.pagesVouched += page.number == WrittenPage::Vouched;
     }
     if (!homeFrameset.empty() && !IsLost(homePage.number)) {
         report.homeFrameset = homeFrameset;
+        ++report.pagesInPlace;
         report.pagesVouched += homePage.number == WrittenPage::Vouched;
     }
     report.pagesUnchanged = pages.UnchangedPages() + report.pagesVouched;
-    report.pagesInPlace = keep.size() + (report.homeFrameset.empty() ? 0 : 1);
     if (!report.failures.empty())
         report.outcome = PublishOutcome::PagesFailed;
     return report;
+}
+
+bool PublishRun::Keeps(const std::string& path) const
+{
+    const auto page = written.find(path);
+    return page != written.end() && !IsLost(page->second.number);
 }
 
 bool PublishRun::IsLost(std::size_t number) const
@@ -261,27 +272,25 @@ PageRecord PublishRun::Record() const
 {
     std::vector<RecordedPage> record;
     record.reserve(written.size() + 1);
-    for (const auto& [path, page] : written)
-        AddToRecord(record, path, page);
+    for (const auto& entry : written)
+        AddToRecord(record, entry.second);
     if (!homeFrameset.empty())
-        AddToRecord(record, homeFrameset, homePage);
+        AddToRecord(record, homePage);
     return PageRecord(std::move(record));
 }
 
 // A page stored without its stamp is left out: the next run composes it.
-void PublishRun::AddToRecord(std::vector<RecordedPage>& record, const std::string& path,
-                             const WrittenPage& page) const
+void PublishRun::AddToRecord(std::vector<RecordedPage>& record, const WrittenPage& page) const
 {
     if (page.number == WrittenPage::Vouched) {
-        record.push_back({PageKey(path), page.inputs, page.stamp});
+        record.push_back({page.key, page.inputs, page.stamp});
     } else if (!IsLost(page.number)) {
         if (const std::optional<FileStamp> stamp = pages.StampOf(page.number))
-            record.push_back({PageKey(path), page.inputs, *stamp});
+            record.push_back({page.key, page.inputs, *stamp});
     }
 }
 
-void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep,
-                          UserInterface& ui)
+void RemoveGeneratedPages(const std::string& folder, const PageToKeep& keep, UserInterface& ui)
 {
     PassProgress progress(ui, Pass::Removing);
     SweepFolder(folder, keep, &progress);

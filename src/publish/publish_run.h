@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -129,9 +130,9 @@ public:
     // Stores what is left, reports every failure in the order written, and
     // returns the report (its outcome Published or PagesFailed).
     PublishReport Finish();
-    // The pages of the output folder in place after Finish: the pages of an
-    // earlier run that are not among them are the ones to delete.
-    const std::unordered_set<std::string>& PagesToKeep() const { return keep; }
+    // Whether path is a page of the output folder in place after Finish: the
+    // pages of an earlier run that are not are the ones to delete.
+    bool Keeps(const std::string& path) const;
     // After Finish: the record of this run, every page in place with its
     // inputs and stamp.
     PageRecord Record() const;
@@ -142,18 +143,20 @@ private:
     struct WrittenPage {
         static constexpr std::size_t Vouched = SIZE_MAX;
         std::size_t number = Vouched;
+        std::uint64_t key = 0; // PageKey of its path
         DigestValue inputs;
         FileStamp stamp;
     };
 
     bool InUnmadeFolder(const std::string& path) const;
+    // The page's key and its inputs with its path.
+    static void Identify(WrittenPage& page, const std::string& path, Digest& inputs);
     void NoteStaleFolders(const std::string& folder);
     // Writes page at path, unless the last record vouches for its file.
     void WritePage(WrittenPage& page, const std::string& path, const std::string& what,
                    Digest& inputs, const PageWriter::Compose& compose, WriteMode mode);
     bool IsLost(std::size_t number) const;
-    void AddToRecord(std::vector<RecordedPage>& record, const std::string& path,
-                     const WrittenPage& page) const;
+    void AddToRecord(std::vector<RecordedPage>& record, const WrittenPage& page) const;
 
     UserInterface& ui;
     PassProgress progress;
@@ -166,7 +169,6 @@ private:
     std::unordered_set<std::string> folders;
     std::unordered_set<std::string> unmade;
     std::unordered_set<std::string> staleFolders;
-    std::unordered_set<std::string> keep;
     std::string homeFrameset;
     WrittenPage homePage;
     std::vector<std::size_t> lost; // the numbers of the pages that failed
@@ -178,11 +180,13 @@ private:
     std::vector<FolderLevel> levels; // by depth
 };
 
+// Whether the page at a path is to stay.
+using PageToKeep = std::function<bool(const std::string& path)>;
+
 // Deletes the ".htm" and ".html" pages below folder but those to keep, never
 // following a link, and removes the folders left empty, telling ui where it
 // is.
-void RemoveGeneratedPages(const std::string& folder, const std::unordered_set<std::string>& keep,
-                          UserInterface& ui);
+void RemoveGeneratedPages(const std::string& folder, const PageToKeep& keep, UserInterface& ui);
 
 // Target of the sitemap picture's link while LinkToProductSite is on.
 inline constexpr const char* ProductSiteAddress = "https://tessarine.org/";

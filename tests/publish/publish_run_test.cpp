@@ -39,7 +39,8 @@ protected:
     PublishReport FinishAndSweep(PublishRun& run)
     {
         PublishReport report = run.Finish();
-        RemoveGeneratedPages(folder / "tLoom", run.PagesToKeep(), ui);
+        RemoveGeneratedPages(
+            folder / "tLoom", [&run](const std::string& path) { return run.Keeps(path); }, ui);
         return report;
     }
 
