@@ -180,7 +180,8 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uin
     // A device, a pipe or a folder is no file to read: it may never end.
     if (!fs::is_regular_file(status))
         return ReadStatus::Failed;
-    if (!headOnly && (fs::file_size(path, error) > limit || error))
+    const std::uintmax_t size = headOnly ? limit : fs::file_size(path, error);
+    if (!headOnly && (size > limit || error))
         return ReadStatus::Failed;
     errno = 0;
     std::ifstream in(path, std::ios::binary);
@@ -189,13 +190,13 @@ ReadStatus ReadRegularFile(const std::string& path, std::string& bytes, std::uin
             *why = std::error_code(errno, std::generic_category());
         return errno == EACCES ? ReadStatus::AccessDenied : ReadStatus::Failed;
     }
-    if (headOnly) {
-        bytes.resize(static_cast<std::size_t>(limit));
-        in.read(bytes.data(), static_cast<std::streamsize>(limit));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    } else {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    // In one read of the size the file had: a page record or a project
+    // holds hundreds of kilobytes. What a file grew by meanwhile is read too.
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (!headOnly && in)
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return in.bad() ? ReadStatus::Failed : ReadStatus::Ok;
 }
 
