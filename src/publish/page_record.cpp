@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -135,7 +136,25 @@ bool PageRecord::Save(const std::string& file, const DigestValue& runDigest) con
     Put(bytes, Digest().Add(bytes).Value());
     std::error_code error;
     fs::create_directories(fs::u8path(file).parent_path(), error);
-    return ReplaceFile(file, bytes);
+    // Written beside the record and moved over it, and never flushed: Load
+    // trusts no record written before the system last started, so that a
+    // power cut costs the next run time, never a byte, and no run waits for
+    // the disk. Runs on one site take turns (LockSite): one name serves.
+    const fs::path beside = fs::u8path(file + ".saving~");
+    {
+        std::ofstream out(beside, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            fs::remove(beside, error);
+            return false;
+        }
+    }
+    fs::rename(beside, fs::u8path(file), error);
+    if (!error)
+        return true;
+    fs::remove(beside, error);
+    return false;
 }
 
 std::string PageRecordFile(const tnSettings& settings)

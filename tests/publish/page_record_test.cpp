@@ -44,6 +44,27 @@ TEST(PageRecordTest, ARecordIsLoadedAsItWasSaved)
     EXPECT_EQ(loaded.Find(PageKey("c.htm")), nullptr);
 }
 
+// A save goes over the last one whole, and leaves nothing else in the cache;
+// one that cannot be written leaves the last record as it was.
+TEST(PageRecordTest, ASaveReplacesTheLastRecordAndLeavesNothingBesideIt)
+{
+    TempFolder folder;
+    const std::string file = folder / "sites/0123";
+    ASSERT_TRUE(PageRecord({Page("a.htm", 1000)}).Save(file, RunOne));
+    ASSERT_TRUE(PageRecord({Page("b.htm", 2000), Page("c.htm", 3000)}).Save(file, RunOne));
+
+    EXPECT_EQ(PageRecord::Load(file, RunOne).Size(), 2u);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::u8path(folder / "sites")))
+        names.push_back(entry.path().filename().u8string());
+    EXPECT_EQ(names, std::vector<std::string>{"0123"});
+
+    // Where the record is written first, a folder stands in the way.
+    fs::create_directory(fs::u8path(file + ".saving~"));
+    EXPECT_FALSE(PageRecord({Page("a.htm", 1000)}).Save(file, RunOne));
+    EXPECT_EQ(PageRecord::Load(file, RunOne).Size(), 2u);
+}
+
 TEST(PageRecordTest, AnythingButAWholeRecordOfTheSameRunIsNoRecord)
 {
     TempFolder folder;
