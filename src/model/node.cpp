@@ -3,6 +3,8 @@
 #include "model/site.h"
 #include "platform/files.h"
 
+#include <string_view>
+
 tnNode& tnNode::AddChild(std::unique_ptr<tnNode> child)
 {
     child->Parent = this;
@@ -90,8 +92,13 @@ std::string tnNode::GetFramePageName() const
     const std::string& ext = Site->Settings.DefaultExtension;
     if (IsFolder)
         return "dir" + ext;
-    const std::string bareExtension = Extension.empty() ? "" : Extension.substr(1);
-    return Name + "_" + bareExtension + ext;
+    // Made once for every page of a run, and again for its rows: one string.
+    const std::string_view bareExtension =
+        Extension.empty() ? std::string_view() : std::string_view(Extension).substr(1);
+    std::string name;
+    name.reserve(Name.size() + 1 + bareExtension.size() + ext.size());
+    name.append(Name).append(1, '_').append(bareExtension).append(ext);
+    return name;
 }
 
 std::string tnNode::GetFramePageLink() const
