@@ -30,12 +30,17 @@ void SweepFolder(const std::string& folder, const PageToKeep& keep, PassProgress
 {
     if (progress)
         progress->Step(folder);
+    std::string path = folder + PathSeparator;
+    const std::size_t named = path.size();
     for (const FolderEntry& entry : ListFolder(folder)) {
-        const std::string path = folder + PathSeparator + entry.name;
         // A linked folder is not ours to empty.
-        if (entry.isDirectory && !entry.isLink)
+        const bool subfolder = entry.isDirectory && !entry.isLink;
+        if (!subfolder && (entry.isDirectory || !HasPageExtension(entry.name)))
+            continue;
+        path.replace(named, std::string::npos, entry.name);
+        if (subfolder)
             SweepFolder(path, keep, progress);
-        else if (!entry.isDirectory && HasPageExtension(entry.name) && !(keep && keep(path)))
+        else if (!(keep && keep(path)))
             RemoveEntry(path);
     }
     // Fails, as it should, while anything is left in the folder; the output
