@@ -483,7 +483,13 @@ namespace {
 // size tells how long the file is.
 int OpenOwnFile(const std::string& path, off_t& size)
 {
-    int file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // Most pages of a first publish are new: a file made here is empty and
+    // of its own without asking the system.
+    size = 0;
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file >= 0 || errno != EEXIST)
+        return file;
+    file = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
     struct stat status {};
     if (file >= 0 && fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
         size = status.st_size;
