@@ -55,6 +55,27 @@ TEST_F(BatchRunTest, ARunAgainOnAnUnchangedSiteChangesNoPage)
     EXPECT_EQ(run.errors.rfind("Published 8 pages (0 changed) in ", 0), 0u) << run.errors;
 }
 
+#ifndef _WIN32
+// Asked, a run tells how it knew its pages: the run after a first publish
+// composes none of them, the record of the first vouches for all.
+TEST_F(BatchRunTest, ARunAgainOnAnUnchangedSiteComposesNoPage)
+{
+    MakeSite();
+    launcher = {"env", std::string(AppTexts::PageCountsVariable) + "=1"};
+
+    const RunResult first = Tessarine({"-b", "content"});
+    const RunResult again = Tessarine({"-b", "content"});
+
+    const auto counts = [](int composed, int vouched) {
+        return "Pages composed: " + std::to_string(composed) +
+               ", found unchanged: 0, vouched for: " + std::to_string(vouched) + "\n";
+    };
+    EXPECT_TRUE(Contains(first.errors, counts(8, 0))) << first.errors;
+    EXPECT_TRUE(Contains(again.errors, counts(0, 8))) << again.errors;
+    EXPECT_EQ(Published(folder.Path()), PublishedSite);
+}
+#endif
+
 TEST_F(BatchRunTest, ARunThatPublishesNoPageSaysSoAndStillSucceeds)
 {
     folder.MakeFile("content/images/logo.gif");
