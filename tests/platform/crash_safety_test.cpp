@@ -102,8 +102,8 @@ TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("other.tne", "other");
-    // Left by a save killed where its file had no mark for deletion: on
-    // Windows, by an earlier version of the program.
+    // Left by a save killed while its file had no mark for deletion: on
+    // Windows, in the instant between the mark's removal and the move.
     folder.MakeFile("club.tne.saving~K1lledSave00", "half");
     // Not the program's: names that only look like a save's, and another
     // project's save, stay.
