@@ -4,7 +4,7 @@
 #include "model/settings.h"
 #include "platform/files.h"
 #include "platform/ui.h"
-#include "project/headless_view.h"
+#include "project/form_exchange.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 
@@ -16,14 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder as SetContentFolder wants it: absolute, without a trailing
-// separator.
+// Made absolute here, where the start's working folder is known; the store
+// drops the trailing separator.
 std::string AbsoluteFolder(const std::string& folder)
 {
-    std::string path = fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
-    while (path.size() > 1 && path.back() == PathSeparator)
-        path.pop_back();
-    return path;
+    return fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
 }
 
 } // namespace
@@ -40,12 +37,8 @@ bool OpenStartProject(tnProject& project, const std::string& fileName)
         project.OnNewDocument();
     } else if (!IsProjectFile(fileName)) {
         project.OnNewDocument();
-        // As the window does: a whole drive is refused, and the default
-        // folder takes its place.
         std::string folder = AbsoluteFolder(fileName);
-        if (CheckContentFolder(folder))
-            project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
-        project.Settings.SetContentFolder(folder);
+        StoreContentFolder(project, folder);
     } else {
         std::error_code why;
         const OpenResult result = OpenProject(project, fileName, &why);
@@ -88,7 +81,6 @@ int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report
     tnProject project(ui);
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
-    HeadlessView view(project);
     const BatchReport done = PublishOpened(project, commands);
     if (report)
         *report = done;

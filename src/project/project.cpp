@@ -5,9 +5,11 @@
 #include "platform/files.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
+#include "project/form_exchange.h"
 #include "project/texts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,18 @@ void tnProject::RemoveView(tnView& view)
     views.erase(std::remove(views.begin(), views.end(), &view), views.end());
 }
 
+void tnProject::AttachViews(std::vector<tnView*> windowViews)
+{
+    attached = std::move(windowViews);
+}
+
+void tnProject::DetachViews()
+{
+    for (tnView* view : attached)
+        RemoveView(*view);
+    attached.clear();
+}
+
 void tnProject::OnNewDocument()
 {
     modified = false;
@@ -77,6 +91,8 @@ void tnProject::TakeFileAsOwn()
 
 void tnProject::InitialUpdate()
 {
+    for (tnView* view : attached)
+        AddView(*view);
     if (defaultsPending)
         ResetToDefaults();
     const bool unchanged = !modified;
@@ -107,6 +123,7 @@ void tnProject::Serialize(tnArchive& archive)
         if (!readOtherVersion) {
             Settings.SerializeSettings(archive);
             Rules.SerializeRules(archive);
+            TakeSettingsAsShown(*this);
         }
     }
     // The tree is rebuilt from disk by the refresh that follows.

@@ -57,11 +57,16 @@ public:
     void AddView(tnView& view);
     void RemoveView(tnView& view);
     bool HasViews() const { return !views.empty(); }
+    // The window's views join the project at its next initial update, so
+    // that a load before it refreshes no view that has shown nothing yet,
+    // and a -b start's views first show the index its publish takes.
+    void AttachViews(std::vector<tnView*> windowViews);
+    void DetachViews();
 
     // Defaults for settings and rules, root marked not present.
     void OnNewDocument();
-    // The views' initial update: defaults if still pending, then a full
-    // refresh. What the refresh notes in the rule lists is not a change.
+    // The views' initial update: the attached views join, defaults if still
+    // pending, then a full refresh. What the refresh notes in the rule lists is not a change.
     void InitialUpdate();
     // Writes or reads the whole project file through archive.
     void Serialize(tnArchive& archive);
@@ -96,6 +101,7 @@ private:
     bool modified = false;
     bool readOtherVersion = false;
     std::vector<tnView*> views;
+    std::vector<tnView*> attached;
 };
 
 enum class OpenResult { Opened, NotFound, AccessDenied, BadFormat, Failed };
