@@ -1,54 +1,9 @@
 #include "app/batch_run.h"
 
 #include "app/program_files.h"
-#include "model/settings.h"
-#include "platform/files.h"
 #include "platform/ui.h"
-#include "project/form_exchange.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
-
-#include <filesystem>
-#include <system_error>
-#include <utility>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// Made absolute here, where the start's working folder is known; the store
-// drops the trailing separator.
-std::string AbsoluteFolder(const std::string& folder)
-{
-    return fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
-}
-
-} // namespace
-
-bool IsProjectFile(const std::string& fileName)
-{
-    std::error_code error;
-    return !fileName.empty() && !fs::is_directory(fs::u8path(fileName), error);
-}
-
-bool OpenStartProject(tnProject& project, const std::string& fileName)
-{
-    if (fileName.empty()) {
-        project.OnNewDocument();
-    } else if (!IsProjectFile(fileName)) {
-        project.OnNewDocument();
-        std::string folder = AbsoluteFolder(fileName);
-        StoreContentFolder(project, folder);
-    } else {
-        std::error_code why;
-        const OpenResult result = OpenProject(project, fileName, &why);
-        if (result != OpenResult::Opened) {
-            project.Ui().Message(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
-            return false;
-        }
-    }
-    return true;
-}
 
 int ExitCodeOf(const BatchReport& report)
 {

@@ -1,6 +1,5 @@
 #include "editor/document.h"
 
-#include "app/batch_run.h"
 #include "editor/file_chooser.h"
 #include "editor/texts.h"
 #include "platform/ui.h"

@@ -38,6 +38,14 @@ void StoreContentFolder(tnProject& project, std::string& folder)
     project.Settings.SetContentFolder(folder);
 }
 
+bool RefusedAsWholeDrive(tnProject& project, const std::string& folder)
+{
+    if (!NamesWholeDrive(folder))
+        return false;
+    project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
+    return true;
+}
+
 void TakeSettingsAsShown(tnProject& project)
 {
     std::string folder = project.Settings.GetContentFolder();

@@ -26,6 +26,10 @@ void ExchangeSettings(tnProject& project, std::string& contentFolder, bool toFor
 // place (folder keeps the path stored), split into the store's two settings.
 void StoreContentFolder(tnProject& project, std::string& folder);
 
+// A folder chosen in the folder dialog, which ends in no separator: true,
+// with WholeDriveRefused told, when it names a whole drive.
+bool RefusedAsWholeDrive(tnProject& project, const std::string& folder);
+
 // The settings just read from a file, as the form would show them and hand
 // them back: a run without a display publishes what the window would.
 void TakeSettingsAsShown(tnProject& project);

@@ -9,7 +9,10 @@
 #include "project/texts.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,6 +40,13 @@ OpenResult FromReadStatus(ReadStatus status)
         break;
     }
     return OpenResult::Failed;
+}
+
+// Made absolute here, where the start's working folder is known; the store
+// drops the trailing separator.
+std::string AbsoluteFolder(const std::string& folder)
+{
+    return fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
 }
 
 } // namespace
@@ -229,6 +239,31 @@ std::string OpenFailureMessage(OpenResult result, const std::string& path,
         break;
     }
     return "Failed to open document.";
+}
+
+bool IsProjectFile(const std::string& fileName)
+{
+    std::error_code error;
+    return !fileName.empty() && !fs::is_directory(fs::u8path(fileName), error);
+}
+
+bool OpenStartProject(tnProject& project, const std::string& fileName)
+{
+    if (fileName.empty()) {
+        project.OnNewDocument();
+    } else if (!IsProjectFile(fileName)) {
+        project.OnNewDocument();
+        std::string folder = AbsoluteFolder(fileName);
+        StoreContentFolder(project, folder);
+    } else {
+        std::error_code why;
+        const OpenResult result = OpenProject(project, fileName, &why);
+        if (result != OpenResult::Opened) {
+            project.Ui().Message(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {

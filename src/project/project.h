@@ -117,6 +117,13 @@ OpenResult OpenProject(tnProject& project, const std::string& path,
 std::string OpenFailureMessage(OpenResult result, const std::string& path,
                                const std::error_code& why = {});
 
+// The project a start names. fileName: a project file, a content folder to
+// publish with the default settings and rules, or "" for the new default
+// project. False, with the reason shown, when it could not be opened.
+bool OpenStartProject(tnProject& project, const std::string& fileName);
+// Whether a start's fileName names a project file: neither "" nor a folder.
+bool IsProjectFile(const std::string& fileName);
+
 enum class SaveResult { Saved, AccessDenied, DiskFull, Failed };
 
 // Saves beside the old file and replaces it only when complete. why tells
