@@ -22,7 +22,6 @@ public:
     CTessarineDoc& operator=(const CTessarineDoc&) = delete;
 
     tnProject& Project() { return project; }
-    const std::string& PathName() const { return pathName; }
     const std::string& Title() const { return title; }
     // The main window's caption: the title, " - " and the application's.
     std::string Caption() const;

@@ -46,9 +46,6 @@ public:
     // Set by the modified rule; only a new project, an open and a save
     // clear it.
     bool IsModified() const { return modified; }
-    // The settings and rules have not been set to their defaults yet: a
-    // project just constructed, that no new project or load has touched.
-    bool DefaultsPending() const { return defaultsPending; }
     // The last file read was of another version and left the defaults: it
     // is not to be overwritten without asking where to save.
     bool ReadOtherVersion() const { return readOtherVersion; }
@@ -97,6 +94,8 @@ private:
     void TakeFileAsOwn();
 
     UserInterface& ui;
+    // The settings and rules have not been set to their defaults yet: a
+    // project just constructed, that no new project or load has touched.
     bool defaultsPending = true;
     bool modified = false;
     bool readOtherVersion = false;

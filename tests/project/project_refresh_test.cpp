@@ -85,7 +85,6 @@ TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
     {
         ExchangingForm form(project);
         project.InitialUpdate();
-        EXPECT_FALSE(project.DefaultsPending());
         EXPECT_EQ(settings.CompanyName, "Company Name");
         EXPECT_EQ(form.ContentFolder, settings.GetContentFolder());
         EXPECT_FALSE(rules.ArrayContains(IgnoredFolders, "news"));
