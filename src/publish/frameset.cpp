@@ -27,19 +27,19 @@ struct FramesetParts {
 };
 
 FramesetParts PartsOf(PublishRun& run, const tnNode& node, const std::string& tocAddress,
-                      bool asHome)
+                      bool asHome, const std::string& relativePrefix)
 {
     const tnNode& listing = *node.Parent;
     const std::string& ext = node.Site->Settings.DefaultExtension;
     const std::string& listingAddress = run.LevelOf(listing).relativePath;
     std::string nodeAddress;
-    nodeAddress.reserve(run.RelativePrefix.size() + listingAddress.size() + 1 + node.Name.size() +
+    nodeAddress.reserve(relativePrefix.size() + listingAddress.size() + 1 + node.Name.size() +
                         node.Extension.size());
-    nodeAddress.append(run.RelativePrefix).append(listingAddress).append(1, '/');
+    nodeAddress.append(relativePrefix).append(listingAddress).append(1, '/');
     nodeAddress.append(node.Name).append(node.Extension);
     FramesetParts parts;
     if (!listing.BannerName.empty())
-        parts.banner = run.RelativePrefix + listingAddress + "/" + listing.BannerName;
+        parts.banner = relativePrefix + listingAddress + "/" + listing.BannerName;
     if (node.IsFolder) {
         parts.toc = "toc1" + ext;
         parts.content = nodeAddress + "/" + node.DisplayPageName;
@@ -126,11 +126,11 @@ std::string HomeFramesetFile(const tnSettings& settings, const std::string& exte
 }
 
 void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
-                    const std::string& tocAddress)
+                    const std::string& tocAddress, const std::string& relativePrefix)
 {
     if (!node.Parent)
         return;
-    const FramesetParts parts = PartsOf(run, node, tocAddress, asHome);
+    const FramesetParts parts = PartsOf(run, node, tocAddress, asHome, relativePrefix);
     const tnSettings& settings = node.Site->Settings;
     const auto compose = [&](std::string& out) { AppendFrameset(node, parts, out); };
     if (asHome)
