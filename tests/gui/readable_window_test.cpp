@@ -195,6 +195,38 @@ TEST_F(ReadableWindowTest, OnASmallScreenAControlThatTakesTheFocusScrollsIntoVie
     }
 }
 
+// The strip of tabs: from the tab control's top to its current page's.
+wxRect TabStripOnScreen(wxNotebook& tabs)
+{
+    const wxRect control = tabs.GetScreenRect();
+    const int pageTop = tabs.GetCurrentPage()->GetScreenPosition().y;
+    return wxRect(control.GetLeft(), control.GetTop(), control.GetWidth(),
+                  pageTop - control.GetTop());
+}
+
+TEST_F(ReadableWindowTest, OnASmallScreenSwitchingTabsShowsTheTabStrip)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    CTessarineView& form = frame->FormView();
+    auto& pane = dynamic_cast<wxScrolledWindow&>(*form.GetParent());
+    const FrameRect small = MainFrameRect(1024, 600);
+    frame->SetSize(small.x, small.y, small.width, small.height);
+    LayOut();
+    ASSERT_GT(TabStripOnScreen(form.Tabs()).GetHeight(), 0);
+    // Scrolled to the foot of one page, the user switches to the other,
+    // with the keyboard or by the tab control's own action.
+    for (const int page : {1, 0}) {
+        SCOPED_TRACE(page);
+        pane.Scroll(0, pane.GetScrollRange(wxVERTICAL));
+        LayOut();
+        ASSERT_FALSE(pane.GetScreenRect().Contains(TabStripOnScreen(form.Tabs())));
+        form.Tabs().SetSelection(page);
+        LayOut();
+        EXPECT_TRUE(pane.GetScreenRect().Contains(TabStripOnScreen(form.Tabs())))
+            << TabStripOnScreen(form.Tabs()).GetTop() << " above " << pane.GetScreenRect().GetTop();
+    }
+}
+
 TEST_F(ReadableWindowTest, AtTheDesignSizeTheWholeFormShowsAndNothingScrolls)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
