@@ -7,6 +7,7 @@
 #include "editor/form/dialogs.h"
 #include "editor/form/tessarine_view.h"
 #include "editor/frame_geometry.h"
+#include "support/node_lookup.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
@@ -241,6 +242,46 @@ TEST_F(ReadableWindowTest, AtTheDesignSizeTheWholeFormShowsAndNothingScrolls)
         form.Tabs().SetSelection(page);
         LayOut();
         EXPECT_TRUE(pane.GetScreenRect().Contains(form.Control(id)->GetScreenRect())) << id;
+    }
+}
+
+// --- the keyboard focus after Raise and Lower ---
+
+// The form's text fields that show a selection.
+std::vector<int> FieldsShowingASelection(CTessarineView& form)
+{
+    std::vector<int> selected;
+    for (const FormControl& control : FormControls()) {
+        GtkWidget* widget = form.Control(control.id)->GetHandle();
+        if (GTK_IS_ENTRY(widget) && gtk_editable_get_selection_bounds(GTK_EDITABLE(widget),
+                                                                      nullptr, nullptr))
+            selected.push_back(control.id);
+    }
+    return selected;
+}
+
+TEST_F(ReadableWindowTest, AfterRaiseAndLowerTheTreeHasTheFocusAndNoFieldShowsASelection)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    LayOut();
+    CFileTreeView& tree = frame->TreeView();
+    CTessarineView& form = frame->FormView();
+    const wxDataViewItem item = tree.ItemOf(
+        NodeBelow(document.Project().Root, "1_The_club/2_Committee.htm"));
+    tree.Select(item);
+    wxDataViewEvent changed(wxEVT_DATAVIEW_SELECTION_CHANGED, &tree, item);
+    tree.ProcessWindowEvent(changed);
+    // Clicked with the mouse, each button takes the focus; raised to the
+    // top, the page's Raise turns grey while it has it.
+    for (const int button : {FormId::Raise, FormId::Lower, FormId::Lower}) {
+        SCOPED_TRACE(button);
+        GtkWidget* clicked = form.Control(button)->GetHandle();
+        gtk_widget_grab_focus(clicked);
+        gtk_button_clicked(GTK_BUTTON(clicked));
+        LayOut();
+        EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(frame->GetHandle())), tree.GtkGetTreeView());
+        EXPECT_EQ(FieldsShowingASelection(form), std::vector<int>());
     }
 }
 
