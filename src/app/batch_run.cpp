@@ -1,61 +1,9 @@
 #include "app/batch_run.h"
 
 #include "app/program_files.h"
-#include "model/settings.h"
-#include "platform/files.h"
 #include "platform/ui.h"
-#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
-
-#include <filesystem>
-#include <system_error>
-#include <utility>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// The folder as SetContentFolder wants it: absolute, without a trailing
-// separator.
-std::string AbsoluteFolder(const std::string& folder)
-{
-    std::string path = fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
-    while (path.size() > 1 && path.back() == PathSeparator)
-        path.pop_back();
-    return path;
-}
-
-} // namespace
-
-bool IsProjectFile(const std::string& fileName)
-{
-    std::error_code error;
-    return !fileName.empty() && !fs::is_directory(fs::u8path(fileName), error);
-}
-
-bool OpenStartProject(tnProject& project, const std::string& fileName)
-{
-    if (fileName.empty()) {
-        project.OnNewDocument();
-    } else if (!IsProjectFile(fileName)) {
-        project.OnNewDocument();
-        // As the window does: a whole drive is refused, and the default
-        // folder takes its place.
-        std::string folder = AbsoluteFolder(fileName);
-        if (CheckContentFolder(folder))
-            project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
-        project.Settings.SetContentFolder(folder);
-    } else {
-        std::error_code why;
-        const OpenResult result = OpenProject(project, fileName, &why);
-        if (result != OpenResult::Opened) {
-            project.Ui().Message(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
-            return false;
-        }
-    }
-    return true;
-}
 
 int ExitCodeOf(const BatchReport& report)
 {
@@ -88,7 +36,6 @@ int RunBatch(const std::string& fileName, UserInterface& ui, BatchReport* report
     tnProject project(ui);
     if (!OpenStartProject(project, fileName))
         return ExitNotOpened;
-    HeadlessView view(project);
     const BatchReport done = PublishOpened(project, commands);
     if (report)
         *report = done;

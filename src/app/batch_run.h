@@ -19,13 +19,6 @@ enum ExitCode : int {
 class tnProject;
 class UserInterface;
 
-// The project a start names. fileName: a project file, a content folder to
-// publish with the default settings and rules, or "" for the new default
-// project. False, with the reason shown, when it could not be opened.
-bool OpenStartProject(tnProject& project, const std::string& fileName);
-// Whether a start's fileName names a project file: neither "" nor a folder.
-bool IsProjectFile(const std::string& fileName);
-
 // What a batch run leaves to tell after it.
 struct BatchReport {
     PublishReport published;

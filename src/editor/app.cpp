@@ -148,7 +148,9 @@ bool CTessarineApp::OpenWindow()
     frame = window;
     SetTopWindow(window);
     ui->ShowIn(*window);
-    if (!document->Start(commandLine.FileName)) {
+    const bool started = commandLine.BatchPublish ? document->StartForPublish(commandLine.FileName)
+                                                  : document->Start(commandLine.FileName);
+    if (!started) {
         window->Destroy();
         return false;
     }

@@ -1,6 +1,5 @@
 #include "editor/document.h"
 
-#include "app/batch_run.h"
 #include "editor/file_chooser.h"
 #include "editor/texts.h"
 #include "platform/ui.h"
@@ -59,26 +58,31 @@ std::string CTessarineDoc::Caption() const
     return title + Texts::CaptionSeparator + Texts::AppTitle;
 }
 
-void CTessarineDoc::AttachViews(std::vector<tnView*> newViews)
+void CTessarineDoc::AttachViews(std::vector<tnView*> views)
 {
-    views = std::move(newViews);
+    project.AttachViews(std::move(views));
 }
 
 void CTessarineDoc::DetachViews()
 {
-    for (tnView* view : views)
-        project.RemoveView(*view);
-    views.clear();
+    project.DetachViews();
 }
 
 bool CTessarineDoc::Start(const std::string& fileName)
+{
+    if (!StartForPublish(fileName))
+        return false;
+    project.InitialUpdate();
+    return true;
+}
+
+bool CTessarineDoc::StartForPublish(const std::string& fileName)
 {
     const bool isFile = IsProjectFile(fileName);
     const std::string path = fileName.empty() ? fileName : Absolute(fileName);
     if (!OpenStartProject(project, path))
         return false;
     SetDocumentFile(isFile ? path : "");
-    InitialUpdate();
     return true;
 }
 
@@ -88,7 +92,7 @@ void CTessarineDoc::New()
         return;
     project.OnNewDocument();
     SetDocumentFile("");
-    InitialUpdate();
+    project.InitialUpdate();
 }
 
 void CTessarineDoc::Open()
@@ -151,14 +155,14 @@ bool CTessarineDoc::Load(const std::string& path)
     const OpenResult result = OpenProject(project, path, &why);
     if (result == OpenResult::Opened) {
         SetDocumentFile(path);
-        InitialUpdate();
+        project.InitialUpdate();
         return true;
     }
     project.Ui().Message(OpenFailureMessage(result, path, why), BoxKind::Exclamation);
     // A load that began reading has left a new project with the defaults.
     if (result == OpenResult::BadFormat) {
         SetDocumentFile("");
-        InitialUpdate();
+        project.InitialUpdate();
     }
     return false;
 }
@@ -194,13 +198,6 @@ void CTessarineDoc::SetDocumentFile(const std::string& path)
     if (!path.empty())
         recent.Remember(path);
     Changed();
-}
-
-void CTessarineDoc::InitialUpdate()
-{
-    for (tnView* view : views)
-        project.AddView(*view);
-    project.InitialUpdate();
 }
 
 void CTessarineDoc::Changed()

@@ -22,7 +22,6 @@ public:
     CTessarineDoc& operator=(const CTessarineDoc&) = delete;
 
     tnProject& Project() { return project; }
-    const std::string& PathName() const { return pathName; }
     const std::string& Title() const { return title; }
     // The main window's caption: the title, " - " and the application's.
     std::string Caption() const;
@@ -40,6 +39,9 @@ public:
     // content folder, else the Open flow's load. False, with the reason
     // shown, when the project could not be opened.
     bool Start(const std::string& fileName);
+    // A -b start's project, opened as Start opens it and not yet indexed:
+    // its publish indexes it while it holds the site's lock.
+    bool StartForPublish(const std::string& fileName);
 
     // --- commands ---
     void New();
@@ -62,7 +64,6 @@ private:
     // The document's file after a load or a save ("" for none): path,
     // title and the recent file.
     void SetDocumentFile(const std::string& path);
-    void InitialUpdate();
     void Changed();
 
     FileChooser& chooser;
@@ -70,5 +71,4 @@ private:
     tnProject project;
     std::string pathName;
     std::string title;
-    std::vector<tnView*> views;
 };

@@ -17,8 +17,6 @@
 #include "platform/ui.h"
 #include "project/operations.h"
 #include "project/publish_commands.h"
-#include "publish/frameset.h"
-#include "publish/safety.h"
 
 #include <wx/display.h>
 #include <wx/dnd.h>
@@ -73,12 +71,6 @@ public:
 private:
     CMainFrame& frame;
 };
-
-// Where the project's publish writes its home frameset.
-std::string HomeFrameset(const tnProject& project)
-{
-    return HomeFramesetFile(project.Settings, project.Settings.DefaultExtension);
-}
 
 // The design's place on the screen, kept inside the work area (the screen
 // without the desktop's panels).
@@ -180,7 +172,7 @@ bool CMainFrame::RunCommand(int command)
 CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
 {
     tnProject& project = document.Project();
-    const bool rootPresent = project.Root.Present != 0;
+    const bool rootPresent = MayActOn(&project.Root);
     switch (command) {
     case Command::Save:
         project.RefreshModifiedFlag();
@@ -195,8 +187,7 @@ CMainFrame::CommandState CMainFrame::EvaluateCommand(int command)
     case Command::LinkToTne:
         return {rootPresent, project.Settings.LinkToProductSite};
     case Command::ViewWebSite:
-        // A page of the user's at that place is no site of ours to show.
-        return {IsTessarineFrameset(HomeFrameset(project)), std::nullopt};
+        return {!PublishedHomeFrameset(project).empty(), std::nullopt};
     default:
         return {};
     }
@@ -240,7 +231,7 @@ void CMainFrame::Execute(int command)
         IgnoreEmptyFolders(project, BoxKind::Information);
         break;
     case Command::ViewWebSite:
-        project.Ui().OpenInBrowser(HomeFrameset(project));
+        project.Ui().OpenInBrowser(PublishedHomeFrameset(project));
         break;
     case Command::HelpContents:
     case Command::Help:

@@ -34,7 +34,6 @@ public:
     // callback would block them.
     void OpenFilesLater(std::vector<std::string> paths);
     void ShowIdleText();
-    bool InContextHelp() const { return contextHelp; }
     // Ends context help mode without help, as Esc does.
     void LeaveContextHelp();
 

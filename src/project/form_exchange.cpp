@@ -25,10 +25,30 @@ void ExchangeSettings(tnProject& project, std::string& contentFolder, bool toFor
     if (toForm) {
         contentFolder = settings.GetContentFolder();
     } else {
-        if (CheckContentFolder(contentFolder))
-            project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
-        settings.SetContentFolder(contentFolder);
+        StoreContentFolder(project, contentFolder);
         AsTheControlsShowThem(settings);
     }
     project.ApplyModifiedRule();
+}
+
+void StoreContentFolder(tnProject& project, std::string& folder)
+{
+    if (CheckContentFolder(folder))
+        project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
+    project.Settings.SetContentFolder(folder);
+}
+
+bool RefusedAsWholeDrive(tnProject& project, const std::string& folder)
+{
+    if (!NamesWholeDrive(folder))
+        return false;
+    project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
+    return true;
+}
+
+void TakeSettingsAsShown(tnProject& project)
+{
+    std::string folder = project.Settings.GetContentFolder();
+    StoreContentFolder(project, folder);
+    AsTheControlsShowThem(project.Settings);
 }

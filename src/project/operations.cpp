@@ -286,6 +286,11 @@ void ToggleLinkToProductSite(tnProject& project)
 
 // --- the tree's rule ---
 
+bool MayActOn(const tnNode* node)
+{
+    return node && node->Present;
+}
+
 bool DropIgnoredHome(tnProject& project)
 {
     tnSettings& settings = project.Settings;

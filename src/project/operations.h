@@ -10,6 +10,8 @@
 // A node's operation acts on the project whose tree holds the node.
 #pragma once
 
+#include "indexer/indexer.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -84,11 +86,21 @@ std::string IgnoredNamesText(const IgnoredNames& ignored);
 
 // --- settings ---
 
+// The refresh after a setting that the tree's titles follow changed (which
+// files the tree hides, the title characters, the ordering characters): the
+// titles of the tree and the selection panel are derived again.
+inline constexpr unsigned TitleSettingsChanged = REFRESH_TREE | REFRESH_SELECTION;
+
 // The sitemap picture of the tables of contents links to the product's
 // site, or stops doing so. The setting is not stored: nothing is redone.
 void ToggleLinkToProductSite(tnProject& project);
 
 // --- the tree's rule ---
+
+// Whether an action may act on node (nullptr for none): the index last
+// found it on disk. The whole site's commands act on the root, the form's
+// buttons on the row selected.
+bool MayActOn(const tnNode* node);
 
 // An ignored file or a hidden folder cannot be the home page: where the tree
 // shows one (ignored files not hidden), the home page setting is cleared

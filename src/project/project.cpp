@@ -5,9 +5,14 @@
 #include "platform/files.h"
 #include "platform/shown_names.h"
 #include "platform/ui.h"
+#include "project/form_exchange.h"
 #include "project/texts.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,6 +42,13 @@ OpenResult FromReadStatus(ReadStatus status)
     return OpenResult::Failed;
 }
 
+// Made absolute here, where the start's working folder is known; the store
+// drops the trailing separator.
+std::string AbsoluteFolder(const std::string& folder)
+{
+    return fs::absolute(fs::u8path(folder)).lexically_normal().u8string();
+}
+
 } // namespace
 
 tnProject::tnProject(UserInterface& ui) : Root(*this), ui(ui) {}
@@ -50,6 +62,18 @@ void tnProject::AddView(tnView& view)
 void tnProject::RemoveView(tnView& view)
 {
     views.erase(std::remove(views.begin(), views.end(), &view), views.end());
+}
+
+void tnProject::AttachViews(std::vector<tnView*> windowViews)
+{
+    attached = std::move(windowViews);
+}
+
+void tnProject::DetachViews()
+{
+    for (tnView* view : attached)
+        RemoveView(*view);
+    attached.clear();
 }
 
 void tnProject::OnNewDocument()
@@ -77,6 +101,8 @@ void tnProject::TakeFileAsOwn()
 
 void tnProject::InitialUpdate()
 {
+    for (tnView* view : attached)
+        AddView(*view);
     if (defaultsPending)
         ResetToDefaults();
     const bool unchanged = !modified;
@@ -107,6 +133,7 @@ void tnProject::Serialize(tnArchive& archive)
         if (!readOtherVersion) {
             Settings.SerializeSettings(archive);
             Rules.SerializeRules(archive);
+            TakeSettingsAsShown(*this);
         }
     }
     // The tree is rebuilt from disk by the refresh that follows.
@@ -212,6 +239,31 @@ std::string OpenFailureMessage(OpenResult result, const std::string& path,
         break;
     }
     return "Failed to open document.";
+}
+
+bool IsProjectFile(const std::string& fileName)
+{
+    std::error_code error;
+    return !fileName.empty() && !fs::is_directory(fs::u8path(fileName), error);
+}
+
+bool OpenStartProject(tnProject& project, const std::string& fileName)
+{
+    if (fileName.empty()) {
+        project.OnNewDocument();
+    } else if (!IsProjectFile(fileName)) {
+        project.OnNewDocument();
+        std::string folder = AbsoluteFolder(fileName);
+        StoreContentFolder(project, folder);
+    } else {
+        std::error_code why;
+        const OpenResult result = OpenProject(project, fileName, &why);
+        if (result != OpenResult::Opened) {
+            project.Ui().Message(OpenFailureMessage(result, fileName, why), BoxKind::Exclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {

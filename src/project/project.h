@@ -46,9 +46,6 @@ public:
     // Set by the modified rule; only a new project, an open and a save
     // clear it.
     bool IsModified() const { return modified; }
-    // The settings and rules have not been set to their defaults yet: a
-    // project just constructed, that no new project or load has touched.
-    bool DefaultsPending() const { return defaultsPending; }
     // The last file read was of another version and left the defaults: it
     // is not to be overwritten without asking where to save.
     bool ReadOtherVersion() const { return readOtherVersion; }
@@ -57,11 +54,16 @@ public:
     void AddView(tnView& view);
     void RemoveView(tnView& view);
     bool HasViews() const { return !views.empty(); }
+    // The window's views join the project at its next initial update, so
+    // that a load before it refreshes no view that has shown nothing yet,
+    // and a -b start's views first show the index its publish takes.
+    void AttachViews(std::vector<tnView*> windowViews);
+    void DetachViews();
 
     // Defaults for settings and rules, root marked not present.
     void OnNewDocument();
-    // The views' initial update: defaults if still pending, then a full
-    // refresh. What the refresh notes in the rule lists is not a change.
+    // The views' initial update: the attached views join, defaults if still
+    // pending, then a full refresh. What the refresh notes in the rule lists is not a change.
     void InitialUpdate();
     // Writes or reads the whole project file through archive.
     void Serialize(tnArchive& archive);
@@ -92,10 +94,13 @@ private:
     void TakeFileAsOwn();
 
     UserInterface& ui;
+    // The settings and rules have not been set to their defaults yet: a
+    // project just constructed, that no new project or load has touched.
     bool defaultsPending = true;
     bool modified = false;
     bool readOtherVersion = false;
     std::vector<tnView*> views;
+    std::vector<tnView*> attached;
 };
 
 enum class OpenResult { Opened, NotFound, AccessDenied, BadFormat, Failed };
@@ -110,6 +115,13 @@ OpenResult OpenProject(tnProject& project, const std::string& path,
 // the error where there is one, else the reason's own text.
 std::string OpenFailureMessage(OpenResult result, const std::string& path,
                                const std::error_code& why = {});
+
+// The project a start names. fileName: a project file, a content folder to
+// publish with the default settings and rules, or "" for the new default
+// project. False, with the reason shown, when it could not be opened.
+bool OpenStartProject(tnProject& project, const std::string& fileName);
+// Whether a start's fileName names a project file: neither "" nor a folder.
+bool IsProjectFile(const std::string& fileName);
 
 enum class SaveResult { Saved, AccessDenied, DiskFull, Failed };
 

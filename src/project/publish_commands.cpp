@@ -5,6 +5,8 @@
 #include "project/project.h"
 #include "project/texts.h"
 #include "publish/completeness.h"
+#include "publish/frameset.h"
+#include "publish/safety.h"
 
 #include <string>
 
@@ -27,6 +29,13 @@ PublishReport AfterRun(tnProject& project, bool interactive, PublishReport repor
 }
 
 } // namespace
+
+std::string PublishedHomeFrameset(const tnProject& project)
+{
+    const tnSettings& settings = project.Settings;
+    const std::string home = HomeFramesetFile(settings, settings.DefaultExtension);
+    return IsTessarineFrameset(home) ? home : "";
+}
 
 PublishReport Publish(tnProject& project, bool interactive)
 {

@@ -5,6 +5,8 @@
 #include "platform/ui.h"
 #include "publish/publish.h"
 
+#include <string>
+
 class tnProject;
 
 // Command "Publish Web Site": takes the site's lock (a second run on the
@@ -17,6 +19,11 @@ PublishReport Publish(tnProject& project, bool interactive);
 // index without reading the folder again, and leaves the tree as publishing
 // leaves it.
 PublishReport PublishIndexed(tnProject& project, const FolderLock& held);
+
+// Command "View Web Site": the home frameset that the project's publish
+// wrote, "" while none lies there (a page of the user's in its place is no
+// site of ours to show).
+std::string PublishedHomeFrameset(const tnProject& project);
 
 // Command "Check Completeness".
 void CheckCompleteness(tnProject& project);

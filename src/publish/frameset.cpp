@@ -27,16 +27,16 @@ struct FramesetParts {
     std::string content;
 };
 
-FramesetParts PartsOf(const PublishRun& run, const tnNode& node, const std::string& tocAddress,
-                      bool asHome)
+FramesetParts PartsOf(const tnNode& node, const std::string& tocAddress, bool asHome,
+                      const std::string& relativePrefix)
 {
     const tnNode& listing = *node.Parent;
     const std::string& ext = node.Site->Settings.DefaultExtension;
-    const std::string nodeAddress = run.RelativePrefix + node.GetRelativePath("/");
+    const std::string nodeAddress = relativePrefix + node.GetRelativePath("/");
     FramesetParts parts;
     parts.head = node.GetName(HeaderMap);
     if (!listing.BannerName.empty())
-        parts.banner = run.RelativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
+        parts.banner = relativePrefix + listing.GetRelativePath("/") + "/" + listing.BannerName;
     if (node.IsFolder) {
         parts.toc = "toc1" + ext;
         parts.content = nodeAddress + "/" + node.DisplayPageName;
@@ -114,11 +114,11 @@ std::string HomeFramesetFile(const tnSettings& settings, const std::string& exte
 }
 
 void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
-                    const std::string& tocAddress)
+                    const std::string& tocAddress, const std::string& relativePrefix)
 {
     if (!node.Parent)
         return;
-    const FramesetParts parts = PartsOf(run, node, tocAddress, asHome);
+    const FramesetParts parts = PartsOf(node, tocAddress, asHome, relativePrefix);
     const tnSettings& settings = node.Site->Settings;
     const auto compose = [&](std::string& out) { AppendFrameset(settings, parts, out); };
     if (asHome)

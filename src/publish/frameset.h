@@ -14,8 +14,9 @@ std::string HomeFramesetFile(const tnSettings& settings, const std::string& exte
 
 // Writes the frame page of node, or with asHome the home frameset
 // ContentFolderParent + "/index" + ext framing tocAddress (and, once it is
-// written, the run reports it). Does nothing for the root, which has no
-// frame page.
+// written, the run reports it). relativePrefix leads from the folder the
+// page is written to to ContentFolderParent. Does nothing for the root,
+// which has no frame page.
 void WriteFramePage(PublishRun& run, const tnNode& node, bool asHome,
-                    const std::string& tocAddress);
+                    const std::string& tocAddress, const std::string& relativePrefix);
 

@@ -43,18 +43,17 @@ void PublishOwnPages(PublishRun& run, const tnNode& node, int kind)
     if (kind == Kind::ExposedFolder) {
         const std::string output = node.GetOutputPath();
         run.MakeOutputFolder(output);
-        run.RelativePrefix = node.GetUpPath() + "../";
+        const std::string up = node.GetUpPath() + "../";
         const std::string extension = node.Site->Settings.DefaultExtension;
         const std::string prefix = output + PathSeparator;
-        WriteTocPage(run, node, true, prefix + "toc2" + extension);
+        WriteTocPage(run, node, true, prefix + "toc2" + extension, up);
         if (node.Parent)
-            WriteTocPage(run, node, false, prefix + "toc1" + extension);
-        WriteFramePage(run, node, false, "");
+            WriteTocPage(run, node, false, prefix + "toc1" + extension, up);
+        WriteFramePage(run, node, false, "", up);
         for (const auto& child : node.Children)
             PublishNode(run, *child);
     } else if (kind == Kind::ExposedFile) {
-        run.RelativePrefix = node.GetUpPath();
-        WriteFramePage(run, node, false, "");
+        WriteFramePage(run, node, false, "", node.GetUpPath());
     }
 }
 
@@ -63,14 +62,12 @@ void PublishHomePages(PublishRun& run, const tnNode& node, int kind)
 {
     const tnSettings& settings = node.Site->Settings;
     const std::string extension = settings.DefaultExtension;
-    run.RelativePrefix = "";
-    WriteFramePage(run, node, true, "tLoom/toc1" + extension);
-    run.RelativePrefix = "../";
+    WriteFramePage(run, node, true, "tLoom/toc1" + extension, "");
     const std::string target = settings.GetOutputFolder() + PathSeparator + "toc1" + extension;
     if (kind == Kind::ExposedFolder)
-        WriteTocPage(run, node, false, target);
+        WriteTocPage(run, node, false, target, "../");
     else
-        WriteTocPage(run, *node.Parent, true, target);
+        WriteTocPage(run, *node.Parent, true, target, "../");
 }
 
 // "" when the site has a page or folder to publish.

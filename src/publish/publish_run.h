@@ -83,9 +83,6 @@ public:
     // A run that ends early stores and reports every page it composed.
     ~PublishRun();
 
-    // Leads from the folder of the page being written to ContentFolderParent.
-    std::string RelativePrefix;
-
     // --- the walk's marks ---
     // The walk is at node: node and the folders above it are on its path.
     // The user is told so.

@@ -15,7 +15,8 @@
 
 namespace {
 
-void AppendSitemapRow(const PublishRun& run, const tnSettings& settings, std::string& out)
+void AppendSitemapRow(const std::string& relativePrefix, const tnSettings& settings,
+                      std::string& out)
 {
     const std::string size = settings.SitemapWidth + " height=" + settings.SitemapHeight;
     out += "<tr><td><table border=0 cellpadding=0 cellspacing=0>\n";
@@ -25,7 +26,7 @@ void AppendSitemapRow(const PublishRun& run, const tnSettings& settings, std::st
         out += ProductSiteAddress;
         out += "\" target=\"_top\">";
     }
-    out += "<img src=\"" + run.RelativePrefix + "tnImages/sitemap.gif";
+    out += "<img src=\"" + relativePrefix + "tnImages/sitemap.gif";
     // Keep the blank after "width=": pages stay byte for byte what every
     // earlier version wrote.
     out += "\" BORDER=0 width= " + size + ">";
@@ -164,12 +165,13 @@ const DigestValue& RowsDigest(PublishRun& run, const tnNode& folder)
 // The page's inputs: the rows of every level it shows, the folder it is
 // opened at (which row of each level is opened, and the addresses of the
 // levels), where it links its pages and the prefix of its addresses.
-Digest TocInputs(PublishRun& run, const tnNode& folder, bool linkPagesToContent)
+Digest TocInputs(PublishRun& run, const tnNode& folder, bool linkPagesToContent,
+                 const std::string& relativePrefix)
 {
     Digest inputs;
     inputs.Add("toc")
         .Add(linkPagesToContent)
-        .Add(run.RelativePrefix)
+        .Add(relativePrefix)
         .Add(folder.GetRelativePath("/"));
     std::vector<const tnNode*> levels;
     for (const tnNode* level = &folder; level; level = level->Parent)
@@ -181,8 +183,8 @@ Digest TocInputs(PublishRun& run, const tnNode& folder, bool linkPagesToContent)
 
 } // namespace
 
-TocRows::TocRows(PublishRun& run, const tnSettings& settings)
-    : run(run), prefix(run.RelativePrefix)
+TocRows::TocRows(PublishRun& run, const tnSettings& settings, const std::string& relativePrefix)
+    : run(run), prefix(relativePrefix)
 {
     cellStart = "<td width=";
     AppendImageSize(settings, cellStart);
@@ -193,21 +195,23 @@ TocRows::TocRows(PublishRun& run, const tnSettings& settings)
 }
 
 void WriteTocPage(PublishRun& run, const tnNode& folder, bool linkPagesToContent,
-                  const std::string& target)
+                  const std::string& target, const std::string& relativePrefix)
 {
-    run.WriteOutputPage(target, "TOC", TocInputs(run, folder, linkPagesToContent),
-                        [&](std::string& out) { WriteTocBody(run, folder, out, linkPagesToContent); });
+    run.WriteOutputPage(target, "TOC", TocInputs(run, folder, linkPagesToContent, relativePrefix),
+                        [&](std::string& out) {
+                            WriteTocBody(run, folder, out, linkPagesToContent, relativePrefix);
+                        });
 }
 
 void WriteTocBody(PublishRun& run, const tnNode& folder, std::string& out,
-                  bool linkPagesToContent)
+                  bool linkPagesToContent, const std::string& relativePrefix)
 {
     const tnSettings& settings = folder.Site->Settings;
     out += "<HTML><HEAD></HEAD><BODY bgcolor=\"" + settings.TocBackground + "\">\n";
     out += "<TABLE border=0 cellpadding=0 cellspacing=0>\n";
-    AppendSitemapRow(run, settings, out);
+    AppendSitemapRow(relativePrefix, settings, out);
     run.OpenTocAt(folder);
-    TocRows rows(run, settings);
+    TocRows rows(run, settings, relativePrefix);
     if (folder.Parent)
         WriteSiblingRows(rows, *folder.Parent, out, true, false);
     WriteChildRows(rows, folder, out, linkPagesToContent);

@@ -12,10 +12,10 @@ class tnSettings;
 // the fixed parts of an image cell, and what the rows of one folder's
 // children share, kept while they are written one after the other.
 struct TocRows {
-    TocRows(PublishRun& run, const tnSettings& settings);
+    TocRows(PublishRun& run, const tnSettings& settings, const std::string& relativePrefix);
 
     PublishRun& run;
-    const std::string& prefix; // the run's RelativePrefix
+    const std::string& prefix; // the page's relativePrefix
     std::string cellStart; // up to the image's motif
     std::string cellEnd;   // after its depth
     const tnNode* folder = nullptr;
@@ -26,11 +26,12 @@ struct TocRows {
 };
 
 // toc1 pages pass linkPagesToContent false, toc2 pages true. The page is
-// opened at folder.
+// opened at folder. relativePrefix leads from the folder the page is
+// written to to ContentFolderParent.
 void WriteTocPage(PublishRun& run, const tnNode& folder, bool linkPagesToContent,
-                  const std::string& target);
+                  const std::string& target, const std::string& relativePrefix);
 void WriteTocBody(PublishRun& run, const tnNode& folder, std::string& out,
-                  bool linkPagesToContent);
+                  bool linkPagesToContent, const std::string& relativePrefix);
 
 void WriteSiblingRows(TocRows& rows, const tnNode& folder, std::string& out, bool upper,
                       bool lower);

@@ -4,7 +4,6 @@
 #include "fuzz_check.h"
 #include "model/settings.h"
 #include "platform/files.h"
-#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 #include "publish/publish.h"
@@ -109,7 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (OpenProject(project, input) != OpenResult::Opened)
             return 0;
         project.Settings.SetContentFolder(sandbox.ContentFolder());
-        HeadlessView view(project);
         project.InitialUpdate();
         // The content folder exists and nothing stands in the way.
         Require(Publish(project, false).outcome != PublishOutcome::Refused);

@@ -3,6 +3,8 @@
 // file, and files dropped onto the window.
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
+#include "editor/form/controls.h"
+#include "editor/form/tessarine_view.h"
 #include "editor/recent_file.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
@@ -14,6 +16,7 @@
 
 #include <wx/app.h>
 #include <wx/dnd.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 #include <functional>
@@ -208,9 +211,15 @@ TEST_F(DocumentTest, UntitledProjectIsSavedUnderTheChosenNameWithTheExtension)
     EXPECT_EQ(chooser.saveProposals, std::vector<std::string>{"Untitled.tne"});
     EXPECT_EQ(StoredCompanyName(folder / "club.tne"), companyName);
     EXPECT_EQ(document.Title(), "club.tne");
-    EXPECT_EQ(document.PathName(), folder / "club.tne");
     EXPECT_EQ(document.Recent().Path(), folder / "club.tne");
     EXPECT_FALSE(IsEnabled(Command::Save));
+
+    // The project is that file's now: the next save goes there unasked.
+    static_cast<wxTextCtrl*>(frame->FormView().Control(FormId::CompanyName))
+        ->SetValue(companyName + " again");
+    EXPECT_TRUE(frame->RunCommand(Command::Save));
+    EXPECT_EQ(chooser.saveProposals.size(), 1u);
+    EXPECT_EQ(StoredCompanyName(folder / "club.tne"), companyName + " again");
 }
 
 TEST_F(DocumentTest, SavedProjectIsSavedInPlace)

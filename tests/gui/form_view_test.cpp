@@ -16,7 +16,6 @@
 #include "gtk_keys.h"
 #include "indexed_project.h"
 #include "model/rules.h"
-#include "project/headless_view.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
@@ -444,7 +443,6 @@ TEST_F(FormTest, FormHandsOverTheSameSettingsAsARunWithoutADisplay)
         p.Settings.DefaultExtension = ".html";
     });
     tnProject headless{ui};
-    HeadlessView view(headless);
     ASSERT_EQ(OpenProject(headless, path), OpenResult::Opened);
     headless.CommitEdits();
 

@@ -389,7 +389,6 @@ TEST_F(HelpTest, ContextHelpModeWaitsForAClickAndEscCancelsIt)
     field->SetFocus();
     RunDeferred();
     PressKey(*field, GDK_KEY_F1, GDK_SHIFT_MASK);
-    EXPECT_TRUE(frame->InContextHelp());
     EXPECT_TRUE(frame->HasCapture());
     EXPECT_EQ(LastStatus(), Texts::ContextHelpStatus);
 
@@ -398,7 +397,6 @@ TEST_F(HelpTest, ContextHelpModeWaitsForAClickAndEscCancelsIt)
     PressKey(*field, GDK_KEY_Escape);
     EXPECT_EQ(field->GetValue(), "");
 
-    EXPECT_FALSE(frame->InContextHelp());
     EXPECT_FALSE(frame->HasCapture());
     EXPECT_EQ(LastStatus(), Texts::IdleStatus);
     wxMouseEvent click(wxEVT_LEFT_DOWN);

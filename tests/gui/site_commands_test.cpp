@@ -1,6 +1,7 @@
 // The Publish menu's commands on the whole site, "Take Titles from Pages" and
 // "Ignore Folders Without Pages", on a tree shaped like a documentation
-// generator's.
+// generator's, and the publish of a -b start with a display.
+#include "app/batch_run.h"
 #include "editor/commands.h"
 #include "editor/file_tree_view.h"
 #include "editor/form/controls.h"
@@ -88,6 +89,30 @@ TEST_F(SiteCommandsWindowTest, IgnoreFoldersWithoutPagesSaysWhatItIgnored)
     for (const std::string& name : DocumentationFoldersWithoutPages)
         EXPECT_TRUE(ignored.Contains(name)) << name;
     EXPECT_EQ(NodeWithKey(document.Project().Root, "content\\_static").GetKind(), Kind::Hidden);
+}
+
+} // namespace
+
+namespace {
+
+class BatchStartWindowTest : public WindowTest {};
+
+// A -b start with a display: the publish indexes the site once, while it
+// holds the site's lock, and the window's views show that index.
+TEST_F(BatchStartWindowTest, PublishIndexesTheSiteOnceAndTheViewsShowThatIndex)
+{
+    ASSERT_TRUE(document.StartForPublish(CopyExampleContent()));
+    EXPECT_FALSE(document.Project().Root.Present);
+    ui.Answer(BoxAnswer::Ok);
+
+    const BatchReport done = PublishOpened(document.Project(), BatchCommands{});
+
+    EXPECT_EQ(ExitCodeOf(done), ExitPublished);
+    const auto firstIndexing = std::find_if(ui.statuses.begin(), ui.statuses.end(),
+        [](const std::string& status) { return status.rfind("Indexing ", 0) == 0; });
+    ASSERT_NE(firstIndexing, ui.statuses.end());
+    EXPECT_EQ(std::count(ui.statuses.begin(), ui.statuses.end(), *firstIndexing), 1);
+    EXPECT_TRUE(frame->TreeView().ItemOf(document.Project().Root).IsOk());
 }
 
 } // namespace

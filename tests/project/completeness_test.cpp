@@ -2,7 +2,6 @@
 
 #include "model/settings.h"
 #include "platform/shown_names.h"
-#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 #include "support/failure_text.h"
@@ -101,7 +100,6 @@ protected:
     TempFolder folder;
     tnProject project{ui};
     tnSettings& settings = project.Settings;
-    HeadlessView form{project};
 };
 
 // --- the three lists ---

@@ -1,7 +1,7 @@
-// The exchange of the settings store with the site editor form, which the
-// window's form and the run without a display share: the content folder
-// check, the values that the check boxes and the radio buttons can show,
-// and the modified rule. How each control shows its setting and hands it
+// The exchange of the settings store with the site editor form, whose
+// content folder check a folder named on the command line and a file's
+// folder share: the check, the values that the check boxes and the radio
+// buttons can show, and the modified rule. How each control shows its setting and hands it
 // back is tested through the window itself (tests/gui).
 #include "model/rules.h"
 #include "model/settings.h"

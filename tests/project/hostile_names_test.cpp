@@ -3,7 +3,6 @@
 // content folder named like a script address. Every page is read as a
 // browser splits it into tags, and every address is followed to its file.
 #include "model/rules.h"
-#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/publish_commands.h"
 #include "publish/completeness.h"
@@ -273,7 +272,6 @@ protected:
     RecordingUi ui;
     TempFolder folder;
     tnProject project{ui};
-    HeadlessView view{project};
 };
 
 TEST_F(HostileNamesTest, NoNameOpensATagOrAnAttribute)

@@ -289,6 +289,17 @@ TEST_F(OperationsTest, TheLinkToTheProductSiteSwitchesWithoutModifyingTheProject
 
 // --- the tree's rule ---
 
+TEST_F(OperationsTest, AnActionMayActOnlyOnANodeTheIndexFoundOnDisk)
+{
+    EXPECT_FALSE(MayActOn(nullptr));
+    EXPECT_TRUE(MayActOn(&project.Root));
+    EXPECT_TRUE(MayActOn(&NodeByKey("content\\images\\pic.htm")));
+
+    settings.SetContentFolder(folder / "gone");
+    project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
+    EXPECT_FALSE(MayActOn(&project.Root));
+}
+
 TEST_F(OperationsTest, AHomePageTheTreeShowsIgnoredIsDropped)
 {
     struct Case {

@@ -5,7 +5,7 @@
 
 #include "model/rules.h"
 #include "model/settings.h"
-#include "project/headless_view.h"
+#include "project/project.h"
 #include "project/publish_commands.h"
 #include "support/file_tree.h"
 #include "support/recording_ui.h"
@@ -91,7 +91,6 @@ protected:
     tnProject project{ui};
     tnSettings& settings = project.Settings;
     tnMapRules& rules = project.Rules;
-    HeadlessView view{project};
 };
 
 TEST_F(PageRecordRunTest, AnUnchangedSiteIsLeftAsItIs)

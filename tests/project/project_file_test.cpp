@@ -133,6 +133,16 @@ ProjectState Defaults(tnSite& site)
     return Capture(site);
 }
 
+// Whether the project's next initial update starts from the defaults, as it
+// does while no new project or load has set them: a setting changed just
+// before it is reset.
+bool InitialUpdateResets(tnProject& project)
+{
+    project.Settings.CompanyName = "changed before the update";
+    project.InitialUpdate();
+    return project.Settings.CompanyName == DefaultCompanyName;
+}
+
 // --- a view that records what the project asks of it ---
 
 // Its one control holds a company name: shown from the settings when they
@@ -266,10 +276,10 @@ TEST_F(ProjectFileTest, SaveAndReopenReproduceEverything)
         EXPECT_EQ(opened.arrays[id], saved.arrays[id]) << "array " << id;
     }
     EXPECT_FALSE(project.IsModified());
-    EXPECT_FALSE(project.DefaultsPending());
     EXPECT_EQ(settings.SavedSnapshot(), settings.SettingsSnapshot());
     EXPECT_EQ(rules.SavedSnapshot(), rules.RulesSnapshot());
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(InitialUpdateResets(project));
 }
 
 TEST_F(ProjectFileTest, KeysReadBackGoToTheHeadOfTheirBucket)
@@ -309,7 +319,7 @@ TEST_F(ProjectFileTest, AnotherVersionOpensWithTheDefaults)
         FillEverything(opened);
         ASSERT_EQ(OpenProject(opened, FileWith(Str(other) + rest)), OpenResult::Opened);
         EXPECT_EQ(Capture(opened), defaults);
-        EXPECT_FALSE(opened.DefaultsPending());
+        EXPECT_FALSE(InitialUpdateResets(opened));
     }
     // Whatever follows a wrong version is never read, not even garbage.
     FillEverything(project);
@@ -325,8 +335,8 @@ TEST_F(ProjectFileTest, EmptyFileLoadsNothing)
     const ProjectState before = Capture(project);
     ASSERT_EQ(OpenProject(project, FileWith("")), OpenResult::Opened);
     EXPECT_EQ(Capture(project), before);
-    EXPECT_TRUE(project.DefaultsPending());
     EXPECT_FALSE(project.IsModified());
+    EXPECT_TRUE(InitialUpdateResets(project));
 }
 
 // --- bad files ---
@@ -370,8 +380,8 @@ TEST_F(ProjectFileTest, AFileThatEndsEarlyFailsAsBadFormat)
         // The load fell back to a new project.
         EXPECT_EQ(Capture(cut), defaults);
         EXPECT_FALSE(cut.IsModified());
-        EXPECT_FALSE(cut.DefaultsPending());
         EXPECT_EQ(cut.Root.Present, 0);
+        EXPECT_FALSE(InitialUpdateResets(cut));
     }
     ASSERT_EQ(OpenProject(project, FileWith(bytes)), OpenResult::Opened);
     EXPECT_EQ(settings.CompanyName, std::string(300, 'C'));
@@ -417,7 +427,7 @@ TEST_F(ProjectFileTest, FilesThatCannotBeReadLeaveTheProjectAsItWas)
     EXPECT_EQ(OpenProject(project, temp / "folder.tne"), OpenResult::Failed);
     EXPECT_EQ(Capture(project), before);
     EXPECT_TRUE(project.IsModified());
-    EXPECT_TRUE(project.DefaultsPending());
+    EXPECT_TRUE(InitialUpdateResets(project));
 }
 
 TEST(OpenFailureMessage, NamesTheReason)
@@ -469,8 +479,8 @@ TEST_F(ProjectFileTest, NewDocumentResetsEverything)
     EXPECT_EQ(Capture(project), defaults);
     EXPECT_TRUE(settings.LinkToProductSite);
     EXPECT_FALSE(project.IsModified());
-    EXPECT_FALSE(project.DefaultsPending());
     EXPECT_EQ(project.Root.Present, 0);
+    EXPECT_FALSE(InitialUpdateResets(project));
 }
 
 // --- the form around a save and a load ---
@@ -504,7 +514,7 @@ TEST_F(ProjectFileTest, LoadShowsTheSettingsReadBeforeTheViewsCommitAgain)
                                  "CommitEdits at 429 present 0", "OnRebuilding at 429 present 0",
                                  "OnRefreshed(3,1) at 429 present 0"}));
     EXPECT_EQ(settings.CompanyName, "Read");
-    EXPECT_FALSE(project.DefaultsPending());
+    EXPECT_FALSE(InitialUpdateResets(project));
 }
 
 TEST_F(ProjectFileTest, BadFileDoesNotRefreshTheForm)

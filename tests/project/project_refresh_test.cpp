@@ -1,8 +1,9 @@
-#include "project/headless_view.h"
+#include "project/project.h"
 
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/files.h"
+#include "project/form_exchange.h"
 #include "project/publish_commands.h"
 #include "publish/publish.h"
 #include "support/file_tree.h"
@@ -14,6 +15,23 @@
 #include <string>
 
 namespace {
+
+// A form without controls: it exchanges the settings as the window's form
+// does, its content folder field a string.
+class ExchangingForm : public tnView {
+public:
+    explicit ExchangingForm(tnProject& project) : project(project) { project.AddView(*this); }
+    ~ExchangingForm() override { project.RemoveView(*this); }
+
+    void CommitEdits() override { ExchangeSettings(project, ContentFolder, false); }
+    void OnSettingsReplaced() override { ExchangeSettings(project, ContentFolder, true); }
+    void OnRefreshed(unsigned, bool) override { ExchangeSettings(project, ContentFolder, true); }
+
+    std::string ContentFolder;
+
+private:
+    tnProject& project;
+};
 
 class ProjectRefreshTest : public ::testing::Test {
 protected:
@@ -49,7 +67,7 @@ protected:
 TEST_F(ProjectRefreshTest, AViewIsToldOnlyWhileItIsOneOfTheProjects)
 {
     {
-        HeadlessView form(project);
+        ExchangingForm form(project);
         EXPECT_TRUE(project.HasViews());
         project.InitialUpdate();
         EXPECT_EQ(form.ContentFolder, settings.GetContentFolder());
@@ -65,9 +83,8 @@ TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
     settings.CompanyName = "left from before";
     rules.ArrayToggle(IgnoredFolders, "news");
     {
-        HeadlessView form(project);
+        ExchangingForm form(project);
         project.InitialUpdate();
-        EXPECT_FALSE(project.DefaultsPending());
         EXPECT_EQ(settings.CompanyName, "Company Name");
         EXPECT_EQ(form.ContentFolder, settings.GetContentFolder());
         EXPECT_FALSE(rules.ArrayContains(IgnoredFolders, "news"));
@@ -77,7 +94,7 @@ TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
 
     Load();
     settings.CompanyName = "Acme";
-    HeadlessView form(project);
+    ExchangingForm form(project);
     project.InitialUpdate();
     EXPECT_EQ(settings.CompanyName, "Acme");
     EXPECT_EQ(form.ContentFolder, folder / "content");
@@ -86,15 +103,24 @@ TEST_F(ProjectRefreshTest, InitialUpdateLoadsDefaultsOnlyWhilePending)
     EXPECT_EQ(ui.statuses.back(), "Press F1 for help...");
 }
 
-TEST_F(ProjectRefreshTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
+// Read as the form shows them, with a display or without: the run without
+// one has no form to hand them back.
+TEST_F(ProjectRefreshTest, AFilesSettingsAreTakenAsTheFormShowsThem)
 {
     Load();
     settings.DefaultExtension = ".HTML";
-    HeadlessView form(project);
-    project.InitialUpdate();
-    EXPECT_EQ(settings.DefaultExtension, ".htm");
+    settings.HideIgnoredFiles = 7;
+    const std::string file = folder / "site.tne";
+    ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
 
-    EXPECT_EQ(Publish(project, false).outcome, PublishOutcome::Published);
+    tnProject opened{ui};
+    ASSERT_EQ(OpenProject(opened, file), OpenResult::Opened);
+    opened.InitialUpdate();
+    EXPECT_EQ(opened.Settings.DefaultExtension, ".htm");
+    EXPECT_EQ(opened.Settings.HideIgnoredFiles, 1);
+    EXPECT_TRUE(ui.messages.empty());
+
+    EXPECT_EQ(Publish(opened, false).outcome, PublishOutcome::Published);
     EXPECT_TRUE(Exists(folder / "index.htm"));
     EXPECT_EQ(FileList(folder / "tLoom"),
               (std::vector<std::string>{"home_htm.htm", "news/", "news/dir.htm",
@@ -102,11 +128,32 @@ TEST_F(ProjectRefreshTest, UpperCaseHtmlFromAProjectPublishesHtmPages)
                                         "news/today_htm.htm", "toc1.htm", "toc2.htm"}));
 }
 
+// A file's folder that names a whole drive is refused once, as it is read,
+// and never indexed.
+TEST_F(ProjectRefreshTest, AFilesWholeDriveIsRefusedOnceAsItIsRead)
+{
+    Load();
+    settings.ContentFolderParent.clear();
+    settings.ContentFolderName.clear();
+    const std::string file = folder / "drive.tne";
+    ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
+
+    tnProject opened{ui};
+    ASSERT_EQ(OpenProject(opened, file), OpenResult::Opened);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, WholeDriveRefused);
+    EXPECT_EQ(opened.Settings.ContentFolderParent, DefaultContentFolderParent);
+    EXPECT_EQ(opened.Settings.ContentFolderName, DefaultContentFolderName);
+    opened.InitialUpdate();
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_FALSE(opened.Root.Present);
+}
+
 TEST_F(ProjectRefreshTest, RefreshStoresTheValuesDoesTheWorkAndReadsThemBack)
 {
     folder.MakeFile("other/page.htm");
     Load();
-    HeadlessView form(project);
+    ExchangingForm form(project);
     project.InitialUpdate();
     ui.statuses.clear();
     ui.waitCount = 0;
@@ -132,7 +179,7 @@ TEST_F(ProjectRefreshTest, RefreshStoresTheValuesDoesTheWorkAndReadsThemBack)
 TEST_F(ProjectRefreshTest, OnlyTheReindexFlagReadsTheDisk)
 {
     Load();
-    HeadlessView form(project);
+    ExchangingForm form(project);
     project.InitialUpdate();
     folder.MakeFile("content/late.htm");
 
@@ -154,7 +201,7 @@ TEST_F(ProjectRefreshTest, OpeningAProjectWithTheFormLeavesItUnmodified)
     Load();
     const std::string file = folder / "site.tne";
     ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
-    HeadlessView form(project);
+    ExchangingForm form(project);
     project.InitialUpdate();
     settings.CompanyName = "Changed";
     project.RefreshModifiedFlag();
@@ -180,14 +227,14 @@ TEST_F(ProjectRefreshTest, AProjectJustOpenedIsUnmodifiedWhateverOrderIndexingNo
     Load();
     const std::string file = folder / "site.tne";
     {
-        HeadlessView view(project);
+        ExchangingForm view(project);
         project.InitialUpdate();
         settings.HomePage = "content\\a\\b\\deep.htm";
         ASSERT_EQ(SaveProject(project, file), SaveResult::Saved);
     }
 
     tnProject opened{ui};
-    HeadlessView view(opened);
+    ExchangingForm view(opened);
     ASSERT_EQ(OpenProject(opened, file), OpenResult::Opened);
     opened.InitialUpdate();
     opened.RefreshModifiedFlag();

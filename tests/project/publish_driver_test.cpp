@@ -3,7 +3,7 @@
 #include "model/rules.h"
 #include "model/settings.h"
 #include "platform/shown_names.h"
-#include "project/headless_view.h"
+#include "project/project.h"
 #include "project/publish_commands.h"
 #include "support/as_nobody.h"
 #include "support/failure_text.h"
@@ -36,22 +36,21 @@ namespace {
 using Files = std::vector<std::string>;
 
 // A form of values, noting how the driver calls it.
-class NotingForm : public HeadlessView {
+class NotingForm : public tnView {
 public:
-    using HeadlessView::HeadlessView;
+    explicit NotingForm(tnProject& project) : project(project) { project.AddView(*this); }
+    ~NotingForm() override { project.RemoveView(*this); }
 
-    void CommitEdits() override
-    {
-        calls.push_back("commit");
-        HeadlessView::CommitEdits();
-    }
+    void CommitEdits() override { calls.push_back("commit"); }
     void OnRefreshed(unsigned flags, bool focusTree) override
     {
         calls.push_back("refreshed " + std::to_string(flags) + (focusTree ? " focus" : ""));
-        HeadlessView::OnRefreshed(flags, focusTree);
     }
 
     std::vector<std::string> calls;
+
+private:
+    tnProject& project;
 };
 
 const std::vector<std::string> PublishedCalls = {"commit", "refreshed 1 focus", "commit",

@@ -7,7 +7,6 @@
 #include "model/page_title.h"
 #include "model/rules.h"
 #include "platform/shown_names.h"
-#include "project/headless_view.h"
 #include "project/project.h"
 #include "project/project_folder_test.h"
 #include "project/publish_commands.h"
@@ -66,8 +65,6 @@ protected:
         all.insert(all.end(), names.begin(), names.end());
         return all;
     }
-
-    HeadlessView form{project};
 };
 
 // --- Take Titles from Pages ---
@@ -195,7 +192,6 @@ TEST_F(SiteCommandsTest, AProjectSavedWithTakenTitlesOpensToTheSamePages)
     ASSERT_EQ(SaveProject(project, folder / "site.tne"), SaveResult::Saved);
 
     tnProject opened{ui};
-    HeadlessView openedForm(opened);
     ASSERT_EQ(OpenProject(opened, folder / "site.tne"), OpenResult::Opened);
     opened.InitialUpdate();
     const PublishReport again = Publish(opened, false);

@@ -97,8 +97,7 @@ TEST_F(FramesetTest, WritesTheFramePagesOfFilesAndFolders)
              NoFrames},
     };
     for (const Case& c : cases) {
-        run.RelativePrefix = c.prefix;
-        WriteFramePage(run, Node(c.node), false, "unused");
+        WriteFramePage(run, Node(c.node), false, "unused", c.prefix);
         EXPECT_EQ(Page(c.target), c.page) << c.node;
     }
     const PublishReport report = run.Finish();
@@ -108,8 +107,7 @@ TEST_F(FramesetTest, WritesTheFramePagesOfFilesAndFolders)
 
 TEST_F(FramesetTest, WritesTheHomeFramesetBesideTheContentFolder)
 {
-    run.RelativePrefix = "";
-    WriteFramePage(run, Node("home.htm"), true, "tLoom/toc1.htm");
+    WriteFramePage(run, Node("home.htm"), true, "tLoom/toc1.htm", "");
     EXPECT_EQ(run.Finish().homeFrameset, folder / "index.htm");
     EXPECT_EQ(Page("index.htm"),
               "<HTML>\r\n" + Head("home") + "\r\n" + DefaultOuterFrameset +
@@ -133,8 +131,7 @@ TEST_F(FramesetTest, WritesEverySettingAndHeaderUnchanged)
     settings.BannerFrameAttributes = "";
     settings.ContentFrameAttributes = "";
     Node("home.htm").SetNodeRule(HeaderMap, "<head><title>Mine</title></head>");
-    run.RelativePrefix = "../";
-    WriteFramePage(run, Node("home.htm"), false, "");
+    WriteFramePage(run, Node("home.htm"), false, "", "../");
     EXPECT_EQ(Page("tLoom/home_htm.htm"),
               "<HTML>\r\n<head><title>Mine</title></head>\r\n"
               "<FRAMESET >\r\n"
@@ -150,12 +147,9 @@ TEST_F(FramesetTest, WritesEverySettingAndHeaderUnchanged)
 TEST_F(FramesetTest, NamesEveryPageWithTheLongExtension)
 {
     settings.DefaultExtension = ".html";
-    run.RelativePrefix = "../";
-    WriteFramePage(run, Node("f"), false, "");
-    run.RelativePrefix = "../../";
-    WriteFramePage(run, Node("f\\c.htm"), false, "");
-    run.RelativePrefix = "";
-    WriteFramePage(run, Node("home.htm"), true, "tLoom/toc1.html");
+    WriteFramePage(run, Node("f"), false, "", "../");
+    WriteFramePage(run, Node("f\\c.htm"), false, "", "../../");
+    WriteFramePage(run, Node("home.htm"), true, "tLoom/toc1.html", "");
 
     EXPECT_EQ(Page("tLoom/f/c_htm.html"),
               "<HTML>\r\n" + Head("c") + "\r\n" + DefaultOuterFrameset +
@@ -173,9 +167,8 @@ TEST_F(FramesetTest, NamesEveryPageWithTheLongExtension)
 
 TEST_F(FramesetTest, TheRootHasNoFramePage)
 {
-    run.RelativePrefix = "";
-    WriteFramePage(run, root, false, "");
-    WriteFramePage(run, root, true, "tLoom/toc1.htm");
+    WriteFramePage(run, root, false, "", "");
+    WriteFramePage(run, root, true, "tLoom/toc1.htm", "");
     const PublishReport report = run.Finish();
     EXPECT_EQ(report.homeFrameset, "");
     EXPECT_EQ(report.pagesInPlace, 0u);
@@ -199,7 +192,7 @@ TEST_F(FramesetTest, ReportsAFramePageThatCannotBeWritten)
     };
     for (const Case& c : cases) {
         folder.MakeFile(c.blocker);
-        WriteFramePage(run, Node(c.node), c.asHome, "tLoom/toc1.htm");
+        WriteFramePage(run, Node(c.node), c.asHome, "tLoom/toc1.htm", "");
     }
     EXPECT_TRUE(ui.messages.empty()) << "reported when the run ends";
     const PublishReport report = run.Finish();
@@ -214,9 +207,8 @@ TEST_F(FramesetTest, ReportsAFramePageThatCannotBeWritten)
 
 TEST_F(FramesetTest, ReportsAFramePageWhoseFolderIsMissing)
 {
-    run.RelativePrefix = "../";
     std::filesystem::remove_all(folder / "tLoom");
-    WriteFramePage(run, Node("home.htm"), false, "");
+    WriteFramePage(run, Node("home.htm"), false, "", "../");
     run.Finish();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, FailureText(folder / "tLoom/home_htm.htm", "frame"));

@@ -63,8 +63,7 @@ protected:
 TEST_F(SmallSiteTest, TheRootsToc2LinksItsFilesIntoTheContentFrame)
 {
     OpenPath(root);
-    run.RelativePrefix = "../";
-    WriteTocPage(run, root, true, folder / "tLoom/toc2.htm");
+    WriteTocPage(run, root, true, folder / "tLoom/toc2.htm", "../");
     EXPECT_EQ(
         Page("tLoom/toc2.htm"),
         "<HTML><HEAD></HEAD><BODY bgcolor=\"#80FF80\">\r\n"
@@ -109,8 +108,7 @@ TEST_F(SmallSiteTest, TheToc1OfAFolderOpensThePathToIt)
     tnNode& f = Node("f");
     OpenPath(f);
     const std::string prefix = "../../";
-    run.RelativePrefix = prefix;
-    WriteTocPage(run, f, false, folder / "tLoom/f/toc1.htm");
+    WriteTocPage(run, f, false, folder / "tLoom/f/toc1.htm", prefix);
     EXPECT_EQ(Page("tLoom/f/toc1.htm"),
               Top(prefix) +
                   Row(prefix, {"fork1.gif", "horizontal1.gif", "node1.gif"}, "tLoom/a_htm.htm",
@@ -128,14 +126,14 @@ TEST_F(SmallSiteTest, ThePathMarksFollowThePageBeingWritten)
 {
     tnNode& f = Node("f");
     std::string page;
-    WriteTocBody(run, f, page, false);
+    WriteTocBody(run, f, page, false, "");
     EXPECT_TRUE(run.OnTocPath(f));
     EXPECT_FALSE(run.OnTocPath(Node("a.htm")));
     EXPECT_FALSE(run.OnTocPath(Node("f\\c.htm")));
     EXPECT_FALSE(run.OnTocPath(root));
 
     page.clear();
-    WriteTocBody(run, root, page, true);
+    WriteTocBody(run, root, page, true, "");
     EXPECT_FALSE(run.OnTocPath(f));
     EXPECT_EQ(page.find("<B>"), std::string::npos);
 }
@@ -144,8 +142,8 @@ TEST_F(SmallSiteTest, ReportsATocPageThatCannotBeWritten)
 {
     // A folder of the user's where the page goes, and a folder that is missing.
     folder.MakeFile("tLoom/f/toc2.htm/mine.gif");
-    WriteTocPage(run, Node("f"), true, folder / "tLoom/f/toc2.htm");
-    WriteTocPage(run, Node("f"), false, folder / "tLoom/g/toc1.htm");
+    WriteTocPage(run, Node("f"), true, folder / "tLoom/f/toc2.htm", "");
+    WriteTocPage(run, Node("f"), false, folder / "tLoom/g/toc1.htm", "");
     EXPECT_TRUE(ui.messages.empty()) << "reported when the run ends";
     EXPECT_EQ(run.Finish().outcome, PublishOutcome::PagesFailed);
     ASSERT_EQ(ui.messages.size(), 2u);
@@ -171,8 +169,7 @@ TEST_F(TocTest, RowsAtDepthThreeDrawTheLinesOfTheirAncestors)
     tnNode& h = Node("g\\h");
     OpenPath(h);
     const std::string prefix = "../../../";
-    run.RelativePrefix = prefix;
-    WriteTocPage(run, h, false, folder / "tLoom/g/h/toc1.htm");
+    WriteTocPage(run, h, false, folder / "tLoom/g/h/toc1.htm", prefix);
     EXPECT_EQ(Page("tLoom/g/h/toc1.htm"),
               Top(prefix) +
                   Row(prefix, {"fork1.gif", "horizontal1.gif", "node1.gif"}, "tLoom/a_htm.htm",
@@ -203,8 +200,7 @@ TEST_F(TocTest, AFoldersToc2ListsTheRowsAfterItAtEveryLevel)
     tnNode& f = Node("f");
     OpenPath(f);
     const std::string prefix = "../../";
-    run.RelativePrefix = prefix;
-    WriteTocPage(run, f, true, folder / "tLoom/f/toc2.htm");
+    WriteTocPage(run, f, true, folder / "tLoom/f/toc2.htm", prefix);
     EXPECT_EQ(Page("tLoom/f/toc2.htm"),
               Top(prefix) +
                   Row(prefix, {"fork1.gif", "horizontal1.gif", "node1.gif"}, "tLoom/a_htm.htm",
@@ -236,8 +232,7 @@ TEST_F(TocTest, NodesThatAreNotExposedGetNoRow)
 
     tnNode& e = Node("e");
     OpenPath(e);
-    run.RelativePrefix = "../../";
-    WriteTocPage(run, e, false, folder / "tLoom/e/toc1.htm");
+    WriteTocPage(run, e, false, folder / "tLoom/e/toc1.htm", "../../");
     EXPECT_EQ(Page("tLoom/e/toc1.htm"),
               Top("../../") +
                   Row("../../", {"fork1.gif", "horizontal1.gif", "node1.gif"},
@@ -247,8 +242,7 @@ TEST_F(TocTest, NodesThatAreNotExposedGetNoRow)
                   End);
 
     run.Enter(root);
-    run.RelativePrefix = "../";
-    WriteTocPage(run, root, true, folder / "tLoom/toc2.htm");
+    WriteTocPage(run, root, true, folder / "tLoom/toc2.htm", "../");
     EXPECT_EQ(Page("tLoom/toc2.htm"),
               Top("../") +
                   Row("../", {"fork1.gif", "horizontal1.gif", "node1.gif"}, "content/a.htm",
@@ -286,10 +280,9 @@ TEST_F(TocTest, TheSitemapLinksToTheProductSiteOnlyWhileAskedTo)
     folder.MakeFolder("tLoom");
     IndexSite();
     OpenPath(root);
-    run.RelativePrefix = "../";
     for (const Case& c : cases) {
         settings.LinkToProductSite = c.link;
-        WriteTocPage(run, root, true, folder / "tLoom/toc2.htm");
+        WriteTocPage(run, root, true, folder / "tLoom/toc2.htm", "../");
         EXPECT_EQ(Page("tLoom/toc2.htm"), c.page) << c.link;
     }
 }
@@ -310,9 +303,8 @@ TEST_F(TocTest, WritesTheLookSettingsUnchanged)
     settings.LinkToProductSite = false;
     tnNode& f = Node("f");
     OpenPath(f);
-    run.RelativePrefix = "x/";
     std::string page;
-    WriteTocBody(run, f, page, true);
+    WriteTocBody(run, f, page, true, "x/");
     EXPECT_EQ(page,
               "<HTML><HEAD></HEAD><BODY bgcolor=\"white\">\n"
               "<TABLE border=0 cellpadding=0 cellspacing=0>\n"

@@ -6,8 +6,7 @@
 #include "editor/form/spin.h"
 #include "editor/form/tessarine_view.h"
 #include "editor/wx_strings.h"
-#include "model/settings.h"
-#include "platform/ui.h"
+#include "project/form_exchange.h"
 #include "project/operations.h"
 
 #include <wx/listbox.h>
@@ -32,8 +31,6 @@ constexpr ListMove listMoves[] = {
 
 constexpr int titleCharacterFields[] = {FormId::SpaceProxy, FormId::Proxy1, FormId::Proxy2,
                                         FormId::Proxy1Becomes, FormId::Proxy2Becomes};
-
-constexpr unsigned namesChanged = REFRESH_TREE | REFRESH_SELECTION;
 
 // The keyboard order is the order in which the page's controls were made.
 void FocusControlBefore(wxWindow& control)
@@ -118,8 +115,7 @@ void CTessarineView::OnChooseFolder()
         formDialogs->ChooseContentFolder(contentFolder);
     if (!chosen)
         return;
-    if (NamesWholeDrive(*chosen)) {
-        project.Ui().Message(WholeDriveRefused, BoxKind::Stop);
+    if (RefusedAsWholeDrive(project, *chosen)) {
         WriteControls();
         return;
     }
@@ -131,7 +127,7 @@ void CTessarineView::OnChooseFolder()
 // The check boxes' values reach the settings with the controls.
 void CTessarineView::OnHide()
 {
-    project.Refresh(namesChanged, true);
+    project.Refresh(TitleSettingsChanged, true);
 }
 
 void CTessarineView::OnListMove(const ListMove& move)
@@ -148,12 +144,12 @@ void CTessarineView::OnListMove(const ListMove& move)
 void CTessarineView::OnTitleCharacters(wxCommandEvent& event)
 {
     event.Skip();
-    project.Refresh(namesChanged, false);
+    project.Refresh(TitleSettingsChanged, false);
 }
 
 void CTessarineView::OnOrderingChars()
 {
-    project.Refresh(namesChanged, false);
+    project.Refresh(TitleSettingsChanged, false);
 }
 
 // The number is set with the up-down control only, however the field got
@@ -172,7 +168,7 @@ void CTessarineView::OnOrderingCharsFocus(wxFocusEvent& event)
 tnNode* CTessarineView::ActedOnNode() const
 {
     tnNode* node = tree.SelectedNode();
-    return node && node->Present && tree.ItemOf(*node).IsOk() ? node : nullptr;
+    return MayActOn(node) && tree.ItemOf(*node).IsOk() ? node : nullptr;
 }
 
 template <typename Act>

@@ -4,6 +4,7 @@
 #include "indexer/home.h"
 #include "model/node.h"
 #include "model/rules.h"
+#include "project/operations.h"
 
 #include <cstddef>
 
@@ -80,7 +81,7 @@ SelectionPanel DescribeSelection(const tnNode* selected, const tnNode* previous,
     if (!selected)
         return panel;
     panel.path = FormTexts::PathPrefix + selected->GetKey();
-    if (!selected->Present || !selected->Parent)
+    if (!MayActOn(selected) || !selected->Parent)
         return panel;
     switch (selected->GetKind()) {
     case Kind::IgnoredFile:
