@@ -14,8 +14,11 @@ window=${TESSARINE_WINDOWS_WINDOW:-0}
 [ "$window" != 1 ] || wx_prefix=$(scripts/build-wxmsw.sh)
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Optimized as the Linux build is, without its debugging information: the
+# installer strips it, and it makes every compile and link here slower.
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARINE_WX_PREFIX="$wx_prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DTESSARINE_WX_PREFIX="$wx_prefix" \
     "${launcher[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done

@@ -2,9 +2,9 @@
 # Builds the unit and whole-program tests with AddressSanitizer and UBSan into
 # build-fuzz/ (scripts/build-fuzz.sh, beside the fuzzers) and runs them once:
 # the first invalid access, leak or undefined behaviour fails the run. The
-# window's tests are left to the normal build. Then builds the publish tests
-# with ThreadSanitizer into build-tsan/ and runs those of the page writer and
-# the publish run, which store on two threads.
+# window's tests are left to the normal build. Then builds the tests of what
+# runs on two threads (the page writer, the publish run and the publish
+# command) with ThreadSanitizer into build-tsan/ and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,8 +20,8 @@ done
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DTESSARINE_TSAN=ON >/dev/null
-cmake --build build-tsan -j"$(nproc)" --target publish_tests project_tests
+cmake --build build-tsan -j"$(nproc)" --target thread_tests
 echo "== the page writer, the publish run and the publish command (ThreadSanitizer)"
 export TSAN_OPTIONS=halt_on_error=1
-build-tsan/tests/publish_tests --gtest_brief=1 --gtest_filter='PageWriterTest.*:PublishRunTest.*'
-build-tsan/tests/project_tests --gtest_brief=1 --gtest_filter='PublishDriverTest.EveryRun*'
+build-tsan/tests/thread_tests --gtest_brief=1 \
+    --gtest_filter='PageWriterTest.*:PublishRunTest.*:PublishDriverTest.EveryRun*'

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/file_hook.h"
+#include "platform/save_names.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string_view>
 #include <system_error>
 
@@ -221,12 +221,6 @@ bool WriteAll(int file, std::string_view bytes, const std::string& path)
     return true;
 }
 
-// What a save's file beside its target is named: the target's name, the
-// mark and a suffix of letters and digits.
-constexpr const char SavingMark[] = ".saving~";
-constexpr std::size_t SuffixLength = 12;
-constexpr char SuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
 // A new file beside target under a name nobody can guess, so that nobody who
 // may create files in the folder can have put a link or a file there first:
 // O_EXCL with O_NOFOLLOW opens only a file this call creates. The mode is the
@@ -235,13 +229,8 @@ constexpr char SuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRST
 // being written and not left by a save that was killed.
 int CreateUnguessableBeside(const fs::path& target, std::string& name)
 {
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof SuffixLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(SuffixLength, ' ');
-        for (char& letter : suffix)
-            letter = SuffixLetters[pick(random)];
-        name = target.string() + SavingMark + suffix;
+        name = UnguessableSaveName(target.string());
         const int file =
             open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (file >= 0)
@@ -271,24 +260,12 @@ std::error_code WriteTemporary(const fs::path& target, const std::string& bytes,
     return {};
 }
 
-bool IsSavingName(const std::string& name, const std::string& targetName)
-{
-    const std::string prefix = targetName + SavingMark;
-    return name.size() == prefix.size() + SuffixLength && name.compare(0, prefix.size(), prefix) == 0 &&
-           name.find_first_not_of(SuffixLetters, prefix.size()) == std::string::npos;
-}
-
 // Saves of target killed before their move left their files beside it, one
 // for each: they go, but a file another save is still writing, which it
 // holds locked, and what only looks like such a file.
 void RemoveKilledSaves(const fs::path& target)
 {
-    const fs::path folder = FolderOf(target);
-    const std::string targetName = target.filename().string();
-    for (const FolderEntry& entry : ListFolder(folder.string())) {
-        if (entry.isDirectory || entry.isLink || !IsSavingName(entry.name, targetName))
-            continue;
-        const std::string path = (folder / entry.name).string();
+    for (const std::string& path : SaveFilesBeside(target.string())) {
         const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (file < 0)
             continue;
@@ -646,7 +623,7 @@ WriteOutcome WriteBesideAndMove(const std::string& path, std::string_view bytes,
     return outcome;
 }
 
-WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
+WriteOutcome WriteAsModeSays(const std::string& path, std::string_view bytes, WriteMode mode)
 {
     if (mode == WriteMode::Truncate)
         return WriteBytes(path, bytes);
@@ -658,6 +635,16 @@ WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, Wri
     std::error_code error;
     if (outcome == WriteOutcome::Written && !FlushFolder(FolderOf(path), error))
         return WriteOutcome::Failed;
+    return outcome;
+}
+
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode,
+                            std::error_code& why)
+{
+    errno = 0;
+    const WriteOutcome outcome = WriteAsModeSays(path, bytes, mode);
+    if (outcome == WriteOutcome::Failed)
+        why = LastSystemError();
     return outcome;
 }
 #endif
@@ -697,12 +684,10 @@ std::string_view TextFileWriter::WithCarriageReturns(const std::string& text)
 WriteOutcome TextFileWriter::Write(const std::string& path, const std::string& text,
                                    WriteMode mode, std::optional<FileStamp>* stamp)
 {
-#ifndef _WIN32
-    errno = 0;
-#endif
-    const WriteOutcome outcome = WriteFileBytes(path, WithCarriageReturns(text), mode);
+    std::error_code why;
+    const WriteOutcome outcome = WriteFileBytes(path, WithCarriageReturns(text), mode, why);
     if (outcome == WriteOutcome::Failed)
-        lastFailure = LastSystemError();
+        lastFailure = why;
     // Looked at once the file is closed: some systems set its time as late
     // as that.
     FileStamp found;

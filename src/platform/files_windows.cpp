@@ -2,6 +2,7 @@
 
 #include "platform/ascii.h"
 #include "platform/file_hook.h"
+#include "platform/save_names.h"
 
 #include <windows.h>
 #include <winioctl.h>
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <cwchar>
 #include <functional>
-#include <random>
 #include <vector>
 
 namespace {
@@ -141,6 +141,13 @@ std::string_view LastName(std::string_view path)
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// The folder that holds path, "." for a name alone.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
 // Closes a handle when it goes.
 struct Handle {
     HANDLE value;
@@ -251,11 +258,17 @@ HANDLE OpenOwn(const std::wstring& path, DWORD access, DWORD disposition)
                        disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
+// The system's reason for a call that failed: ok false.
+std::error_code Failing(bool ok)
+{
+    return ok ? std::error_code() : LastError();
+}
+
 // Writes over the file at path, or a new one where there is none or a link:
-// the same steps as the POSIX side, through the wide calls.
-// flush: the bytes reach the device before the file is closed, written or
-// found there.
-WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes, bool flush = false)
+// the same steps as the POSIX side, through the wide calls. shown: path as
+// the program holds it; why tells the reason of a failure.
+WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes, const std::string& shown,
+                        std::error_code& why)
 {
     std::uint64_t oldSize = 0;
     Handle file(OpenOwn(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS));
@@ -268,15 +281,15 @@ WriteOutcome WriteBytes(const std::wstring& path, std::string_view bytes, bool f
         file.value = OpenOwn(path, GENERIC_WRITE, CREATE_NEW);
         oldSize = 0;
     }
-    if (!file.IsOpen())
+    if (!file.IsOpen()) {
+        why = LastError();
         return WriteOutcome::Failed;
+    }
     if (!bytes.empty() && HoldsExactly(file.value, oldSize, bytes))
-        return !flush || FlushFileBuffers(file.value) ? WriteOutcome::Unchanged
-                                                      : WriteOutcome::Failed;
-    const bool complete = SetFilePointer(file.value, 0, nullptr, FILE_BEGIN) == 0 &&
-                          WriteAll(file.value, bytes) && SetEndOfFile(file.value) &&
-                          (!flush || FlushFileBuffers(file.value));
-    if (complete)
+        return WriteOutcome::Unchanged;
+    if (!(why = HookedFileCall(FileCall::Write, shown)) &&
+        !(why = Failing(SetFilePointer(file.value, 0, nullptr, FILE_BEGIN) == 0 &&
+                        WriteAll(file.value, bytes) && SetEndOfFile(file.value))))
         return WriteOutcome::Written;
     CloseHandle(file.value);
     file.value = INVALID_HANDLE_VALUE;
@@ -304,24 +317,98 @@ bool IsFolder(const std::wstring& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A new file beside target under a name nobody can guess, created by this
-// call only (CREATE_NEW). name tells where it is.
-HANDLE CreateUnguessableBeside(const std::wstring& target, std::wstring& name)
+// Marks an open file to be removed when its last handle closes, or takes
+// the mark away.
+bool MarkForDeletion(HANDLE file, bool marked)
 {
-    static constexpr wchar_t letters[] =
-        L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(letters) - 2);
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = marked;
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition,
+                                      sizeof disposition);
+}
+
+// A new file at path, created by this call only (CREATE_NEW) and marked for
+// deletion at once: until it has its final name the system removes it when
+// its handle closes, however the process ends, so that a kill leaves nothing
+// in the user's folders. Nobody else may remove or move it meanwhile (no
+// FILE_SHARE_DELETE). Written through: its bytes and its move reach the
+// device before the calls return, as MOVEFILE_WRITE_THROUGH has a move do.
+HANDLE CreateMarked(const std::wstring& path)
+{
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
+    if (file == INVALID_HANDLE_VALUE || MarkForDeletion(file, true))
+        return file;
+    const DWORD code = GetLastError();
+    CloseHandle(file);
+    DeleteFileW(path.c_str());
+    SetLastError(code);
+    return INVALID_HANDLE_VALUE;
+}
+
+// Gives the open file the name path (in the system's form), over a file
+// there only with replace.
+bool RenameOpen(HANDLE file, const std::wstring& path, bool replace)
+{
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + path.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = replace;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(path.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, path.data(), rename->FileNameLength);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename,
+                                      static_cast<DWORD>(buffer.size()));
+}
+
+// Writes bytes to a file that CreateMarked made, flushes them and moves the
+// file to path, replacing a file there only with replace: path gets the
+// whole file, or the file goes with its handle. A run killed between the
+// mark's removal and the move leaves the file under its own name, for the
+// next write of path or save of it to remove. shown: path as the program holds it.
+std::error_code WriteMarkedAndMove(HANDLE file, std::string_view bytes, const std::wstring& path,
+                                   bool replace, const std::string& shown)
+{
+    std::error_code why;
+    if ((why = HookedFileCall(FileCall::Write, shown)) || (why = Failing(WriteAll(file, bytes))) ||
+        (why = HookedFileCall(FileCall::Flush, shown)) ||
+        (why = Failing(FlushFileBuffers(file))) || (why = HookedFileCall(FileCall::Rename, shown)))
+        return why;
+    if (MarkForDeletion(file, false) && RenameOpen(file, path, replace))
+        return {};
+    why = LastError();
+    MarkForDeletion(file, true);
+    return why;
+}
+
+// A new file beside target under a name nobody can guess, marked for
+// deletion.
+HANDLE CreateUnguessableBeside(const std::wstring& target)
+{
+    const std::string shown = Utf8(target.data(), static_cast<int>(target.size()));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::wstring suffix(12, L' ');
-        for (wchar_t& letter : suffix)
-            letter = letters[pick(random)];
-        name = target + L".saving~" + suffix;
-        const HANDLE file = OpenOwn(name, GENERIC_WRITE, CREATE_NEW);
+        const HANDLE file = CreateMarked(Wide(UnguessableSaveName(shown)));
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             return file;
     }
     return INVALID_HANDLE_VALUE;
+}
+
+// Files that saves of target left beside it (before theirs were marked for
+// deletion, or killed between the mark's removal and the move) go, but a
+// file another save is still writing, which it holds open without letting
+// it be removed, and what only looks like such a file.
+void RemoveKilledSaves(const std::wstring& target)
+{
+    for (const std::string& path :
+         SaveFilesBeside(Utf8(target.data(), static_cast<int>(target.size())))) {
+        std::uint64_t size = 0;
+        Handle file(CreateFileW(Wide(path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (file.IsOpen() && IsOwnFile(file.value, size))
+            MarkForDeletion(file.value, true);
+    }
 }
 
 // The path of what stands at path with every link on the way followed, in
@@ -574,28 +661,24 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::error_c
     std::error_code error;
     if (IsReservedWindowsName(LastName(path)))
         error = LastError(ERROR_INVALID_NAME);
+    // Through a link the file it names is replaced.
     const std::wstring target = LinkTarget(SystemPath(path));
-    std::wstring temporary;
+    const std::wstring shownTarget = WithoutPrefix(target);
+    const std::string shown = Utf8(shownTarget.data(), static_cast<int>(shownTarget.size()));
     if (!error) {
-        Handle file(CreateUnguessableBeside(target, temporary));
-        if (!file.IsOpen() || !WriteAll(file.value, bytes) || !FlushFileBuffers(file.value))
-            error = LastError();
+        Handle file(CreateUnguessableBeside(target));
+        error = file.IsOpen() ? WriteMarkedAndMove(file.value, bytes, target, true, shown)
+                              : LastError();
     }
-    if (!error && !MoveFileExW(temporary.c_str(), target.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = LastError();
     if (!error)
+        FlushFolder(FolderOf(shown), error);
+    if (!error) {
+        RemoveKilledSaves(target);
         return true;
-    if (!temporary.empty())
-        DeleteFileW(temporary.c_str());
+    }
     if (why)
         *why = error;
     return false;
-}
-
-std::error_code LastSystemError()
-{
-    return LastError();
 }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes, std::error_code& why)
@@ -655,6 +738,29 @@ bool CreateFolder(const std::string& path, std::error_code& why)
     return false;
 }
 
+namespace {
+
+// Written to a file marked for deletion at temporary, flushed, then moved to
+// path: over what is there with Replace, only where nothing is with Create.
+// shown: path as the program holds it.
+WriteOutcome WriteBesideAndMove(const std::wstring& temporary, const std::wstring& path,
+                                std::string_view bytes, WriteMode mode, const std::string& shown,
+                                std::error_code& why)
+{
+    Handle file(CreateMarked(temporary));
+    why = file.IsOpen() ? WriteMarkedAndMove(file.value, bytes, path, mode == WriteMode::Replace,
+                                             shown)
+                        : LastError();
+    if (!why)
+        return WriteOutcome::Written;
+    if (mode != WriteMode::Create || why != std::errc::file_exists || IsFolder(path))
+        return WriteOutcome::Failed;
+    why.clear();
+    return WriteOutcome::AlreadyThere;
+}
+
+} // namespace
+
 // A folder has no bytes to lock, nor may a run leave a file of its own in
 // the user's folders: the lock is LockFileEx's on a file in the system's
 // temp folder named after the folder's full path, links resolved, in any
@@ -700,29 +806,24 @@ FolderLock::~FolderLock()
     }
 }
 
-WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode)
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode,
+                            std::error_code& why)
 {
-    if (IsReservedWindowsName(LastName(path)))
+    if (IsReservedWindowsName(LastName(path))) {
+        why = LastError(ERROR_INVALID_NAME);
         return WriteOutcome::Failed;
+    }
     const std::wstring wide = SystemPath(path);
     if (mode == WriteMode::Truncate)
-        return WriteBytes(wide, bytes);
+        return WriteBytes(wide, bytes, path, why);
+    // What a run killed between the mark's removal and the move left.
+    const std::wstring temporary = TemporaryBeside(wide);
+    DeleteFileW(temporary.c_str());
     if (mode == WriteMode::Replace && FileHoldsExactly(wide, bytes))
         return WriteOutcome::Unchanged;
-    const std::wstring temporary = TemporaryBeside(wide);
-    WriteOutcome outcome = WriteOutcome::Failed;
-    if (WriteBytes(temporary, bytes, true) != WriteOutcome::Failed) {
-        // Without MOVEFILE_REPLACE_EXISTING the move cannot replace a file
-        // that appears meanwhile.
-        const DWORD flags = MOVEFILE_WRITE_THROUGH |
-                            (mode == WriteMode::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
-        if (MoveFileExW(temporary.c_str(), wide.c_str(), flags))
-            outcome = WriteOutcome::Written;
-        else if (mode == WriteMode::Create && (GetLastError() == ERROR_ALREADY_EXISTS ||
-                                               GetLastError() == ERROR_FILE_EXISTS))
-            outcome = IsFolder(wide) ? WriteOutcome::Failed : WriteOutcome::AlreadyThere;
-    }
-    DeleteFileW(temporary.c_str());
+    const WriteOutcome outcome = WriteBesideAndMove(temporary, wide, bytes, mode, path, why);
+    if (outcome == WriteOutcome::Written && !FlushFolder(FolderOf(path), why))
+        return WriteOutcome::Failed;
     return outcome;
 }
 

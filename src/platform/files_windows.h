@@ -12,12 +12,10 @@
 // The entries of folder as the system lists them.
 std::vector<FolderEntry> ListEntries(const std::string& folder, std::error_code& error);
 
-// The system's reason for the last call that failed.
-std::error_code LastSystemError();
-
 // Writes bytes to path as mode says (TextFileWriter::Write without the line
-// ends' conversion).
-WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode);
+// ends' conversion); why tells the reason of a failure.
+WriteOutcome WriteFileBytes(const std::string& path, std::string_view bytes, WriteMode mode,
+                            std::error_code& why);
 
 // Whether name cannot be a file of its own on Windows: a reserved device name
 // (CON, NUL, COM1, ...), with or without an extension, or a name ending in a

@@ -6,12 +6,18 @@
 
 #include "support/file_calls.h"
 #include "support/file_tree.h"
-#include "support/posix_steps.h"
+#include "support/killed_run.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "platform/files_windows.h"
+
+#include <windows.h>
+// The system names a function of its own so.
+#undef ReplaceFile
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -24,40 +30,63 @@
 
 namespace {
 
-struct KillPoint {
-    FileCall call;
-    int count;
+// The call that gives a file created among the user's its name where
+// nothing is: a link to the written file on POSIX, its move on Windows.
+#ifdef _WIN32
+constexpr FileCall NamedWhereNothingIs = FileCall::Rename;
+#else
+constexpr FileCall NamedWhereNothingIs = FileCall::Link;
+#endif
+
+// A file held open as a save holds its file while it writes it, so that
+// another save knows it for one still being written.
+class HeldAsBeingWritten {
+public:
+    explicit HeldAsBeingWritten(const std::string& path)
+    {
+#ifdef _WIN32
+        file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        held = file != INVALID_HANDLE_VALUE;
+#else
+        file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        held = file >= 0 && flock(file, LOCK_EX) == 0;
+#endif
+    }
+    ~HeldAsBeingWritten()
+    {
+#ifdef _WIN32
+        CloseHandle(file);
+#else
+        close(file);
+#endif
+    }
+    HeldAsBeingWritten(const HeldAsBeingWritten&) = delete;
+    HeldAsBeingWritten& operator=(const HeldAsBeingWritten&) = delete;
+
+    bool IsHeld() const { return held; }
+
+private:
+#ifdef _WIN32
+    HANDLE file;
+#else
+    int file;
+#endif
+    bool held = false;
 };
-
-std::string Named(const KillPoint& kill)
-{
-    return std::string(FileCallName(kill.call)) + " " + std::to_string(kill.count);
-}
-
-// Runs step in a process of its own, killed at the kill point.
-template <typename Step>
-void KilledAt(const KillPoint& kill, const Step& step)
-{
-    EXPECT_EXIT(
-        {
-            ScriptedFileCalls calls;
-            calls.KillAt(kill.call, "", kill.count);
-            step();
-        },
-        ::testing::ExitedWithCode(KilledExitCode), "");
-}
 
 TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
 {
-    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     const std::string page = "<html>\nthe display page\n</html>\n";
     const std::string stored = "<html>\r\nthe display page\r\n</html>\r\n";
     for (const KillPoint kill : {KillPoint{FileCall::Write, 1}, KillPoint{FileCall::Flush, 1},
-                                 KillPoint{FileCall::Link, 1}}) {
+                                 KillPoint{NamedWhereNothingIs, 1}}) {
         SCOPED_TRACE(Named(kill));
         TempFolder folder;
         folder.MakeFile("News/1_Today.htm", "mine");
-        KilledAt(kill, [&] { TextFileWriter().Write(folder / "News/tnFolder.htm", page, WriteMode::Create); });
+        RunKilledAt(kill, folder.Path(), [&](const std::string& in) {
+            TextFileWriter().Write(InFolder(in, "News/tnFolder.htm"), page, WriteMode::Create);
+        });
         EXPECT_EQ(FileList(folder.Path()), (std::vector<std::string>{"News/", "News/1_Today.htm"}));
 
         EXPECT_EQ(TextFileWriter().Write(folder / "News/tnFolder.htm", page, WriteMode::Create),
@@ -70,10 +99,12 @@ TEST(CrashSafetyTest, APageCreatedAmongTheUsersFilesIsWholeOrAbsentAfterAKill)
 
 TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
 {
-    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("other.tne", "other");
+    // Left by a save killed while its file had no mark for deletion: on
+    // Windows, in the instant between the mark's removal and the move.
+    folder.MakeFile("club.tne.saving~K1lledSave00", "half");
     // Not the program's: names that only look like a save's, and another
     // project's save, stay.
     const std::vector<std::string> others = {"club.tne.saving~short", "club.tne.saving~abcdefghijk!",
@@ -81,9 +112,18 @@ TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
                                              "other.tne.saving~abcdefghijkl"};
     for (const std::string& name : others)
         folder.MakeFile(name, "kept");
-    for (int save = 0; save < 2; ++save)
-        KilledAt({FileCall::Rename, 1}, [&] { ReplaceFile(folder / "club.tne", "new"); });
-    EXPECT_EQ(FileList(folder.Path()).size(), 2 + others.size() + 2);
+    for (int save = 0; save < 2; ++save) {
+        RunKilledAt({FileCall::Rename, 1}, folder.Path(), [](const std::string& in) {
+            ReplaceFile(InFolder(in, "club.tne"), "new");
+        });
+    }
+#ifdef _WIN32
+    // Each save's file, still marked for deletion, went with its process.
+    const std::size_t leftByTheKills = 0;
+#else
+    const std::size_t leftByTheKills = 2;
+#endif
+    EXPECT_EQ(FileList(folder.Path()).size(), 3 + others.size() + leftByTheKills);
     EXPECT_EQ(ReadBytes(folder / "club.tne"), "old");
 
     ASSERT_TRUE(ReplaceFile(folder / "club.tne", "newer"));
@@ -96,22 +136,19 @@ TEST(CrashSafetyTest, TheNextSaveRemovesWhatSavesKilledBeforeTheirMoveLeft)
 
 TEST(CrashSafetyTest, ASaveStillBeingWrittenKeepsItsFileUntilItEnds)
 {
-    SKIP_WITHOUT(PosixStep::KillSafeWrites);
-#ifndef _WIN32
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("club.tne.saving~abcdefghijkl", "half");
     const std::string writing = folder / "club.tne.saving~abcdefghijkl";
-    // Another save holds its file locked while it writes it.
-    const int file = open(writing.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(flock(file, LOCK_EX), 0);
-    ASSERT_TRUE(ReplaceFile(folder / "club.tne", "new"));
-    EXPECT_EQ(ReadBytes(writing), "half");
+    {
+        const HeldAsBeingWritten held(writing);
+        ASSERT_TRUE(held.IsHeld());
+        ASSERT_TRUE(ReplaceFile(folder / "club.tne", "new"));
+        EXPECT_EQ(ReadBytes(writing), "half");
+    }
     // Killed, it holds it no more.
-    close(file);
     ASSERT_TRUE(ReplaceFile(folder / "club.tne", "newer"));
     EXPECT_EQ(FileList(folder.Path()), std::vector<std::string>{"club.tne"});
-#endif
 }
 
 // Each file reaches the device before its final name, and the name after
@@ -120,7 +157,6 @@ TEST(CrashSafetyTest, ASaveStillBeingWrittenKeepsItsFileUntilItEnds)
 // power cut.
 TEST(CrashSafetyTest, AFileAmongTheUsersIsFlushedBeforeItsNameAndTheNameAfter)
 {
-    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     folder.MakeFile("club.tne", "old");
     folder.MakeFile("index.htm", "old");
@@ -141,7 +177,7 @@ TEST(CrashSafetyTest, AFileAmongTheUsersIsFlushedBeforeItsNameAndTheNameAfter)
          {{FileCall::Write, ""}, {FileCall::Flush, ""}, {FileCall::Rename, home},
           {FileCall::FlushFolder, folder.Path()}}},
         {"banner", [&] { TextFileWriter().Write(banner, "new", WriteMode::Create); },
-         {{FileCall::Write, banner}, {FileCall::Flush, banner}, {FileCall::Link, banner},
+         {{FileCall::Write, banner}, {FileCall::Flush, banner}, {NamedWhereNothingIs, banner},
           {FileCall::FlushFolder, folder.Path()}}},
         {"page of the output folder", [&] { TextFileWriter().Write(page, "new"); },
          {{FileCall::Write, page}}},

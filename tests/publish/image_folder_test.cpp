@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 #include "support/user_image_sets.h"
 #include "support/file_calls.h"
+#include "support/killed_run.h"
 #include "support/posix_steps.h"
 
 #include <gtest/gtest.h>
@@ -127,26 +128,22 @@ TEST_F(ImageFolderTest, AFolderThatCannotBeMadeOrFilledIsAFailure)
 
 TEST_F(ImageFolderTest, ARunKilledWhileMakingTheSetLeavesItWholeOrAbsentAndTheNextRunWhole)
 {
-    SKIP_WITHOUT(PosixStep::KillInPlace);
     const std::vector<std::string> whole = {"content/",  "content/index.html", "tnImages/",
                                             "tnImages/folder.gif", "tnImages/node1.gif"};
     const struct {
-        FileCall call;
-        int count;
+        KillPoint kill;
         bool setInPlace; // once the kill has struck
-    } kills[] = {{FileCall::MakeFolder, 1, false}, {FileCall::Write, 2, false},
-                 {FileCall::Flush, 2, false},      {FileCall::FlushFolder, 1, false},
-                 {FileCall::Rename, 1, false},     {FileCall::FlushFolder, 2, true}};
+    } kills[] = {{{FileCall::MakeFolder, 1}, false}, {{FileCall::Write, 2}, false},
+                 {{FileCall::Flush, 2}, false},      {{FileCall::FlushFolder, 1}, false},
+                 {{FileCall::Rename, 1}, false},     {{FileCall::FlushFolder, 2}, true}};
     for (const auto& kill : kills) {
-        SCOPED_TRACE(std::string(FileCallName(kill.call)) + " " + std::to_string(kill.count));
-        fs::remove_all(site / "tnImages");
-        EXPECT_EXIT(
-            {
-                ScriptedFileCalls calls;
-                calls.KillAt(kill.call, "", kill.count);
-                Provide();
-            },
-            ::testing::ExitedWithCode(KilledExitCode), "");
+        SCOPED_TRACE(Named(kill.kill));
+        fs::remove_all(fs::u8path(site / "tnImages"));
+        RunKilledAt(kill.kill, site.Path(), [&](const std::string& in) {
+            tnSettings killed = settings;
+            killed.SetContentFolder(InFolder(in, "content"));
+            ProvideImageSet(killed, shipped / "set");
+        });
         EXPECT_EQ(Exists(site / "tnImages"), kill.setInPlace);
         if (kill.setInPlace) {
             EXPECT_EQ(FileList(site.Path()), whole);

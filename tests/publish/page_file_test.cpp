@@ -2,7 +2,6 @@
 
 #include "publish/scripted_store.h"
 #include "support/file_calls.h"
-#include "support/posix_steps.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +104,6 @@ TEST(PageWriterTest, KeepsEveryPageThatCannotBeStoredWithItsPlaceAndKind)
 
 TEST(PageWriterTest, APageLostOnEitherThreadKeepsTheSystemsReason)
 {
-    SKIP_WITHOUT(PosixStep::KillSafeWrites);
     TempFolder folder;
     ScriptedFileCalls calls;
     calls.FailAt(FileCall::Write, std::make_error_code(std::errc::no_space_on_device), "b.htm");

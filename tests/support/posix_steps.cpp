@@ -33,12 +33,6 @@ const char* WhyWithout(PosixStep step)
         return "tessarine.exe runs -b on its console and never hands it to the window program";
     case PosixStep::NoDisplay:
         return "Windows always has its desktop: a start without -b shows the window";
-    case PosixStep::KillSafeWrites:
-        return "on Windows a page's file keeps its name of its own until moved, and the test "
-               "hook sees the image set's calls only";
-    case PosixStep::KillInPlace:
-        return "on Windows a test's process to kill is started anew, with scratch folders of "
-               "its own: what the kill left cannot be looked at";
     }
     return "a POSIX step";
 #else

@@ -21,9 +21,6 @@ enum class PosixStep {
     DotNamesHidden,  // names beginning with a dot hidden, as POSIX tools hide them
     WindowProgram,   // the window program the program hands a start to
     NoDisplay,       // a start without a display, where the window cannot show
-    KillSafeWrites,  // files written where a kill leaves no trace, and the test hook
-                     // seeing each of their calls
-    KillInPlace,     // a process killed at a call (a death test) in the test's own folders
 };
 
 // Why this system cannot take step; nullptr where it can.

@@ -73,8 +73,13 @@ const ScratchUserCache scratchUserCache;
 
 std::string TempFolder::operator/(const std::string& relative) const
 {
-    std::string joined = path + PathSeparator + relative;
-    std::replace(joined.begin() + path.size(), joined.end(), '/', PathSeparator);
+    return InFolder(path, relative);
+}
+
+std::string InFolder(const std::string& folder, const std::string& relative)
+{
+    std::string joined = folder + PathSeparator + relative;
+    std::replace(joined.begin() + folder.size(), joined.end(), '/', PathSeparator);
     return joined;
 }
 

@@ -12,8 +12,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& Path() const { return path; }
-    // path + the platform's separator + relative, whose "/" become the
-    // platform's separators as well.
+    // InFolder(Path(), relative).
     std::string operator/(const std::string& relative) const;
 
     // Creates the folders along relative.
@@ -24,6 +23,10 @@ public:
 private:
     std::string path;
 };
+
+// folder + the platform's separator + relative, whose "/" become the
+// platform's separators as well.
+std::string InFolder(const std::string& folder, const std::string& relative);
 
 // The whole file, or "" when it cannot be read.
 std::string ReadBytes(const std::string& path);
