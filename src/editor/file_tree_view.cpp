@@ -88,9 +88,11 @@ private:
 
 } // namespace
 
-// What a refresh's walk gathers besides the shown rows.
+// What a refresh's walk gathers. Most refreshes (a keystroke in a title
+// field) leave every row in its place: the walk compares the nodes with the
+// rows as they stand, and the rows are built again only when one moved.
 struct CFileTreeView::Walk {
-    ShownRows rows;
+    bool unchanged = true;
     LongestRows longest;
     // "Updating " and the path of the node visited.
     PathTrail status;
@@ -250,30 +252,46 @@ void CFileTreeView::RefreshTree()
     // Before any row is labelled: no row this tree shows ignored is home.
     DropIgnoredHome(project);
     RaisedFlag refilling(Refilling);
-    Walk walk{{}, {}, PathTrail(updatingStatus + project.Root.GetOutputPath(), PathSeparator)};
-    CollectRows(project.Root, nullptr, walk);
-    if (walk.rows != rows) {
-        rows = std::move(walk.rows);
-        Refill();
-    } else {
+    Walk walk{true, {}, PathTrail(updatingStatus + project.Root.GetOutputPath(), PathSeparator)};
+    const bool rootShown = VisitRows(project.Root, nullptr, 0, walk);
+    if (walk.unchanged && rows.ChildrenOf(nullptr).size() == (rootShown ? 1u : 0u)) {
         RenewShownRows();
+    } else {
+        ShownRows built;
+        AddRows(project.Root, nullptr, built);
+        rows = std::move(built);
+        Refill();
     }
     FitColumnToWidestRow(walk.longest.Nodes());
     RecordSelection();
 }
 
-void CFileTreeView::CollectRows(tnNode& node, tnNode* parent, Walk& walk)
+bool CFileTreeView::VisitRows(tnNode& node, const tnNode* parent, std::size_t place, Walk& walk)
 {
     project.Ui().ShowStatus(walk.status.Text());
     if (!IsWanted(node.GetKind()))
-        return;
-    walk.rows.Add(parent, node);
+        return false;
+    const std::vector<tnNode*>& siblings = rows.ChildrenOf(parent);
+    walk.unchanged = walk.unchanged && place < siblings.size() && siblings[place] == &node;
     walk.longest.Consider(node);
+    std::size_t shown = 0;
     for (const auto& child : node.Children) {
         walk.status.Enter(*child);
-        CollectRows(*child, &node, walk);
+        if (VisitRows(*child, &node, shown, walk))
+            ++shown;
         walk.status.Leave();
     }
+    walk.unchanged = walk.unchanged && shown == rows.ChildrenOf(&node).size();
+    return true;
+}
+
+void CFileTreeView::AddRows(tnNode& node, tnNode* parent, ShownRows& built) const
+{
+    if (!IsWanted(node.GetKind()))
+        return;
+    built.Add(parent, node);
+    for (const auto& child : node.Children)
+        AddRows(*child, &node, built);
 }
 
 // A row without the cursor would have GTK put it on the first row and

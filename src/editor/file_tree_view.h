@@ -60,7 +60,10 @@ private:
     class Model;
     struct Walk;
 
-    void CollectRows(tnNode& node, tnNode* parent, Walk& walk);
+    // Visits node, the place-th child of parent that the walk has found
+    // shown so far; false when node is not shown.
+    bool VisitRows(tnNode& node, const tnNode* parent, std::size_t place, Walk& walk);
+    void AddRows(tnNode& node, tnNode* parent, ShownRows& built) const;
     // The rows changed places: the control forgets them and is filled
     // again, open where it was open, with the selection kept.
     void Refill();

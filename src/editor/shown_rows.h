@@ -24,10 +24,6 @@ public:
     // there is none.
     std::pair<tnNode*, tnNode*> Neighbours(const tnNode& node) const;
 
-    // The same nodes in the same places.
-    bool operator==(const ShownRows& other) const { return children == other.children; }
-    bool operator!=(const ShownRows& other) const { return !(*this == other); }
-
 private:
     std::unordered_map<const tnNode*, std::vector<tnNode*>> children;
     std::unordered_map<const tnNode*, std::size_t> places;

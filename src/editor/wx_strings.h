@@ -17,6 +17,33 @@ inline std::string FromWx(const wxString& text)
     return text.utf8_string();
 }
 
+// Linux names need not be UTF-8, and ToWx makes nothing of such a name: here
+// each byte that is no part of a character shows as the replacement
+// character.
+inline wxString ShownName(const std::string& name)
+{
+    const auto sequenceLength = [](unsigned char lead) -> std::size_t {
+        if (lead < 0x80)
+            return 1;
+        if ((lead & 0xE0) == 0xC0)
+            return 2;
+        if ((lead & 0xF0) == 0xE0)
+            return 3;
+        return (lead & 0xF8) == 0xF0 ? 4 : 1;
+    };
+    wxString shown = ToWx(name);
+    if (!shown.empty() || name.empty())
+        return shown;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t length = sequenceLength(static_cast<unsigned char>(name[at]));
+        const wxString character = ToWx(name.substr(at, length));
+        const bool valid = !character.empty() && at + length <= name.size();
+        shown += valid ? character : wxString(wxUniChar(0xFFFD));
+        at += valid ? length : 1;
+    }
+    return shown;
+}
+
 // GTK's multi-line fields give "\n" for a typed line break; the project
 // stores "\r\n", so that an untouched text compares equal to its original.
 inline std::string WithCrLfLineBreaks(const std::string& text)

@@ -1,6 +1,7 @@
 #include "editor/wx_ui.h"
 
 #include "editor/accessibility.h"
+#include "editor/list_question.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "platform/shown_names.h"
@@ -66,6 +67,14 @@ BoxAnswer WxUi::ShowMessage(const std::string& text, BoxKind kind)
     // A box over a window not yet shown would open wherever GTK puts it.
     wxWindow* parent = frame && frame->IsShown() ? frame.get() : nullptr;
     wxMessageDialog dialog(parent, ToWx(text), ToWx(Texts::AppTitle), DialogStyle(kind));
+    return AnswerOf(dialog.ShowModal());
+}
+
+BoxAnswer WxUi::Ask(const std::string& question, const std::string& list, BoxKind kind)
+{
+    wxWindow* parent = frame && frame->IsShown() ? frame.get() : nullptr;
+    ListQuestionDialog dialog(parent, WithNamesAsTheyAre(question), ListedLinesAsTheyAre(list),
+                              kind);
     return AnswerOf(dialog.ShowModal());
 }
 

@@ -25,6 +25,8 @@ public:
     void ShowIn(wxFrame& frame);
 
     BoxAnswer ShowMessage(const std::string& text, BoxKind kind) override;
+    // The names each on a row of their own, in a list that scrolls.
+    BoxAnswer Ask(const std::string& question, const std::string& list, BoxKind kind) override;
     // Long work sets tens of thousands of texts: the bar repaints at most
     // once per repaintInterval, and a timer shows the last text once the
     // work pauses.

@@ -133,6 +133,26 @@ std::string WithNamesAsTheyAre(std::string_view text)
     return shown;
 }
 
+std::vector<std::string> ListedLinesAsTheyAre(std::string_view list)
+{
+    std::vector<std::string> lines(1);
+    Split(
+        list,
+        [&lines](std::string_view run) {
+            for (std::size_t end = run.find('\n'); end != std::string_view::npos;
+                 end = run.find('\n')) {
+                lines.back() += run.substr(0, end);
+                lines.emplace_back();
+                run.remove_prefix(end + 1);
+            }
+            lines.back() += run;
+        },
+        [&lines](std::string_view name) { lines.back() += name; });
+    if (lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
 std::string ForTerminal(std::string_view text)
 {
     std::string shown;

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // name, marked as a name for a message text. The mark says how many bytes
 // the name has, so that no byte of a name can end it early.
@@ -15,6 +16,11 @@ std::string MarkedName(std::string_view name);
 
 // The text as a message box shows it: each marked name as its bytes.
 std::string WithNamesAsTheyAre(std::string_view text);
+
+// The lines of a list of names, one a line, each as a message box shows
+// it: a line break inside a name does not end its line. No line for the
+// break that ends the last.
+std::vector<std::string> ListedLinesAsTheyAre(std::string_view list);
 
 // The text as a terminal shows it: its own line breaks as "\n", every other
 // control character and every byte that is not valid UTF-8 escaped, and each

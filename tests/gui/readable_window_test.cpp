@@ -7,6 +7,7 @@
 #include "editor/form/dialogs.h"
 #include "editor/form/tessarine_view.h"
 #include "editor/frame_geometry.h"
+#include "support/node_lookup.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
@@ -195,6 +196,38 @@ TEST_F(ReadableWindowTest, OnASmallScreenAControlThatTakesTheFocusScrollsIntoVie
     }
 }
 
+// The strip of tabs: from the tab control's top to its current page's.
+wxRect TabStripOnScreen(wxNotebook& tabs)
+{
+    const wxRect control = tabs.GetScreenRect();
+    const int pageTop = tabs.GetCurrentPage()->GetScreenPosition().y;
+    return wxRect(control.GetLeft(), control.GetTop(), control.GetWidth(),
+                  pageTop - control.GetTop());
+}
+
+TEST_F(ReadableWindowTest, OnASmallScreenSwitchingTabsShowsTheTabStrip)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    CTessarineView& form = frame->FormView();
+    auto& pane = dynamic_cast<wxScrolledWindow&>(*form.GetParent());
+    const FrameRect small = MainFrameRect(1024, 600);
+    frame->SetSize(small.x, small.y, small.width, small.height);
+    LayOut();
+    ASSERT_GT(TabStripOnScreen(form.Tabs()).GetHeight(), 0);
+    // Scrolled to the foot of one page, the user switches to the other,
+    // with the keyboard or by the tab control's own action.
+    for (const int page : {1, 0}) {
+        SCOPED_TRACE(page);
+        pane.Scroll(0, pane.GetScrollRange(wxVERTICAL));
+        LayOut();
+        ASSERT_FALSE(pane.GetScreenRect().Contains(TabStripOnScreen(form.Tabs())));
+        form.Tabs().SetSelection(page);
+        LayOut();
+        EXPECT_TRUE(pane.GetScreenRect().Contains(TabStripOnScreen(form.Tabs())))
+            << TabStripOnScreen(form.Tabs()).GetTop() << " above " << pane.GetScreenRect().GetTop();
+    }
+}
+
 TEST_F(ReadableWindowTest, AtTheDesignSizeTheWholeFormShowsAndNothingScrolls)
 {
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
@@ -209,6 +242,46 @@ TEST_F(ReadableWindowTest, AtTheDesignSizeTheWholeFormShowsAndNothingScrolls)
         form.Tabs().SetSelection(page);
         LayOut();
         EXPECT_TRUE(pane.GetScreenRect().Contains(form.Control(id)->GetScreenRect())) << id;
+    }
+}
+
+// --- the keyboard focus after Raise and Lower ---
+
+// The form's text fields that show a selection.
+std::vector<int> FieldsShowingASelection(CTessarineView& form)
+{
+    std::vector<int> selected;
+    for (const FormControl& control : FormControls()) {
+        GtkWidget* widget = form.Control(control.id)->GetHandle();
+        if (GTK_IS_ENTRY(widget) && gtk_editable_get_selection_bounds(GTK_EDITABLE(widget),
+                                                                      nullptr, nullptr))
+            selected.push_back(control.id);
+    }
+    return selected;
+}
+
+TEST_F(ReadableWindowTest, AfterRaiseAndLowerTheTreeHasTheFocusAndNoFieldShowsASelection)
+{
+    Start(WriteProjectFile("club.tne", CopyExampleContent()));
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    LayOut();
+    CFileTreeView& tree = frame->TreeView();
+    CTessarineView& form = frame->FormView();
+    const wxDataViewItem item = tree.ItemOf(
+        NodeBelow(document.Project().Root, "1_The_club/2_Committee.htm"));
+    tree.Select(item);
+    wxDataViewEvent changed(wxEVT_DATAVIEW_SELECTION_CHANGED, &tree, item);
+    tree.ProcessWindowEvent(changed);
+    // Clicked with the mouse, each button takes the focus; raised to the
+    // top, the page's Raise turns grey while it has it.
+    for (const int button : {FormId::Raise, FormId::Lower, FormId::Lower}) {
+        SCOPED_TRACE(button);
+        GtkWidget* clicked = form.Control(button)->GetHandle();
+        gtk_widget_grab_focus(clicked);
+        gtk_button_clicked(GTK_BUTTON(clicked));
+        LayOut();
+        EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(frame->GetHandle())), tree.GtkGetTreeView());
+        EXPECT_EQ(FieldsShowingASelection(form), std::vector<int>());
     }
 }
 

@@ -1,17 +1,27 @@
 // The platform's user interface in the window: message boxes with their
 // icons and buttons, the status bar and its accessible name, the wait cursor.
+#include "editor/list_question.h"
 #include "editor/wx_ui.h"
+#include "gtk_keys.h"
 #include "platform/shown_names.h"
+#include "publish/messages.h"
 #include "window_test.h"
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +106,84 @@ TEST_F(WxUiTest, BoxesShowTheirIconAndButtonsAndReportTheAnswer)
         EXPECT_EQ(caption, "Tessarine");
         EXPECT_EQ(buttons, c.buttons);
         EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// The box of a question about a list of names, once it is up.
+ListQuestionDialog* OpenListQuestion()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<ListQuestionDialog*>(window); box && box->IsModal())
+            return box;
+    return nullptr;
+}
+
+std::vector<std::string> TextsOf(wxWindow& box)
+{
+    std::vector<std::string> texts;
+    for (wxWindow* child : box.GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            texts.push_back(text->GetLabelText().utf8_string());
+    return texts;
+}
+
+TEST_F(WxUiTest, AQuestionAboutPathsListsEachOnOneRowInABoxCentredOnTheWindow)
+{
+    WxUi wxUi;
+    wxUi.ShowIn(*frame);
+    std::string list;
+    std::vector<wxString> rows;
+    for (int folder = 0; folder < 40; ++folder) {
+        const std::string name = "1_The_club\\2_The_committee_and_its_members\\"
+                                 "3_Minutes_of_the_annual_general_meetings\\caf\xe9_" +
+                                 std::to_string(folder);
+        list += "..\\" + MarkedName(name) + "\\tnFolder.htm\n";
+        rows.push_back(wxString::FromUTF8("..\\1_The_club\\2_The_committee_and_its_members\\"
+                                          "3_Minutes_of_the_annual_general_meetings\\caf"
+                                          "\xEF\xBF\xBD_" +
+                                          std::to_string(folder) + "\\tnFolder.htm"));
+    }
+    const std::string question = PublishMessages::OfferFolderPages;
+    const std::string before = question.substr(0, question.find("%1") - 1);
+    const wxRect window = frame->GetScreenRect();
+    // Return takes the default answer, Esc the other.
+    const std::pair<guint, BoxAnswer> cases[] = {{GDK_KEY_Return, BoxAnswer::Yes},
+                                                 {GDK_KEY_Escape, BoxAnswer::No}};
+    for (const auto& [key, expected] : cases) {
+        SCOPED_TRACE(key);
+        wxRect box;
+        std::vector<wxString> shownRows;
+        std::vector<std::string> texts;
+        int listWidth = 0;
+        int widestRow = 0;
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&, key = key](wxTimerEvent&) {
+            ListQuestionDialog* dialog = OpenListQuestion();
+            if (!dialog || !dialog->IsShownOnScreen())
+                return;
+            poll.Stop();
+            box = dialog->GetScreenRect();
+            wxListBox& names = dialog->Names();
+            for (unsigned row = 0; row < names.GetCount(); ++row) {
+                shownRows.push_back(names.GetString(row));
+                widestRow = std::max(widestRow, names.GetTextExtent(names.GetString(row)).x);
+            }
+            listWidth = names.GetClientSize().x;
+            texts = TextsOf(*dialog);
+            EXPECT_EQ(dialog->GetTitle(), "Tessarine");
+            PressKey(*dialog, key);
+        });
+        poll.Start(10);
+        EXPECT_EQ(wxUi.Ask(question, list, BoxKind::YesNo), expected);
+        EXPECT_EQ(shownRows, rows);
+        EXPECT_EQ(texts, std::vector<std::string>{before}) << "the question's own text";
+        EXPECT_LT(listWidth, widestRow) << "a long path scrolls in its row";
+        EXPECT_LE(box.width, window.width);
+        EXPECT_LE(box.height, window.height);
+        const wxPoint centre = box.GetPosition() + box.GetSize() / 2;
+        const wxPoint windowCentre = window.GetPosition() + window.GetSize() / 2;
+        EXPECT_LE(std::abs(centre.x - windowCentre.x), 1) << centre.x;
+        EXPECT_LE(std::abs(centre.y - windowCentre.y), 1) << centre.y;
     }
 }
 

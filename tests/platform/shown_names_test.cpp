@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,28 @@ TEST(MarkedNameTest, TextWithoutWholeMarksIsShownAsItIs)
     }
     EXPECT_EQ(ForTerminal(texts[1]), "cut\\x005:abc");
     EXPECT_EQ(ForTerminal(texts[4]), "caf\xC3\xA9\nx\\e]0;TITLE\\x07\\e[2Jy");
+}
+
+TEST(ListedLinesTest, EachListedNameIsOneLineWhateverItsBytes)
+{
+    struct Case {
+        const char* name;
+        std::string list;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"one", "..\\" + MarkedName("news") + "\\tnFolder.htm\n", {"..\\news\\tnFolder.htm"}},
+        {"two, the last unended", "..\\" + MarkedName("a") + "\n..\\" + MarkedName("b"),
+         {"..\\a", "..\\b"}},
+        {"a name with line breaks", "..\\" + MarkedName("two\nlines\r\n") + "\n",
+         {"..\\two\nlines\r\n"}},
+        {"a name that looks like a mark", MarkedName(MarkedName("x") + "\n") + "\n",
+         {MarkedName("x") + "\n"}},
+        {"an empty line kept", "a\n\nb\n", {"a", "", "b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ListedLinesAsTheyAre(c.list), c.lines) << c.name;
 }
 
 TEST(MarkedNameTest, EachInterfaceGetsTheTextItShows)

@@ -3,6 +3,8 @@
 #include "editor/dialog_units.h"
 #include "editor/form/controls.h"
 
+#include <wx/bookctrl.h>
+
 #include <algorithm>
 
 namespace {
@@ -24,6 +26,13 @@ FormPane::FormPane(wxWindow* parent) : wxScrolledWindow(parent, wxID_ANY)
         // through them.
         if (event.GetWindow() == FindFocus())
             ShowWhole(*event.GetWindow());
+    });
+    // Scrolled down one page, the next would open with nothing to say which
+    // tab is current.
+    Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+        event.Skip();
+        if (auto* tabs = dynamic_cast<wxBookCtrlBase*>(event.GetEventObject()))
+            ShowTabStrip(*tabs);
     });
 }
 
@@ -48,8 +57,23 @@ void FormPane::FitForm()
 // this pane (wxGTK 3.2): the controls lie inside the form's notebook.
 void FormPane::ShowWhole(const wxWindow& child)
 {
+    ShowArea(wxRect(ScreenToClient(child.GetScreenPosition()), child.GetSize()));
+}
+
+// The strip lies between the tab control's top and its current page's.
+void FormPane::ShowTabStrip(const wxBookCtrlBase& tabs)
+{
+    const wxWindow* page = tabs.GetCurrentPage();
+    if (!page)
+        return;
+    const wxPoint top = ScreenToClient(tabs.GetScreenPosition());
+    const int pageTop = ScreenToClient(page->GetScreenPosition()).y;
+    ShowArea(wxRect(top, wxSize(tabs.GetSize().x, pageTop - top.y)));
+}
+
+void FormPane::ShowArea(const wxRect& rect)
+{
     const wxRect view = GetClientRect();
-    const wxRect rect(ScreenToClient(child.GetScreenPosition()), child.GetSize());
     if (view.Contains(rect) || rect.height > view.height)
         return;
     const int shift = rect.GetTop() < view.GetTop() ? rect.GetTop() - view.GetTop()

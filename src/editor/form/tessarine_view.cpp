@@ -25,34 +25,6 @@ public:
     const std::string name;
 };
 
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    return (lead & 0xF8) == 0xF0 ? 4 : 1;
-}
-
-// Linux names need not be UTF-8: each byte that is no part of a character
-// shows as the replacement character.
-wxString ShownName(const std::string& name)
-{
-    wxString shown = ToWx(name);
-    if (!shown.empty() || name.empty())
-        return shown;
-    for (std::size_t at = 0; at < name.size();) {
-        const std::size_t length = SequenceLength(static_cast<unsigned char>(name[at]));
-        const wxString character = ToWx(name.substr(at, length));
-        const bool valid = !character.empty() && at + length <= name.size();
-        shown += valid ? character : wxString(wxUniChar(0xFFFD));
-        at += valid ? length : 1;
-    }
-    return shown;
-}
-
 } // namespace
 
 CTessarineView::CTessarineView(wxWindow* parent, tnProject& project, CFileTreeView& tree)
