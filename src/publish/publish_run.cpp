@@ -189,7 +189,7 @@ void PublishRun::WriteOutputPage(const std::string& path, const std::string& wha
     // A folder this run made holds its pages: it is no place for a page. And
     // a page below a folder the run could not make cannot be stored.
     if (folders.count(path) || InUnmadeFolder(path)) {
-        written[path] = {pages.Fail(path, what), {}, {}};
+        written[path] = {pages.Fail(path, what), {}, {}, {}};
         return;
     }
     // What the sweep would delete there goes now, in the order of the walk,

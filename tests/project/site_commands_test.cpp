@@ -141,8 +141,9 @@ TEST_F(SiteCommandsTest, PagesOutsideTheExposedTreeAndFilesThatCannotBeReadAreSk
     folder.MakeFile("content/notes.txt", "<title>An ignored file</title>");
     // Neither may stop the command: a pipe would never end, a dangling link
     // has nothing to read.
-    if (!WhyWithout(PosixStep::SpecialFiles))
+    if (!WhyWithout(PosixStep::SpecialFiles)) {
         ASSERT_TRUE(MakeFifo(folder / "content/pipe.html"));
+    }
     if (!WhyWithout(PosixStep::SymbolicLinks))
         fs::create_symlink("nowhere.html", fs::u8path(folder / "content/dangling.html"));
     project.Refresh(REFRESH_REINDEX | REFRESH_TREE);
