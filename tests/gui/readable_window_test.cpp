@@ -30,6 +30,14 @@ namespace {
 
 class ReadableWindowTest : public WindowTest {
 protected:
+    // The window as it is placed on a screen 1024 pixels wide and height tall.
+    void PlaceOnScreen(int height)
+    {
+        const FrameRect rect = MainFrameRect(1024, height);
+        frame->SetSize(rect.x, rect.y, rect.width, rect.height);
+        LayOut();
+    }
+
     // GTK lays the window out and sizes the tree's column at its own pace.
     void LayOut()
     {
@@ -141,13 +149,9 @@ TEST_F(ReadableWindowTest, OnASmallScreenTheFormScrollsToEveryControl)
     wxScrolledWindow& pane = *scrolling;
     // 1024 x 600 cuts off the groups' lower edges, a netbook's 1024 x 520
     // whole rows of controls.
-    FrameRect small = MainFrameRect(1024, 600);
-    frame->SetSize(small.x, small.y, small.width, small.height);
-    LayOut();
+    PlaceOnScreen(600);
     EXPECT_GT(pane.GetVirtualSize().y, pane.GetClientSize().y);
-    small = MainFrameRect(1024, 520);
-    frame->SetSize(small.x, small.y, small.width, small.height);
-    LayOut();
+    PlaceOnScreen(520);
     for (const auto& [page, id] : lowestControls) {
         SCOPED_TRACE(id);
         form.Tabs().SetSelection(page);
@@ -167,8 +171,7 @@ TEST_F(ReadableWindowTest, OnASmallScreenAControlThatTakesTheFocusScrollsIntoVie
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     CTessarineView& form = frame->FormView();
     auto& pane = dynamic_cast<wxScrolledWindow&>(*form.GetParent());
-    const FrameRect small = MainFrameRect(1024, 520);
-    frame->SetSize(small.x, small.y, small.width, small.height);
+    PlaceOnScreen(520);
     ASSERT_NO_FATAL_FAILURE(Activate());
     LayOut();
     // The lowest control of each page that takes the focus, then the
@@ -210,9 +213,7 @@ TEST_F(ReadableWindowTest, OnASmallScreenSwitchingTabsShowsTheTabStrip)
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     CTessarineView& form = frame->FormView();
     auto& pane = dynamic_cast<wxScrolledWindow&>(*form.GetParent());
-    const FrameRect small = MainFrameRect(1024, 600);
-    frame->SetSize(small.x, small.y, small.width, small.height);
-    LayOut();
+    PlaceOnScreen(600);
     ASSERT_GT(TabStripOnScreen(form.Tabs()).GetHeight(), 0);
     // Scrolled to the foot of one page, the user switches to the other,
     // with the keyboard or by the tab control's own action.
