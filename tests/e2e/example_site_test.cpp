@@ -19,7 +19,7 @@ const std::string Example = std::string(TESSARINE_SOURCE_DIR) + "/examples/works
 const std::string Reviewed = std::string(TESSARINE_SOURCE_DIR) + "/tests/e2e/example_site";
 
 // The published pages of a workspace: the home frameset and the output folder.
-std::map<std::string, std::string> PublishedPages(const std::string& workspace)
+std::map<std::string, std::string> SiteContents(const std::string& workspace)
 {
     auto pages = FileTree(workspace + "/tLoom");
     std::map<std::string, std::string> site;
@@ -38,8 +38,8 @@ TEST(ExampleSiteTest, PublishesEveryPageAsReviewed)
     EXPECT_EQ(RunBatch(workspace / "content", ui), ExitPublished);
     EXPECT_TRUE(ui.messages.empty());
 
-    const auto published = PublishedPages(workspace.Path());
-    const auto reviewed = PublishedPages(Reviewed);
+    const auto published = SiteContents(workspace.Path());
+    const auto reviewed = SiteContents(Reviewed);
     ASSERT_EQ(published.size(), reviewed.size());
     for (const auto& [path, bytes] : reviewed) {
         SCOPED_TRACE(path);

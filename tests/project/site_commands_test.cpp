@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 using Names = std::vector<std::string>;
 
-constexpr unsigned namesChanged = REFRESH_TREE | REFRESH_SELECTION;
+constexpr unsigned titlesChanged = REFRESH_TREE | REFRESH_SELECTION;
 
 class SiteCommandsTest : public ProjectFolderTest {
 protected:
@@ -78,7 +78,7 @@ TEST_F(SiteCommandsTest, EveryPageAndFolderTakesItsTitleWithoutTheSitesTail)
     EXPECT_EQ(Titles(), DocumentationTitles());
     EXPECT_EQ(taken.count, DocumentationTitles().size());
     EXPECT_EQ(taken.droppedTail, DocumentationTail);
-    EXPECT_EQ(taken.flags, namesChanged);
+    EXPECT_EQ(taken.flags, titlesChanged);
     // The tail's name offered, and taken, as the organisation's.
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, BoxKind::YesNo);
@@ -213,7 +213,7 @@ TEST_F(SiteCommandsTest, FoldersWithoutPagesAreIgnoredByName)
     project.Refresh(ignored.flags);
 
     EXPECT_EQ(ignored.names, DocumentationFoldersWithoutPages);
-    EXPECT_EQ(ignored.flags, namesChanged | REFRESH_FOLDER_LISTS);
+    EXPECT_EQ(ignored.flags, titlesChanged | REFRESH_FOLDER_LISTS);
     EXPECT_EQ(Ignored(), IgnoredBesideTheDefaults(DocumentationFoldersWithoutPages));
     // Below an ignored folder, a name shared with a folder of pages is left.
     EXPECT_EQ(NodeByKey("content\\guide").GetKind(), Kind::ExposedFolder);

@@ -17,11 +17,6 @@
 
 namespace {
 
-std::function<void(std::string&)> Composing(const std::string& text)
-{
-    return [text](std::string& out) { out += text; };
-}
-
 // The paths of failures, in the order given.
 std::vector<std::string> PathsOf(const std::vector<PageFailure>& failures)
 {

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-PageWriter::Compose Composing(const std::string& text)
-{
-    return [text](std::string& out) { out += text; };
-}
-
 class PublishRunTest : public ::testing::Test {
 protected:
     PublishRunTest() { folder.MakeFolder("tLoom"); }

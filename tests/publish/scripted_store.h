@@ -87,3 +87,9 @@ private:
     bool waiting = false;
     bool ended = false;
 };
+
+// A page's composition that is text, whatever the page.
+inline PageWriter::Compose Composing(const std::string& text)
+{
+    return [text](std::string& out) { out += text; };
+}
