@@ -13,7 +13,10 @@ msi=$(realpath "$1")
 source=$(cd "$(dirname "$0")/../.." && pwd)
 wine=/usr/lib/wine/wine64
 installed=$WINEPREFIX/drive_c/Program\ Files/Tessarine
-start_entry=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Tessarine.lnk
+# Windows Installer puts a per-machine install's Start-menu entry in the
+# Start menu of all users; Wine's puts it in the installing user's.
+start_entries=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tessarine.lnk"
+               "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tessarine.lnk")
 association='HKLM\Software\Classes\Tessarine.Document\shell\open\command'
 scratch=$(mktemp -d)
 window=
@@ -40,7 +43,11 @@ shown() {
 for file in tessarine.exe tessarine-window.exe tnImages/child1.gif help/index.html; do
     [ -f "$installed/$file" ] || fail "msiexec /i installed no $file"
 done
-[ -f "$start_entry" ] || fail "msiexec /i made no Start-menu entry"
+start_entry=
+for entry in "${start_entries[@]}"; do
+    [ ! -f "$entry" ] || start_entry=$entry
+done
+[ -n "$start_entry" ] || fail "msiexec /i made no Start-menu entry"
 "$wine" reg query "$association" 2>/dev/null | grep -q 'tessarine-window.exe" "%1"' ||
     fail "msiexec /i did not associate .tne with the window program"
 
