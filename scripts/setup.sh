@@ -15,8 +15,10 @@ packages+=(clang libclang-rt-14-dev)
 # The Windows build (scripts/build-windows.sh) and its tests under Wine:
 # wxWidgets for Windows is built from Debian's sources (apt-get source,
 # which dpkg-dev unpacks) against MinGW's zlib; wixl makes the installer,
-# and the screenshots of the window are taken with xwd and netpbm.
-packages+=(g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev dpkg-dev make wixl
+# and the screenshots of the window are taken with xwd and netpbm. Wine's
+# own fonts stand in for Windows' dialog font, whose measures the window's
+# form is laid out in.
+packages+=(g++-mingw-w64-x86-64-posix wine64 fonts-wine libz-mingw-w64-dev dpkg-dev make wixl
            x11-apps netpbm)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
