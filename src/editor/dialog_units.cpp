@@ -37,8 +37,8 @@ wxSize DialogUnitsToPixels(const wxSize& units, const wxWindow& window)
 wxFont DialogFont()
 {
 #ifdef __WXMSW__
-    // The dialog font the design's units are measured in.
-    return wxFont(wxFontInfo(8).FaceName("MS Shell Dlg"));
+    // The font the form's dialog units are measured in.
+    return wxFont(wxFontInfo(8).FaceName("MS Sans Serif"));
 #else
     return wxFont(wxFontInfo(7).FaceName("DejaVu Sans Condensed"));
 #endif
