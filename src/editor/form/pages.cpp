@@ -61,6 +61,25 @@ wxWindow* WithSmallIndicator(wxWindow* button)
 
 constexpr long listStyle = wxLB_SINGLE | wxLB_SORT | wxLB_ALWAYS_SB;
 
+// A label's text is never cut: where the form's font draws it a little wider
+// than the design's rectangle (as one of Windows' fonts may), the label
+// grows away from the side its text keeps to.
+wxRect FitLabel(const wxWindow& window, const FormControl& control, wxRect rect)
+{
+    const auto* label = dynamic_cast<const wxStaticText*>(&window);
+    if (!label)
+        return rect;
+    const int missing = label->GetTextExtent(label->GetLabelText()).x - rect.width;
+    if (missing <= 0)
+        return rect;
+    rect.width += missing;
+    if (control.kind == ControlKind::RightLabel)
+        rect.x -= missing;
+    else if (control.kind == ControlKind::CentredLabel)
+        rect.x -= missing / 2;
+    return rect;
+}
+
 wxWindow* CreateControl(wxWindow& page, const FormControl& control)
 {
     const int id = control.id;
@@ -135,6 +154,7 @@ public:
             wxRect rect = DialogUnitsToPixels(control->units, form);
             if (control->kind == ControlKind::PictureButton)
                 rect.SetSize(window->GetSize());
+            rect = FitLabel(*window, *control, rect);
             rect.Offset(-origin->x, -origin->y);
             window->SetSize(rect);
         }
