@@ -26,5 +26,10 @@ mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 || true
 trap '/usr/lib/wine/wineserver -k || true' EXIT
 /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+# Windows keeps its fonts in C:\Windows\Fonts, where programs find them by
+# name; Debian's Wine leaves its own (fonts-wine: MS Sans Serif, Tahoma, ...)
+# outside the prefix, and the window's dialog font would fall back to a
+# wider one.
+cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 # The test programs run side by side; one wineserver serves them all.
 (cd build-windows && ctest --output-on-failure -j4)
