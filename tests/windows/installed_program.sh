@@ -6,7 +6,8 @@
 # does; the installed window program shows the example's project, and a
 # second start hands its project to that window; uninstalling leaves
 # nothing behind. With SCREENSHOTS set to a folder, the screen is saved
-# there (window.png) for a person to look at.
+# there (window.png, and window-advanced.png with the Advanced tab) for a
+# person to look at.
 # Usage: installed_program.sh path/to/Tessarine.msi
 set -euo pipefail
 msi=$(realpath "$1")
@@ -61,8 +62,16 @@ window=$!
 shown "club.tne - Tessarine" || fail "the installed window program showed no window on club.tne"
 if [ -n "${SCREENSHOTS:-}" ]; then
     mkdir -p "$SCREENSHOTS"
-    sleep 1
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SCREENSHOTS/window.png"
+    screenshot() {
+        sleep 1
+        xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$SCREENSHOTS/$1"
+    }
+    screenshot window.png
+    # The Advanced tab, clicked where it lies in a window of the design's
+    # size: beside the Basic tab, right of the tree's 160 pixels.
+    xdotool mousemove --window "$(xdotool search --onlyvisible --name '^club.tne - Tessarine$')" \
+        257 41 click 1
+    screenshot window-advanced.png
 fi
 # What Explorer's Open does while the window runs: the project goes to that
 # window, and the second start ends at once.
