@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs into build-windows/: tessarine.exe (the
 # console's program: the unattended run, and a start of the window from a
-# console) and the core's test programs, all static: no DLLs to ship.
-# With TESSARINE_WINDOWS_WINDOW=1 also tessarine-window.exe, the window,
-# against wxWidgets for Windows from scripts/build-wxmsw.sh (built once per
-# machine, a quarter of an hour on two idle cores), and the installer
-# build-windows/Tessarine.msi.
+# console), tessarine-window.exe (the window) and the test programs, all
+# static: no DLLs to ship; then the installer build-windows/Tessarine.msi.
+# The window needs wxWidgets for Windows, which scripts/build-wxmsw.sh builds
+# once per machine (a quarter of an hour on two idle cores); with
+# TESSARINE_WINDOWS_WINDOW=0 only the console's program and the core's tests
+# are built.
 # Arguments are targets to build; all (and the installer) by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wx_prefix=
-window=${TESSARINE_WINDOWS_WINDOW:-0}
+window=${TESSARINE_WINDOWS_WINDOW:-1}
 [ "$window" != 1 ] || wx_prefix=$(scripts/build-wxmsw.sh)
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

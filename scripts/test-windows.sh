@@ -2,18 +2,18 @@
 # Builds the Windows programs and their installer (scripts/build-windows.sh)
 # and runs their tests under Wine: the core's unit suites, the whole-program
 # tests of the unattended run, the example published by tessarine.exe,
-# compared page for page with the Linux build's reviewed copy, and, with the
-# window, the installer installed, used and removed.
+# compared page for page with the Linux build's reviewed copy, the window's
+# own tests, and the installer installed, used and removed (without the
+# window, TESSARINE_WINDOWS_WINDOW=0, the core's only).
 # The Wine prefix lives in build-windows/wine; one wineserver is kept for the
 # whole run, so that each program starts in well under a second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# With the window (TESSARINE_WINDOWS_WINDOW=1, see scripts/build-windows.sh)
-# the tests show windows: Wine, its server and every test share one virtual
-# display, started once the build is done.
+# The window's tests show windows: Wine, its server and every test share
+# one virtual display, started once the build is done.
 if [ "${1:-}" != --on-display ]; then
     scripts/build-windows.sh
-    if [ "${TESSARINE_WINDOWS_WINDOW:-0}" = 1 ]; then
+    if [ "${TESSARINE_WINDOWS_WINDOW:-1}" = 1 ]; then
         exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --on-display
     fi
 fi
