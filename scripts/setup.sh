@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs what Tessarine needs on a Debian machine (as root, or through sudo)
-# and builds it into build/. Arguments are targets to build; all by default.
-# Safe to run again: it installs only what is missing and rebuilds only what
-# changed.
+# and builds it into build/. Arguments are targets to build; all by default;
+# --install-only builds nothing. Safe to run again: it installs only what is
+# missing and rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+install_only=false
+if [ "${1:-}" = --install-only ]; then
+    install_only=true
+    shift
+fi
 
 packages=(g++ cmake make ninja-build pkg-config libgtest-dev chromium)
 # The window, and its tests under Xvfb read through the accessibility bus.
@@ -39,6 +44,8 @@ fi
 if [ ! -d tests/e2e/browser/node_modules/playwright-core ] && [ -f tests/e2e/browser/package.json ]; then
     (cd tests/e2e/browser && npm ci --no-audit --no-fund --loglevel=error)
 fi
+
+$install_only && exit 0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()

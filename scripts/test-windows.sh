@@ -10,11 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The window's tests show windows: Wine, its server and every test share
-# one virtual display, started once the build is done.
+# one virtual display, started once the build is done, numbered from 200 so
+# as not to race the Linux tests' displays (from 99) that scripts/test.sh
+# starts at the same time.
 if [ "${1:-}" != --on-display ]; then
     scripts/build-windows.sh
     if [ "${TESSARINE_WINDOWS_WINDOW:-1}" = 1 ]; then
-        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --on-display
+        exec xvfb-run -a -n 200 -s "-screen 0 1280x1024x24 -noreset" "$0" --on-display
     fi
 fi
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
