@@ -8,7 +8,6 @@
 #include "toolkit.h"
 #include "window_test.h"
 
-#include <wx/app.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/progdlg.h>
@@ -158,7 +157,8 @@ TEST_F(WxUiTest, StatusTextIsShownAtOnceAndTheLastOfABurstStays)
     for (int round = 0; round < 200 && bar.GetStatusText() != "Updating /srv/site/tLoom/page199.htm";
          ++round) {
         wxMilliSleep(5);
-        wxTheApp->Yield();
+        DispatchSystemEvents();
+        RunDeferred();
     }
     EXPECT_EQ(bar.GetStatusText(), "Updating /srv/site/tLoom/page199.htm");
     EXPECT_EQ(AccessibleName(bar), "Updating /srv/site/tLoom/page199.htm");
