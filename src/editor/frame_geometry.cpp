@@ -11,9 +11,9 @@ constexpr int reservedHeight = 28;
 
 } // namespace
 
-FrameRect MainFrameRect(int screenWidth, int screenHeight)
+FrameRectangle MainFrameRect(int screenWidth, int screenHeight)
 {
-    FrameRect rect{0, 0, screenWidth, screenHeight - reservedHeight};
+    FrameRectangle rect{0, 0, screenWidth, screenHeight - reservedHeight};
     if (rect.width > maxWidth) {
         rect.x = screenWidth - maxWidth;
         rect.width = maxWidth;
@@ -23,9 +23,9 @@ FrameRect MainFrameRect(int screenWidth, int screenHeight)
     return rect;
 }
 
-FrameRect FitToWorkArea(const FrameRect& rect, const FrameRect& workArea)
+FrameRectangle FitToWorkArea(const FrameRectangle& rect, const FrameRectangle& workArea)
 {
-    FrameRect fitted = rect;
+    FrameRectangle fitted = rect;
     fitted.width = std::min(rect.width, workArea.width);
     fitted.height = std::min(rect.height, workArea.height);
     const int right = std::min(rect.x + rect.width, workArea.x + workArea.width);

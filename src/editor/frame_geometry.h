@@ -2,7 +2,7 @@
 // the right edge of the screen.
 #pragma once
 
-struct FrameRect {
+struct FrameRectangle {
     int x = 0;
     int y = 0;
     int width = 0;
@@ -11,9 +11,9 @@ struct FrameRect {
 
 // The window's outer rectangle on a screen of that size, screen origin at
 // 0,0.
-FrameRect MainFrameRect(int screenWidth, int screenHeight);
+FrameRectangle MainFrameRect(int screenWidth, int screenHeight);
 
 // rect moved and, where it must be, shrunk to lie inside the work area (the
 // screen less the desktop's panels), still against its right edge; a rect
 // that lies inside it already stays as it is.
-FrameRect FitToWorkArea(const FrameRect& rect, const FrameRect& workArea);
+FrameRectangle FitToWorkArea(const FrameRectangle& rect, const FrameRectangle& workArea);

@@ -79,7 +79,7 @@ wxRect FrameRectOnPrimaryDisplay()
     const wxDisplay display;
     const wxRect screen = display.GetGeometry();
     const wxRect work = display.GetClientArea();
-    const FrameRect rect =
+    const FrameRectangle rect =
         FitToWorkArea(MainFrameRect(screen.width, screen.height),
                       {work.x - screen.x, work.y - screen.y, work.width, work.height});
     return wxRect(screen.x + rect.x, screen.y + rect.y, rect.width, rect.height);

@@ -45,7 +45,7 @@ TEST(MainFrameRectTest, NarrowAsTallAsAllowedAndDockedToTheRightEdge)
         {558, 801, 0, 0, 558, 773},
     };
     for (const Case& c : cases) {
-        const FrameRect rect = MainFrameRect(c.screenWidth, c.screenHeight);
+        const FrameRectangle rect = MainFrameRect(c.screenWidth, c.screenHeight);
         EXPECT_EQ(rect.x, c.x) << c.screenWidth << "x" << c.screenHeight;
         EXPECT_EQ(rect.y, c.y) << c.screenWidth << "x" << c.screenHeight;
         EXPECT_EQ(rect.width, c.width) << c.screenWidth << "x" << c.screenHeight;
@@ -58,7 +58,7 @@ using FrameTest = WindowTest;
 TEST_F(FrameTest, SitsAtItsRectangleAndCannotBeResized)
 {
     const wxRect screen = wxDisplay().GetGeometry();
-    const FrameRect expected = MainFrameRect(screen.width, screen.height);
+    const FrameRectangle expected = MainFrameRect(screen.width, screen.height);
 
     EXPECT_EQ(frame->GetRect(), wxRect(expected.x, expected.y, expected.width, expected.height));
     EXPECT_FALSE(IsResizable(*frame));

@@ -35,7 +35,7 @@ protected:
     // The window as it is placed on a screen 1024 pixels wide and height tall.
     void PlaceOnScreen(int height)
     {
-        const FrameRect rect = MainFrameRect(1024, height);
+        const FrameRectangle rect = MainFrameRect(1024, height);
         frame->SetSize(rect.x, rect.y, rect.width, rect.height);
         LayOut();
     }
@@ -66,10 +66,10 @@ TEST(FitToWorkAreaTest, TheWindowMovesAndShrinksOnlyWhereTheWorkAreaIsSmaller)
 {
     struct Case {
         const char* name;
-        FrameRect work;
-        FrameRect fitted;
+        FrameRectangle work;
+        FrameRectangle fitted;
     };
-    const FrameRect design = MainFrameRect(1024, 768); // 466, 0, 558 x 740
+    const FrameRectangle design = MainFrameRect(1024, 768); // 466, 0, 558 x 740
     const Case cases[] = {
         {"whole screen", {0, 0, 1024, 768}, design},
         {"panel at the bottom", {0, 0, 1024, 740}, design},
@@ -79,7 +79,7 @@ TEST(FitToWorkAreaTest, TheWindowMovesAndShrinksOnlyWhereTheWorkAreaIsSmaller)
         {"narrow work area", {100, 0, 500, 768}, {100, 0, 500, 740}},
     };
     for (const Case& c : cases) {
-        const FrameRect fitted = FitToWorkArea(design, c.work);
+        const FrameRectangle fitted = FitToWorkArea(design, c.work);
         EXPECT_EQ(std::tie(fitted.x, fitted.y, fitted.width, fitted.height),
                   std::tie(c.fitted.x, c.fitted.y, c.fitted.width, c.fitted.height))
             << c.name;
