@@ -5,6 +5,7 @@
 #include <wx/access.h>
 #include <wx/control.h>
 #include <wx/dataview.h>
+#include <wx/msw/wrapwin.h>
 #include <wx/window.h>
 
 namespace {
@@ -58,9 +59,14 @@ FormAccessible& AccessibleOf(wxWindow& window)
 
 } // namespace
 
-// A Windows control's id is its design id already, and screen readers and
-// UI Automation read it from the control.
-void SetAccessibleId(wxWindow&, int) {}
+// Screen readers and UI Automation read a Windows control's id from the
+// control: it takes the design's id where wx knows the control by one of its
+// own (wxID_OK for the design's OK, 1). wx finds a control by its window,
+// never by this id.
+void SetAccessibleId(wxWindow& window, int designId)
+{
+    ::SetWindowLongPtrW(static_cast<HWND>(window.GetHWND()), GWLP_ID, designId);
+}
 
 void SetAccessibleName(wxWindow& window, const std::string& name)
 {

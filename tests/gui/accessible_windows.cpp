@@ -6,7 +6,7 @@ AccessibleObject::AccessibleObject(HWND window)
 {
     void* found = nullptr;
     if (SUCCEEDED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                               IID_IAccessible, &found)))
+                                               __uuidof(IAccessible), &found)))
         accessible = static_cast<IAccessible*>(found);
 }
 

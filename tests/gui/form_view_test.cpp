@@ -15,6 +15,7 @@
 #include "editor/wx_strings.h"
 #include "indexed_project.h"
 #include "model/rules.h"
+#include "support/posix_steps.h"
 #include "toolkit.h"
 #include "window_test.h"
 
@@ -44,7 +45,7 @@ protected:
 
     // As the user types: the field's own change notification runs.
     void Type(int id, const std::string& text) { Edit(id).SetValue(ToWx(text)); }
-    std::string Shown(int id) { return FromWx(Edit(id).GetValue()); }
+    std::string Shown(int id) { return TextIn(Edit(id)); }
 
     // For a look by eye, kept out of the repository: with
     // TESSARINE_FORM_SHOTS=/tmp the window as shown goes to /tmp/name.
@@ -157,7 +158,7 @@ bool IsButton(const FormControl& row)
 std::string ShownIn(wxWindow& control, const FormControl& row)
 {
     if (!IsButton(row))
-        return FromWx(static_cast<wxTextCtrl&>(control).GetValue());
+        return TextIn(static_cast<wxTextCtrl&>(control));
     const bool checked = row.kind == ControlKind::CheckBox
                              ? static_cast<wxCheckBox&>(control).GetValue()
                              : static_cast<wxRadioButton&>(control).GetValue();
@@ -664,6 +665,7 @@ TEST_F(FormTest, RuleListsShowOnlyNamesSeenInTheContentFolderSorted)
 
 TEST_F(FormTest, NameThatIsNotUtf8IsListedAndKeepsItsBytes)
 {
+    SKIP_WITHOUT(PosixStep::AnyName);
     const std::string latin1 = "caf\xE9";
     folder.MakeFile("content/" + latin1 + "/page.htm", "<p>page</p>");
     folder.MakeFile("content/index.htm", "<p>home</p>");

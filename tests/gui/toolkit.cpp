@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/dataview.h>
+#include <wx/textctrl.h>
 #include <wx/defs.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -70,6 +71,11 @@ void PressKey(wxWindow& window, int key, int modifiers)
     const guint keyval = KeyvalOf(key, modifiers);
     Dispatch(GDK_KEY_PRESS, gdkWindow, keyval, GdkModifiersOf(modifiers));
     Dispatch(GDK_KEY_RELEASE, gdkWindow, keyval, GdkModifiersOf(modifiers));
+}
+
+std::string TextIn(wxTextCtrl& control)
+{
+    return control.GetValue().utf8_string();
 }
 
 void DispatchSystemEvents()

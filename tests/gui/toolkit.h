@@ -9,6 +9,7 @@
 #include <string>
 
 class wxDataViewCtrl;
+class wxTextCtrl;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -16,6 +17,10 @@ class wxWindow;
 // modifiers (wxMOD_SHIFT, wxMOD_CONTROL) into window's top-level window,
 // which hands it to its focused control. Returns once the key is handled.
 void PressKey(wxWindow& window, int key, int modifiers = 0);
+
+// The text control holds, as the system holds it: a multi-line field's line
+// breaks as CR LF on Windows, which wx's GetValue gives as LF.
+std::string TextIn(wxTextCtrl& control);
 
 // Handles the system's events that are waiting: layout, painting, focus.
 void DispatchSystemEvents();

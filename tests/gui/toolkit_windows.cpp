@@ -9,11 +9,13 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/msw/wrapwin.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
 #include <cwctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,38 +40,15 @@ UINT VirtualKeyOf(int key)
     return static_cast<UINT>(std::towupper(static_cast<wint_t>(key)));
 }
 
-// Where the system sends a key: the window of window's top level that has
-// the keyboard focus, or the top-level window itself.
-HWND KeyTarget(wxWindow& window)
+INPUT KeyInput(UINT virtualKey, bool up)
 {
-    const HWND topLevel = HandleOf(*wxGetTopLevelParent(&window));
-    const HWND focus = ::GetFocus();
-    return focus && (focus == topLevel || ::IsChild(topLevel, focus)) ? focus : topLevel;
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(virtualKey);
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
 }
-
-// Holds modifiers down in the thread's keyboard state while it lives, as the
-// system does while the user holds them.
-class HeldModifiers {
-public:
-    explicit HeldModifiers(int modifiers)
-    {
-        ::GetKeyboardState(saved);
-        BYTE held[256];
-        std::copy(saved, saved + 256, held);
-        const BYTE down = 0x80;
-        if (modifiers & wxMOD_SHIFT)
-            held[VK_SHIFT] = held[VK_LSHIFT] = down;
-        if (modifiers & wxMOD_CONTROL)
-            held[VK_CONTROL] = held[VK_LCONTROL] = down;
-        ::SetKeyboardState(held);
-    }
-    ~HeldModifiers() { ::SetKeyboardState(saved); }
-    HeldModifiers(const HeldModifiers&) = delete;
-    HeldModifiers& operator=(const HeldModifiers&) = delete;
-
-private:
-    BYTE saved[256];
-};
 
 std::wstring ClassOf(HWND window)
 {
@@ -85,20 +64,38 @@ LONG_PTR StyleOf(HWND window)
 
 } // namespace
 
-// Posted as the system posts a typed key to the focused window; the loop
-// that takes it from the queue gives wx and the dialog manager their turn
-// (accelerators, Tab, Enter, Esc) and makes its character.
+// Typed through the system's input, as the keyboard types: the window of
+// the foreground window that has the focus gets it, and wx's keyboard hook
+// (which makes its char-hook events), the dialog manager and the control
+// see it as they see the user's keys.
 void PressKey(wxWindow& window, int key, int modifiers)
 {
-    const HeldModifiers held(modifiers);
-    const UINT virtualKey = VirtualKeyOf(key);
-    const LPARAM scanCode = static_cast<LPARAM>(::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC))
-                            << 16;
-    const LPARAM released = (LPARAM(1) << 30) | (LPARAM(1) << 31);
-    ::PostMessageW(KeyTarget(window), WM_KEYDOWN, virtualKey, scanCode | 1);
+    const HWND topLevel = HandleOf(*wxGetTopLevelParent(&window));
+    if (::GetForegroundWindow() != topLevel)
+        ::SetForegroundWindow(topLevel);
+    std::vector<UINT> held;
+    if (modifiers & wxMOD_SHIFT)
+        held.push_back(VK_SHIFT);
+    if (modifiers & wxMOD_CONTROL)
+        held.push_back(VK_CONTROL);
+    std::vector<INPUT> inputs;
+    for (const UINT modifier : held)
+        inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(VirtualKeyOf(key), false));
+    inputs.push_back(KeyInput(VirtualKeyOf(key), true));
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier)
+        inputs.push_back(KeyInput(*modifier, true));
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     DispatchSystemEvents();
-    ::PostMessageW(KeyTarget(window), WM_KEYUP, virtualKey, scanCode | 1 | released);
-    DispatchSystemEvents();
+}
+
+std::string TextIn(wxTextCtrl& control)
+{
+    const HWND edit = HandleOf(control);
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(edit, text.data(),
+                                                          static_cast<int>(text.size()))));
+    return wxString(text).utf8_string();
 }
 
 // Each message goes through the event loop that runs (a modal dialog's), or

@@ -96,10 +96,11 @@ protected:
     // The index of the picture the item shows, -1 for none of them.
     int Picture(const std::string& relative)
     {
-        const wxImage shown = view->GetItemIcon(Item(relative)).ConvertToImage();
+        const wxImage shown = wxBitmap(view->GetItemIcon(Item(relative))).ConvertToImage();
         const wxVector<wxBitmapBundle> pictures = TreePictures();
         for (std::size_t index = 0; index < pictures.size(); ++index) {
-            const wxImage picture = pictures[index].GetIcon(wxSize(16, 16)).ConvertToImage();
+            const wxIcon icon = pictures[index].GetIcon(wxSize(16, 16));
+            const wxImage picture = wxBitmap(icon).ConvertToImage();
             if (SamePixels(shown, picture))
                 return static_cast<int>(index);
         }
