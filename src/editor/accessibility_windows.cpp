@@ -68,9 +68,15 @@ void SetAccessibleId(wxWindow& window, int designId)
     ::SetWindowLongPtrW(static_cast<HWND>(window.GetHWND()), GWLP_ID, designId);
 }
 
+// wx's tree has an accessible object of its own, which tells its rows and
+// takes the tree's window name as its name: an object of ours would hide
+// the rows.
 void SetAccessibleName(wxWindow& window, const std::string& name)
 {
-    AccessibleOf(window).SetName(ToWx(name));
+    if (dynamic_cast<wxDataViewCtrl*>(&window))
+        window.SetName(ToWx(name));
+    else
+        AccessibleOf(window).SetName(ToWx(name));
 }
 
 // Windows relates no label to its control; the control takes the label's
