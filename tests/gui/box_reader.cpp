@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "box_reader.h"
 
 #include <gtk/gtk.h>
 #include <wx/timer.h>

@@ -1,6 +1,6 @@
 // The system's message box as the window's user interface shows it: read
 // once it is up, then answered with one of its buttons, as the user would
-// (message_box.cpp for GTK's message dialog, message_box_windows.cpp for
+// (box_reader.cpp for GTK's message dialog, box_reader_windows.cpp for
 // Windows' own).
 #pragma once
 

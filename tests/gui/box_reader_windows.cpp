@@ -1,8 +1,6 @@
-// Windows' message box, the task dialog of the common controls 6 that the
-// program's manifest asks for (or the classic box without it), read from
-// its child controls: the buttons by their command ids, the icon by the
-// system's icon it shows.
-#include "message_box.h"
+// Windows' own message box, read from its child controls: the buttons by
+// their command ids, the icon by the system's icon it shows.
+#include "box_reader.h"
 
 #include <wx/msw/wrapwin.h>
 #include <wx/string.h>

@@ -10,6 +10,7 @@
 #include "editor/wx_strings.h"
 #include "model/archive.h"
 #include "model/rules.h"
+#include "platform/files.h"
 #include "platform/shown_names.h"
 #include "support/node_lookup.h"
 #include "support/posix_steps.h"
@@ -289,8 +290,12 @@ TEST_F(DocumentTest, FailedSaveShowsWhyAndKeepsTheProjectModified)
     frame->RunCommand(Command::SaveAs);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    // The system's own words for the error, after the file's path.
-    EXPECT_EQ(ui.messages[0].text, unreachable + "\nNo such file or directory.");
+    // The system's own words for the error, after the file's path: those it
+    // gives for any new file in a folder that is not there ("No such file or
+    // directory" on Linux).
+    std::error_code missingFolder;
+    ASSERT_FALSE(WriteNewFile(unreachable, "", missingFolder));
+    EXPECT_EQ(ui.messages[0].text, unreachable + "\n" + missingFolder.message() + ".");
     EXPECT_EQ(ui.messages[0].kind, BoxKind::Exclamation);
     EXPECT_EQ(document.Title(), Texts::Untitled);
     EXPECT_TRUE(IsEnabled(Command::Save));

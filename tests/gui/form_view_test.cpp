@@ -20,6 +20,7 @@
 #include "window_test.h"
 
 #include <wx/checkbox.h>
+#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -355,7 +356,8 @@ TEST_F(FormTest, ContentFolderLosesOneTrailingSeparatorAndADriveIsRefused)
     const std::string content = CopyExampleContent();
     Start(WriteProjectFile("club.tne", content));
 
-    Type(FormId::ContentFolder, content + "/");
+    // The system's separator, as the user types it.
+    Type(FormId::ContentFolder, content + FromWx(wxString(wxFileName::GetPathSeparator())));
     document.Project().Refresh(REFRESH_SELECTION);
     EXPECT_EQ(document.Project().Settings.GetContentFolder(), content);
     EXPECT_EQ(Shown(FormId::ContentFolder), content);

@@ -358,7 +358,7 @@ TEST_F(KeyTest, F6AndShiftF6MoveTheFocusBetweenTheTwoPanes)
     for (int modifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
         EXPECT_TRUE(HookTakesKey(*frame, modifiers, WXK_F6));
         RunDeferred();
-        EXPECT_EQ(wxWindow::FindFocus(), &frame->TreeView()) << modifiers;
+        EXPECT_TRUE(TreeHasFocus(frame->TreeView())) << modifiers;
         EXPECT_TRUE(HookTakesKey(*frame, modifiers, WXK_F6));
         RunDeferred();
         EXPECT_EQ(wxWindow::FindFocus(), field) << modifiers;

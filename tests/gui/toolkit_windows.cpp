@@ -165,12 +165,16 @@ bool ShowsASelection(wxWindow& control)
     return start != end && (::GetFocus() == edit || (StyleOf(edit) & ES_NOHIDESEL));
 }
 
+// A push button of the system; without visual styles (as under Wine) wx
+// draws a button with a picture itself, with the system's push-button frame
+// unless it has no border.
 bool HasTheToolkitsButtonFrame(wxWindow& button)
 {
     const HWND handle = HandleOf(button);
     const LONG_PTR type = StyleOf(handle) & BS_TYPEMASK;
-    return _wcsicmp(ClassOf(handle).c_str(), L"Button") == 0
-           && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
+    const bool pushButton = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+    const bool drawnByWx = type == BS_OWNERDRAW && !button.HasFlag(wxBORDER_NONE);
+    return _wcsicmp(ClassOf(handle).c_str(), L"Button") == 0 && (pushButton || drawnByWx)
            && !(StyleOf(handle) & BS_FLAT);
 }
 

@@ -2,7 +2,8 @@
 // icons and buttons, the status bar and its accessible name, the wait cursor.
 #include "editor/list_question.h"
 #include "editor/wx_ui.h"
-#include "message_box.h"
+#include "box_reader.h"
+#include "gtk_steps.h"
 #include "platform/shown_names.h"
 #include "publish/messages.h"
 #include "toolkit.h"
@@ -188,6 +189,7 @@ wxProgressDialog* OpenWaitBox()
 
 TEST_F(WxUiTest, AWaitShowsItsTextRepaintsAndEndsWhenReadyOrGivenUp)
 {
+    SKIP_WITHOUT(GtkStep::WaitBoxWindow);
     Start("");
     WxUi waiting;
     waiting.ShowIn(*frame);
