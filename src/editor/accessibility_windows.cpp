@@ -5,6 +5,7 @@
 #include <wx/access.h>
 #include <wx/control.h>
 #include <wx/dataview.h>
+#include <wx/msw/wrapwin.h>
 #include <wx/window.h>
 
 namespace {
@@ -58,13 +59,24 @@ FormAccessible& AccessibleOf(wxWindow& window)
 
 } // namespace
 
-// A Windows control's id is its design id already, and screen readers and
-// UI Automation read it from the control.
-void SetAccessibleId(wxWindow&, int) {}
+// Screen readers and UI Automation read a Windows control's id from the
+// control: it takes the design's id where wx knows the control by one of its
+// own (wxID_OK for the design's OK, 1). wx finds a control by its window,
+// never by this id.
+void SetAccessibleId(wxWindow& window, int designId)
+{
+    ::SetWindowLongPtrW(static_cast<HWND>(window.GetHWND()), GWLP_ID, designId);
+}
 
+// wx's tree has an accessible object of its own, which tells its rows and
+// takes the tree's window name as its name: an object of ours would hide
+// the rows.
 void SetAccessibleName(wxWindow& window, const std::string& name)
 {
-    AccessibleOf(window).SetName(ToWx(name));
+    if (dynamic_cast<wxDataViewCtrl*>(&window))
+        window.SetName(ToWx(name));
+    else
+        AccessibleOf(window).SetName(ToWx(name));
 }
 
 // Windows relates no label to its control; the control takes the label's

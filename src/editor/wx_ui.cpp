@@ -2,55 +2,15 @@
 
 #include "editor/accessibility.h"
 #include "editor/list_question.h"
+#include "editor/message_box.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
 #include "platform/shown_names.h"
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
-#include <wx/msgdlg.h>
 #include <wx/progdlg.h>
 #include <wx/statusbr.h>
-
-namespace {
-
-long DialogStyle(BoxKind kind)
-{
-    switch (kind) {
-    case BoxKind::Plain:
-        // Without an icon flag GTK would pick the information icon itself.
-        return wxOK | wxICON_NONE;
-    case BoxKind::Information:
-        return wxOK | wxICON_INFORMATION;
-    case BoxKind::OkCancel:
-        return wxOK | wxCANCEL | wxICON_EXCLAMATION;
-    case BoxKind::YesNo:
-        return wxYES_NO | wxICON_QUESTION;
-    case BoxKind::Stop:
-        return wxOK | wxICON_ERROR;
-    case BoxKind::Exclamation:
-        return wxOK | wxICON_EXCLAMATION;
-    case BoxKind::YesNoCancel:
-        return wxYES_NO | wxCANCEL | wxICON_QUESTION;
-    }
-    return wxOK;
-}
-
-BoxAnswer AnswerOf(int result)
-{
-    switch (result) {
-    case wxID_YES:
-        return BoxAnswer::Yes;
-    case wxID_NO:
-        return BoxAnswer::No;
-    case wxID_CANCEL:
-        return BoxAnswer::Cancel;
-    default:
-        return BoxAnswer::Ok;
-    }
-}
-
-} // namespace
 
 WxUi::WxUi()
 {
@@ -64,10 +24,10 @@ void WxUi::ShowIn(wxFrame& shownIn)
 
 BoxAnswer WxUi::ShowMessage(const std::string& text, BoxKind kind)
 {
-    // A box over a window not yet shown would open wherever GTK puts it.
+    // A box over a window not yet shown would open wherever the system puts
+    // it.
     wxWindow* parent = frame && frame->IsShown() ? frame.get() : nullptr;
-    wxMessageDialog dialog(parent, ToWx(text), ToWx(Texts::AppTitle), DialogStyle(kind));
-    return AnswerOf(dialog.ShowModal());
+    return ShowMessageBox(parent, text, kind);
 }
 
 BoxAnswer WxUi::Ask(const std::string& question, const std::string& list, BoxKind kind)
@@ -75,7 +35,7 @@ BoxAnswer WxUi::Ask(const std::string& question, const std::string& list, BoxKin
     wxWindow* parent = frame && frame->IsShown() ? frame.get() : nullptr;
     ListQuestionDialog dialog(parent, WithNamesAsTheyAre(question), ListedLinesAsTheyAre(list),
                               kind);
-    return AnswerOf(dialog.ShowModal());
+    return AnswerOfButton(dialog.ShowModal());
 }
 
 bool WxUi::WaitUntil(const std::string& text, const std::function<bool()>& ready)

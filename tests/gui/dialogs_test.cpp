@@ -4,10 +4,9 @@
 #include "editor/dialogs.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
-#include "gtk_keys.h"
+#include "toolkit.h"
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -23,9 +22,9 @@ namespace {
 using Action = std::function<void(wxDialog&)>;
 
 // Shows dialog modally and runs act inside its loop; the dialog's result.
-// GTK presses a button activated by a key only after a short delay, so the
-// loop goes on running until the dialog ends, or a guard ends a dialog that
-// the action left waiting for a user.
+// A toolkit may press a button activated by a key only after a short delay
+// (GTK does), so the loop goes on running until the dialog ends, or a guard
+// ends a dialog that the action left waiting for a user.
 int RunModal(wxDialog& dialog, const Action& act)
 {
     wxTimer guard;
@@ -68,16 +67,9 @@ Action Then(Action first, Action second)
 
 const Action pressOk = [](wxDialog& dialog) { Click(dialog, wxID_OK); };
 const Action pressCancel = [](wxDialog& dialog) { Click(dialog, wxID_CANCEL); };
-const Action pressEsc = [](wxDialog& dialog) { PressKey(EditOf(dialog), GDK_KEY_Escape); };
-const Action pressEnter = [](wxDialog& dialog) { PressKey(EditOf(dialog), GDK_KEY_Return); };
+const Action pressEsc = [](wxDialog& dialog) { PressKey(EditOf(dialog), WXK_ESCAPE); };
+const Action pressEnter = [](wxDialog& dialog) { PressKey(EditOf(dialog), WXK_RETURN); };
 const Action closeBox = [](wxDialog& dialog) { dialog.Close(); };
-
-std::string AccessibleIdOf(wxWindow& window)
-{
-    const char* id =
-        atk_object_get_accessible_id(gtk_widget_get_accessible(window.GetConnectWidget()));
-    return id ? id : "";
-}
 
 // --- OK, Cancel and the caller's text ---
 
@@ -140,7 +132,7 @@ TEST(HeaderDialogTest, EnterStartsANewLineInsteadOfPressingOk)
     const int result = RunModal(dialog, [&](wxDialog& shown) {
         wxTextCtrl& edit = EditOf(shown);
         edit.SetInsertionPointEnd();
-        PressKey(edit, GDK_KEY_Return);
+        PressKey(edit, WXK_RETURN);
         stillOpen = shown.IsModal() && edit.GetValue() == "first\n";
         Click(shown, wxID_OK);
     });
@@ -195,7 +187,7 @@ TEST(TitleDialogTest, ControlsSitAtTheTemplatesRectanglesWithTheirIds)
         wxWindow& control = *c.dialog.FindWindow(c.id);
         EXPECT_EQ(c.dialog.GetClientSize(), DialogUnitsToPixels(c.client, c.dialog));
         EXPECT_EQ(control.GetRect(), DialogUnitsToPixels(c.units, c.dialog));
-        EXPECT_EQ(AccessibleIdOf(control), c.accessibleId);
+        EXPECT_EQ(AccessibleId(control), c.accessibleId);
     }
     EXPECT_EQ(titleDialog.GetTitle(), ToWx(Texts::DialogCaption));
 }

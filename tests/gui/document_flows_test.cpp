@@ -10,12 +10,15 @@
 #include "editor/wx_strings.h"
 #include "model/archive.h"
 #include "model/rules.h"
+#include "platform/files.h"
 #include "platform/shown_names.h"
 #include "support/node_lookup.h"
+#include "support/posix_steps.h"
 #include "window_test.h"
 
 #include <wx/app.h>
 #include <wx/dnd.h>
+#include <wx/filename.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -287,8 +290,12 @@ TEST_F(DocumentTest, FailedSaveShowsWhyAndKeepsTheProjectModified)
     frame->RunCommand(Command::SaveAs);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    // The system's own words for the error, after the file's path.
-    EXPECT_EQ(ui.messages[0].text, unreachable + "\nNo such file or directory.");
+    // The system's own words for the error, after the file's path: those it
+    // gives for any new file in a folder that is not there ("No such file or
+    // directory" on Linux).
+    std::error_code missingFolder;
+    ASSERT_FALSE(WriteNewFile(unreachable, "", missingFolder));
+    EXPECT_EQ(ui.messages[0].text, unreachable + "\n" + missingFolder.message() + ".");
     EXPECT_EQ(ui.messages[0].kind, BoxKind::Exclamation);
     EXPECT_EQ(document.Title(), Texts::Untitled);
     EXPECT_TRUE(IsEnabled(Command::Save));
@@ -307,6 +314,7 @@ TEST_F(DocumentTest, FoldersNewOnDiskAtOpenEnterTheListsWithoutMarkingTheProject
         return document.Project().Rules.ArrayContains(arrayId, name);
     };
     ASSERT_FALSE(listed(RecognizedFolders, "6_Events"));
+    const bool dotNamesHidden = WhyWithout(PosixStep::DotNamesHidden) == nullptr;
 
     struct Way {
         const char* name;
@@ -321,7 +329,10 @@ TEST_F(DocumentTest, FoldersNewOnDiskAtOpenEnterTheListsWithoutMarkingTheProject
         frame->RunCommand(Command::New);
         way.open();
         EXPECT_TRUE(listed(RecognizedFolders, "6_Events"));
-        EXPECT_TRUE(listed(IgnoredFolders, ".drafts"));
+        // A folder whose name begins with a dot is ignored where such names
+        // are hidden, and published elsewhere.
+        EXPECT_EQ(listed(IgnoredFolders, ".drafts"), dotNamesHidden);
+        EXPECT_EQ(listed(RecognizedFolders, ".drafts"), !dotNamesHidden);
         EXPECT_TRUE(frame->TreeView().ItemOf(NodeBelow(document.Project().Root, "6_Events")).IsOk());
         EXPECT_FALSE(document.Project().IsModified());
         EXPECT_FALSE(IsEnabled(Command::Save));
@@ -377,9 +388,15 @@ TEST(AbbreviatePathTest, LongPathsKeepTheirRootAndAsMuchOfTheirEndAsFits)
         {"/home/a-project-name-that-is-far-too-long.tne", "a-project-name-that-is-far-..."},
         {"/home/me/projets/\xc3\xa9t\xc3\xa9/caf\xc3\xa9s/site.tne", "/.../\xc3\xa9t\xc3\xa9/caf\xc3\xa9s/site.tne"},
     };
+    // Written with "/", taken with the system's separator.
+    const auto onThisSystem = [](const char* path) {
+        wxString withSeparators = ToWx(path);
+        withSeparators.Replace("/", wxString(wxFileName::GetPathSeparator()));
+        return withSeparators;
+    };
     for (const Case& c : cases) {
-        const wxString shown = AbbreviatePath(ToWx(c.path), 30);
-        EXPECT_EQ(FromWx(shown), c.shown) << c.path;
+        const wxString shown = AbbreviatePath(onThisSystem(c.path), 30);
+        EXPECT_EQ(FromWx(shown), FromWx(onThisSystem(c.shown))) << c.path;
         EXPECT_LE(shown.length(), 30u) << c.path;
     }
 }

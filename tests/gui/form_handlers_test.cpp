@@ -10,14 +10,13 @@
 #include "editor/form/tessarine_view.h"
 #include "editor/form/texts.h"
 #include "editor/wx_strings.h"
-#include "gtk_keys.h"
 #include "model/rules.h"
 #include "support/node_lookup.h"
 #include "support/stored_rules.h"
+#include "toolkit.h"
 #include "tree_rows.h"
 #include "window_test.h"
 
-#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -474,10 +473,10 @@ TEST_F(HandlersTest, OrderingCharsFieldPassesTheFocusOnAndOnlyShiftTabGoesBack)
         EXPECT_EQ(wxWindow::FindFocus(), &spin) << "from " << from->GetId() << " to " << focusId();
     }
 
-    PressKey(spin, GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK);
+    PressKey(spin, WXK_TAB, wxMOD_SHIFT);
     RunDeferred();
     EXPECT_EQ(wxWindow::FindFocus(), &spaceProxy) << "at " << focusId();
-    PressKey(spin, GDK_KEY_Tab);
+    PressKey(spin, WXK_TAB);
     RunDeferred();
     EXPECT_EQ(wxWindow::FindFocus(), &spin) << "at " << focusId();
 }

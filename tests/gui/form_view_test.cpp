@@ -13,13 +13,14 @@
 #include "editor/form/tessarine_view.h"
 #include "editor/form/texts.h"
 #include "editor/wx_strings.h"
-#include "gtk_keys.h"
 #include "indexed_project.h"
 #include "model/rules.h"
+#include "support/posix_steps.h"
+#include "toolkit.h"
 #include "window_test.h"
 
-#include <gtk/gtk.h>
 #include <wx/checkbox.h>
+#include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -45,36 +46,14 @@ protected:
 
     // As the user types: the field's own change notification runs.
     void Type(int id, const std::string& text) { Edit(id).SetValue(ToWx(text)); }
-    std::string Shown(int id) { return FromWx(Edit(id).GetValue()); }
-
-    // GTK places the tab control's pages only when it lays the window out.
-    void LayOut()
-    {
-        for (int round = 0; round < 20; ++round) {
-            while (gtk_events_pending())
-                gtk_main_iteration_do(FALSE);
-            RunDeferred();
-        }
-    }
+    std::string Shown(int id) { return TextIn(Edit(id)); }
 
     // For a look by eye, kept out of the repository: with
     // TESSARINE_FORM_SHOTS=/tmp the window as shown goes to /tmp/name.
     void SaveScreenshotIfAsked(const std::string& name)
     {
-        const char* folder = std::getenv("TESSARINE_FORM_SHOTS");
-        if (!folder)
-            return;
-        frame->Refresh();
-        // GTK paints at the ticks of its frame clock.
-        for (int tick = 0; tick < 50; ++tick) {
-            g_main_context_iteration(nullptr, FALSE);
-            wxMilliSleep(10);
-        }
-        const wxRect area = frame->GetScreenRect();
-        GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x,
-                                                     area.y, area.width, area.height);
-        gdk_pixbuf_save(shot, (std::string(folder) + "/" + name).c_str(), "png", nullptr, nullptr);
-        g_object_unref(shot);
+        if (const char* folder = std::getenv("TESSARINE_FORM_SHOTS"))
+            SaveScreenshot(*frame, std::string(folder) + "/" + name);
     }
 
     wxRect RectInForm(wxWindow& control)
@@ -110,13 +89,6 @@ protected:
         return entries;
     }
 };
-
-std::string AccessibleId(wxWindow& control)
-{
-    const char* id =
-        atk_object_get_accessible_id(gtk_widget_get_accessible(control.GetConnectWidget()));
-    return id ? id : "";
-}
 
 // One control's way from the store to the control and back: the setting
 // put into the store, what the control then shows, what the user puts into
@@ -187,7 +159,7 @@ bool IsButton(const FormControl& row)
 std::string ShownIn(wxWindow& control, const FormControl& row)
 {
     if (!IsButton(row))
-        return FromWx(static_cast<wxTextCtrl&>(control).GetValue());
+        return TextIn(static_cast<wxTextCtrl&>(control));
     const bool checked = row.kind == ControlKind::CheckBox
                              ? static_cast<wxCheckBox&>(control).GetValue()
                              : static_cast<wxRadioButton&>(control).GetValue();
@@ -355,7 +327,7 @@ TEST_F(FormTest, TabVisitsAPagesControlsInTheOrderOfTheirRows)
              at && at->GetParent() == shownPage && visited.size() <= expected.size();
              at = wxWindow::FindFocus()) {
             visited.push_back(at->GetId());
-            PressKey(*at, GDK_KEY_Tab);
+            PressKey(*at, WXK_TAB);
             RunDeferred();
         }
         EXPECT_EQ(visited, expected) << "page " << page;
@@ -384,7 +356,8 @@ TEST_F(FormTest, ContentFolderLosesOneTrailingSeparatorAndADriveIsRefused)
     const std::string content = CopyExampleContent();
     Start(WriteProjectFile("club.tne", content));
 
-    Type(FormId::ContentFolder, content + "/");
+    // The system's separator, as the user types it.
+    Type(FormId::ContentFolder, content + FromWx(wxString(wxFileName::GetPathSeparator())));
     document.Project().Refresh(REFRESH_SELECTION);
     EXPECT_EQ(document.Project().Settings.GetContentFolder(), content);
     EXPECT_EQ(Shown(FormId::ContentFolder), content);
@@ -694,6 +667,7 @@ TEST_F(FormTest, RuleListsShowOnlyNamesSeenInTheContentFolderSorted)
 
 TEST_F(FormTest, NameThatIsNotUtf8IsListedAndKeepsItsBytes)
 {
+    SKIP_WITHOUT(PosixStep::AnyName);
     const std::string latin1 = "caf\xE9";
     folder.MakeFile("content/" + latin1 + "/page.htm", "<p>page</p>");
     folder.MakeFile("content/index.htm", "<p>home</p>");

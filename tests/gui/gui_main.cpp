@@ -1,13 +1,14 @@
 // The tests run inside a wx application without a main loop: they call the
 // window's handlers, and wxTheApp->ProcessIdle() where events are deferred.
+#include "editor/wx_strings.h"
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/utils.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -27,13 +28,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& function,
 
 // The program started by the tests, and the recent-file lists of the
 // window's tests, must not touch the user's configuration.
-std::string UsePrivateConfiguration()
+void UsePrivateConfiguration(const TempFolder& folder)
 {
-    char folder[] = "/tmp/tessarine-gui-config-XXXXXX";
-    if (!mkdtemp(folder))
-        return "";
-    setenv("XDG_CONFIG_HOME", folder, 1);
-    return folder;
+    wxSetEnv("XDG_CONFIG_HOME", ToWx(folder.Path()));
 }
 
 } // namespace
@@ -41,7 +38,8 @@ std::string UsePrivateConfiguration()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    const std::string configFolder = UsePrivateConfiguration();
+    const TempFolder configFolder;
+    UsePrivateConfiguration(configFolder);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "gui_tests need a display (run them under xvfb-run)\n");
@@ -53,7 +51,5 @@ int main(int argc, char** argv)
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    if (!configFolder.empty())
-        std::filesystem::remove_all(configFolder);
     return result;
 }

@@ -8,13 +8,12 @@
 #include "editor/help.h"
 #include "editor/texts.h"
 #include "editor/wx_strings.h"
-#include "gtk_keys.h"
 #include "publish/image_set.h"
 #include "publish/messages.h"
 #include "support/file_tree.h"
+#include "toolkit.h"
 #include "window_test.h"
 
-#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -62,7 +61,7 @@ TEST_F(FrameTest, SitsAtItsRectangleAndCannotBeResized)
     const ScreenRect expected = MainFrameRect(screen.width, screen.height);
 
     EXPECT_EQ(frame->GetRect(), wxRect(expected.x, expected.y, expected.width, expected.height));
-    EXPECT_FALSE(gtk_window_get_resizable(GTK_WINDOW(frame->GetHandle())));
+    EXPECT_FALSE(IsResizable(*frame));
 }
 
 TEST_F(FrameTest, TreeColumnIsLockedAt160Pixels)
@@ -318,12 +317,12 @@ TEST_F(KeyTest, EditingKeysNeverReachAFieldOfTheForm)
     field->SetFocus();
     field->SelectAll();
 
-    PressKey(*field, GDK_KEY_x, GDK_CONTROL_MASK);
+    PressKey(*field, 'X', wxMOD_CONTROL);
     EXPECT_EQ(field->GetValue(), "Rowing");
 
     // The same path lets other keys through.
     field->SetInsertionPointEnd();
-    PressKey(*field, GDK_KEY_s);
+    PressKey(*field, 'S');
     EXPECT_EQ(field->GetValue(), "Rowings");
 }
 
@@ -359,7 +358,7 @@ TEST_F(KeyTest, F6AndShiftF6MoveTheFocusBetweenTheTwoPanes)
     for (int modifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
         EXPECT_TRUE(HookTakesKey(*frame, modifiers, WXK_F6));
         RunDeferred();
-        EXPECT_EQ(wxWindow::FindFocus(), &frame->TreeView()) << modifiers;
+        EXPECT_TRUE(TreeHasFocus(frame->TreeView())) << modifiers;
         EXPECT_TRUE(HookTakesKey(*frame, modifiers, WXK_F6));
         RunDeferred();
         EXPECT_EQ(wxWindow::FindFocus(), field) << modifiers;
@@ -388,13 +387,13 @@ TEST_F(HelpTest, ContextHelpModeWaitsForAClickAndEscCancelsIt)
     auto* field = new wxTextCtrl(&frame->FormView(), wxID_ANY, "");
     field->SetFocus();
     RunDeferred();
-    PressKey(*field, GDK_KEY_F1, GDK_SHIFT_MASK);
+    PressKey(*field, WXK_F1, wxMOD_SHIFT);
     EXPECT_TRUE(frame->HasCapture());
     EXPECT_EQ(LastStatus(), Texts::ContextHelpStatus);
 
     // Typed, as the user does: while the frame holds the mouse, wxGTK hands
     // no key to the frame's key hook.
-    PressKey(*field, GDK_KEY_Escape);
+    PressKey(*field, WXK_ESCAPE);
     EXPECT_EQ(field->GetValue(), "");
 
     EXPECT_FALSE(frame->HasCapture());

@@ -7,10 +7,12 @@
 #include "editor/form/dialogs.h"
 #include "editor/form/tessarine_view.h"
 #include "editor/frame_geometry.h"
+#include "gtk_steps.h"
 #include "support/node_lookup.h"
+#include "toolkit.h"
+#include "tree_rows.h"
 #include "window_test.h"
 
-#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dialog.h>
@@ -37,78 +39,25 @@ protected:
         frame->SetSize(rect.x, rect.y, rect.width, rect.height);
         LayOut();
     }
-
-    // GTK lays the window out and sizes the tree's column at its own pace.
-    void LayOut()
-    {
-        for (int round = 0; round < 20; ++round) {
-            while (gtk_events_pending())
-                gtk_main_iteration_do(FALSE);
-            RunDeferred();
-        }
-    }
 };
 
 // --- the tree ---
 
-// The deepest level among the rows the tree shows (the root's is 1), and the
-// width the widest row needs to show its picture and label whole.
-struct ShownDepthAndWidth {
-    int deepest = 0;
-    int widest = 0;
-};
-
-ShownDepthAndWidth MeasureShownRows(GtkTreeView* tree)
-{
-    struct Walk {
-        GtkTreeView* tree;
-        ShownDepthAndWidth shown;
-    } walk{tree, {}};
-    gtk_tree_model_foreach(
-        gtk_tree_view_get_model(tree),
-        [](GtkTreeModel* model, GtkTreePath* path, GtkTreeIter* iter, gpointer data) -> gboolean {
-            auto& walk = *static_cast<Walk*>(data);
-            GtkTreeViewColumn* column = gtk_tree_view_get_column(walk.tree, 0);
-            GdkRectangle cell;
-            gtk_tree_view_get_cell_area(walk.tree, path, column, &cell);
-            if (cell.height == 0)
-                return FALSE;
-            walk.shown.deepest = std::max(walk.shown.deepest, gtk_tree_path_get_depth(path));
-            gtk_tree_view_column_cell_set_cell_data(column, model, iter, FALSE, FALSE);
-            int right = cell.x;
-            GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column));
-            for (GList* each = cells; each; each = each->next) {
-                gint natural = 0;
-                gtk_cell_renderer_get_preferred_width(GTK_CELL_RENDERER(each->data),
-                                                      GTK_WIDGET(walk.tree), nullptr, &natural);
-                right += natural;
-            }
-            g_list_free(cells);
-            walk.shown.widest = std::max(walk.shown.widest, right);
-            return FALSE;
-        },
-        &walk);
-    return walk.shown;
-}
-
 TEST_F(ReadableWindowTest, TreeLabelsReadWholeAtTheExamplesDeepestLevel)
 {
+    SKIP_WITHOUT(GtkStep::TreeCells);
     Start(WriteProjectFile("club.tne", CopyExampleContent()));
     LayOut();
 
     // The example opens with every folder expanded, down to the pages of
     // "Boat fleet" four levels below the root.
-    GtkTreeView* tree = GTK_TREE_VIEW(frame->TreeView().GtkGetTreeView());
-    const ShownDepthAndWidth shown = MeasureShownRows(tree);
+    const ShownColumn shown = MeasureColumn(frame->TreeView());
     EXPECT_EQ(shown.deepest, 5);
     // The column is as wide as its widest row needs, and no wider than that
     // or the pane: every label reads whole, scrolled where the pane is too
     // narrow for it.
-    GdkRectangle visible;
-    gtk_tree_view_get_visible_rect(tree, &visible);
-    const int width = gtk_tree_view_column_get_width(gtk_tree_view_get_column(tree, 0));
-    EXPECT_GE(width, shown.widest);
-    EXPECT_LE(width, std::max(shown.widest, visible.width)) << shown.widest;
+    EXPECT_GE(shown.width, shown.widest);
+    EXPECT_LE(shown.width, std::max(shown.widest, shown.visible)) << shown.widest;
 }
 
 // --- small screens ---
@@ -253,9 +202,7 @@ std::vector<int> FieldsShowingASelection(CTessarineView& form)
 {
     std::vector<int> selected;
     for (const FormControl& control : FormControls()) {
-        GtkWidget* widget = form.Control(control.id)->GetHandle();
-        if (GTK_IS_ENTRY(widget) && gtk_editable_get_selection_bounds(GTK_EDITABLE(widget),
-                                                                      nullptr, nullptr))
+        if (ShowsASelection(*form.Control(control.id)))
             selected.push_back(control.id);
     }
     return selected;
@@ -277,11 +224,9 @@ TEST_F(ReadableWindowTest, AfterRaiseAndLowerTheTreeHasTheFocusAndNoFieldShowsAS
     // top, the page's Raise turns grey while it has it.
     for (const int button : {FormId::Raise, FormId::Lower, FormId::Lower}) {
         SCOPED_TRACE(button);
-        GtkWidget* clicked = form.Control(button)->GetHandle();
-        gtk_widget_grab_focus(clicked);
-        gtk_button_clicked(GTK_BUTTON(clicked));
+        ClickButton(*form.Control(button));
         LayOut();
-        EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(frame->GetHandle())), tree.GtkGetTreeView());
+        EXPECT_TRUE(TreeHasFocus(tree));
         EXPECT_EQ(FieldsShowingASelection(form), std::vector<int>());
     }
 }
@@ -301,8 +246,9 @@ TEST_F(ReadableWindowTest, PictureButtonsAreTheToolkitsButtonsAroundTheSymbolAlo
         auto* button = dynamic_cast<wxBitmapButton*>(frame->FormView().Control(id));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetSize(), size) << "as large as the design's picture";
-        EXPECT_EQ(gtk_button_get_relief(GTK_BUTTON(button->GetHandle())), GTK_RELIEF_NORMAL);
-        // The picture's own raised edge and face are left to GTK's frame.
+        EXPECT_TRUE(HasTheToolkitsButtonFrame(*button));
+        // The picture's own raised edge and face are left to the toolkit's
+        // frame.
         const wxImage symbol = button->GetBitmapLabel().ConvertToImage();
         EXPECT_EQ(symbol.GetSize(), size - wxSize(3, 3));
         EXPECT_TRUE(symbol.IsTransparent(0, 0));

@@ -13,7 +13,6 @@
 #include "window_test.h"
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 
@@ -97,10 +96,11 @@ protected:
     // The index of the picture the item shows, -1 for none of them.
     int Picture(const std::string& relative)
     {
-        const wxImage shown = view->GetItemIcon(Item(relative)).ConvertToImage();
+        const wxImage shown = wxBitmap(view->GetItemIcon(Item(relative))).ConvertToImage();
         const wxVector<wxBitmapBundle> pictures = TreePictures();
         for (std::size_t index = 0; index < pictures.size(); ++index) {
-            const wxImage picture = pictures[index].GetIcon(wxSize(16, 16)).ConvertToImage();
+            const wxIcon icon = pictures[index].GetIcon(wxSize(16, 16));
+            const wxImage picture = wxBitmap(icon).ConvertToImage();
             if (SamePixels(shown, picture))
                 return static_cast<int>(index);
         }
@@ -152,26 +152,6 @@ protected:
         wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, &tree, Item(relative));
         tree.HandleWindowEvent(event);
         wxTheApp->ProcessIdle();
-    }
-
-    // What a screen reader reads of the row that shows text: its text cell,
-    // which the reader keeps while it reads on.
-    AtkObject* ReadRow(const std::string& text)
-    {
-        AtkObject* tree = gtk_widget_get_accessible(view->GtkGetTreeView());
-        for (int index = 0; index < atk_object_get_n_accessible_children(tree); ++index) {
-            AtkObject* row = atk_object_ref_accessible_child(tree, index);
-            for (int cell = 0; cell < atk_object_get_n_accessible_children(row); ++cell) {
-                AtkObject* child = atk_object_ref_accessible_child(row, cell);
-                if (text == (atk_object_get_name(child) ? atk_object_get_name(child) : "")) {
-                    g_object_unref(row);
-                    return child;
-                }
-                g_object_unref(child);
-            }
-            g_object_unref(row);
-        }
-        return nullptr;
     }
 
     std::string ExpansionEntry(const std::string& relative)
@@ -401,15 +381,14 @@ TEST_F(TreeViewTest, ATitleChangeRenewsWhatTheRowsReadAndKeepsExpansionSelection
     UserCollapses("events");
     UserSelects("club/second.htm");
     view->SelectNode(Node("club/second.htm"));
-    AtkObject* read = ReadRow(Node("club/second.htm").Title);
-    ASSERT_NE(read, nullptr);
+    const HeldRowText read(*view, Node("club/second.htm").Title);
+    ASSERT_TRUE(read.Found());
 
     project.Settings.SpaceProxy = "e";
     project.Refresh(REFRESH_TREE);
     wxTheApp->ProcessIdle();
     ASSERT_EQ(Node("club/second.htm").Title, "s cond");
-    EXPECT_STREQ(atk_object_get_name(read), "s cond") << "no reader goes on hearing the old title";
-    g_object_unref(read);
+    EXPECT_EQ(read.Read(), "s cond") << "no reader goes on hearing the old title";
     EXPECT_EQ(Text("club/second.htm"), "s cond");
     EXPECT_TRUE(Expanded("club"));
     EXPECT_FALSE(Expanded("events"));

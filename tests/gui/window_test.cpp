@@ -6,8 +6,8 @@
 #include "editor/wx_strings.h"
 #include "indexed_project.h"
 #include "project/project.h"
+#include "toolkit.h"
 
-#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -60,13 +60,20 @@ void WindowTest::RunDeferred()
     wxTheApp->ProcessIdle();
 }
 
+void WindowTest::LayOut()
+{
+    for (int round = 0; round < 20; ++round) {
+        DispatchSystemEvents();
+        RunDeferred();
+    }
+}
+
 void WindowTest::Activate()
 {
-    gdk_window_focus(gtk_widget_get_window(frame->GetHandle()), GDK_CURRENT_TIME);
+    RequestActivation(*frame);
     for (int round = 0; round < 50 && !frame->IsActive(); ++round) {
         wxMilliSleep(10);
-        while (gtk_events_pending())
-            gtk_main_iteration();
+        DispatchSystemEvents();
     }
     ASSERT_TRUE(frame->IsActive());
 }

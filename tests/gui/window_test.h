@@ -65,11 +65,14 @@ protected:
     // What the window does once the event at hand has returned: calls
     // queued with CallAfter, windows closed.
     void RunDeferred();
+    // Lets the toolkit lay the window out, place the tab control's pages and
+    // size the tree's column, which it does at its own pace.
+    void LayOut();
     // Gives the main window the keyboard focus: focus events come only to a
-    // window that has it. Without a window manager GTK does it at once.
+    // window that has it.
     void Activate();
 
-    // The menu's state after wxGTK's update when a menu opens.
+    // The menu's state after wx's update when a menu opens.
     bool IsEnabled(int command);
     bool IsChecked(int command);
     wxString MenuLabel(int command);

@@ -2,13 +2,13 @@
 // icons and buttons, the status bar and its accessible name, the wait cursor.
 #include "editor/list_question.h"
 #include "editor/wx_ui.h"
-#include "gtk_keys.h"
+#include "box_reader.h"
+#include "gtk_steps.h"
 #include "platform/shown_names.h"
 #include "publish/messages.h"
+#include "toolkit.h"
 #include "window_test.h"
 
-#include <gtk/gtk.h>
-#include <wx/app.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/progdlg.h>
@@ -25,86 +25,41 @@
 
 namespace {
 
-GtkMessageDialog* OpenMessageDialog()
-{
-    GList* windows = gtk_window_list_toplevels();
-    GtkMessageDialog* found = nullptr;
-    for (GList* item = windows; item; item = item->next) {
-        if (GTK_IS_MESSAGE_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
-            found = GTK_MESSAGE_DIALOG(item->data);
-    }
-    g_list_free(windows);
-    return found;
-}
-
-// Runs show; once GTK's message dialog is up, hands it to answer.
-template <typename Show>
-auto WithMessageDialog(Show show, std::function<void(GtkMessageDialog*)> answer)
-{
-    wxTimer poll;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (GtkMessageDialog* dialog = OpenMessageDialog()) {
-            poll.Stop();
-            answer(dialog);
-        }
-    });
-    poll.Start(10);
-    return show();
-}
-
-bool HasResponse(GtkMessageDialog* dialog, GtkResponseType response)
-{
-    return gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response) != nullptr;
-}
-
 using WxUiTest = WindowTest;
 
 TEST_F(WxUiTest, BoxesShowTheirIconAndButtonsAndReportTheAnswer)
 {
     struct Case {
         BoxKind kind;
-        GtkMessageType icon;
-        std::vector<GtkResponseType> buttons; // in the order OK, Cancel, Yes, No
-        GtkResponseType pressed;
+        BoxIcon icon;
+        std::vector<BoxButton> buttons; // in the order OK, Cancel, Yes, No
+        BoxButton pressed;
         BoxAnswer answer;
     };
     const Case cases[] = {
-        {BoxKind::Plain, GTK_MESSAGE_OTHER, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK, BoxAnswer::Ok},
-        {BoxKind::Information, GTK_MESSAGE_INFO, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK,
+        {BoxKind::Plain, BoxIcon::None, {BoxButton::Ok}, BoxButton::Ok, BoxAnswer::Ok},
+        {BoxKind::Information, BoxIcon::Information, {BoxButton::Ok}, BoxButton::Ok,
          BoxAnswer::Ok},
-        {BoxKind::Exclamation, GTK_MESSAGE_WARNING, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK,
-         BoxAnswer::Ok},
-        {BoxKind::Stop, GTK_MESSAGE_ERROR, {GTK_RESPONSE_OK}, GTK_RESPONSE_OK, BoxAnswer::Ok},
-        {BoxKind::OkCancel, GTK_MESSAGE_WARNING, {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL},
-         GTK_RESPONSE_CANCEL, BoxAnswer::Cancel},
-        {BoxKind::YesNo, GTK_MESSAGE_QUESTION, {GTK_RESPONSE_YES, GTK_RESPONSE_NO},
-         GTK_RESPONSE_NO, BoxAnswer::No},
-        {BoxKind::YesNoCancel, GTK_MESSAGE_QUESTION,
-         {GTK_RESPONSE_CANCEL, GTK_RESPONSE_YES, GTK_RESPONSE_NO}, GTK_RESPONSE_YES,
-         BoxAnswer::Yes},
+        {BoxKind::Exclamation, BoxIcon::Warning, {BoxButton::Ok}, BoxButton::Ok, BoxAnswer::Ok},
+        {BoxKind::Stop, BoxIcon::Error, {BoxButton::Ok}, BoxButton::Ok, BoxAnswer::Ok},
+        {BoxKind::OkCancel, BoxIcon::Warning, {BoxButton::Ok, BoxButton::Cancel},
+         BoxButton::Cancel, BoxAnswer::Cancel},
+        {BoxKind::YesNo, BoxIcon::Question, {BoxButton::Yes, BoxButton::No}, BoxButton::No,
+         BoxAnswer::No},
+        {BoxKind::YesNoCancel, BoxIcon::Question,
+         {BoxButton::Cancel, BoxButton::Yes, BoxButton::No}, BoxButton::Yes, BoxAnswer::Yes},
     };
     WxUi wxUi;
     wxUi.ShowIn(*frame);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        GtkMessageType icon = GTK_MESSAGE_OTHER;
-        std::string caption;
-        std::vector<GtkResponseType> buttons;
-        const BoxAnswer answer = WithMessageDialog(
-            [&] { return wxUi.ShowMessage("Caf\xc3\xa9 100%", c.kind); },
-            [&](GtkMessageDialog* dialog) {
-                g_object_get(dialog, "message-type", &icon, nullptr);
-                caption = gtk_window_get_title(GTK_WINDOW(dialog));
-                for (GtkResponseType response : {GTK_RESPONSE_OK, GTK_RESPONSE_CANCEL,
-                                                 GTK_RESPONSE_YES, GTK_RESPONSE_NO}) {
-                    if (HasResponse(dialog, response))
-                        buttons.push_back(response);
-                }
-                gtk_dialog_response(GTK_DIALOG(dialog), c.pressed);
-            });
-        EXPECT_EQ(icon, c.icon);
-        EXPECT_EQ(caption, "Tessarine");
-        EXPECT_EQ(buttons, c.buttons);
+        ShownBox shown;
+        BoxAnswer answer = BoxAnswer::Cancel;
+        AnswerMessageBox([&] { answer = wxUi.ShowMessage("Caf\xc3\xa9 100%", c.kind); },
+                         c.pressed, shown);
+        EXPECT_EQ(shown.icon, c.icon);
+        EXPECT_EQ(shown.caption, "Tessarine");
+        EXPECT_EQ(shown.buttons, c.buttons);
         EXPECT_EQ(answer, c.answer);
     }
 }
@@ -147,8 +102,8 @@ TEST_F(WxUiTest, AQuestionAboutPathsListsEachOnOneRowInABoxCentredOnTheWindow)
     const std::string before = question.substr(0, question.find("%1") - 1);
     const wxRect window = frame->GetScreenRect();
     // Return takes the default answer, Esc the other.
-    const std::pair<guint, BoxAnswer> cases[] = {{GDK_KEY_Return, BoxAnswer::Yes},
-                                                 {GDK_KEY_Escape, BoxAnswer::No}};
+    const std::pair<int, BoxAnswer> cases[] = {{WXK_RETURN, BoxAnswer::Yes},
+                                               {WXK_ESCAPE, BoxAnswer::No}};
     for (const auto& [key, expected] : cases) {
         SCOPED_TRACE(key);
         wxRect box;
@@ -193,7 +148,6 @@ TEST_F(WxUiTest, StatusTextIsShownAtOnceAndTheLastOfABurstStays)
     WxUi wxUi;
     wxUi.ShowIn(*frame);
     wxStatusBar& bar = *frame->GetStatusBar();
-    AtkObject* accessible = gtk_widget_get_accessible(bar.GetConnectWidget());
 
     wxUi.Progress(Pass::Indexing, 7, "/srv/site/tLoom");
     EXPECT_EQ(bar.GetStatusText(), "Indexing /srv/site/tLoom");
@@ -204,10 +158,11 @@ TEST_F(WxUiTest, StatusTextIsShownAtOnceAndTheLastOfABurstStays)
     for (int round = 0; round < 200 && bar.GetStatusText() != "Updating /srv/site/tLoom/page199.htm";
          ++round) {
         wxMilliSleep(5);
-        wxTheApp->Yield();
+        DispatchSystemEvents();
+        RunDeferred();
     }
     EXPECT_EQ(bar.GetStatusText(), "Updating /srv/site/tLoom/page199.htm");
-    EXPECT_STREQ(atk_object_get_name(accessible), "Updating /srv/site/tLoom/page199.htm");
+    EXPECT_EQ(AccessibleName(bar), "Updating /srv/site/tLoom/page199.htm");
 }
 
 TEST_F(WxUiTest, WaitCursorsNestAndEndWithTheOutermost)
@@ -234,6 +189,7 @@ wxProgressDialog* OpenWaitBox()
 
 TEST_F(WxUiTest, AWaitShowsItsTextRepaintsAndEndsWhenReadyOrGivenUp)
 {
+    SKIP_WITHOUT(GtkStep::WaitBoxWindow);
     Start("");
     WxUi waiting;
     waiting.ShowIn(*frame);

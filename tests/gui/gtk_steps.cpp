@@ -1,0 +1,6 @@
+#include "gtk_steps.h"
+
+const char* WhyWithout(GtkStep)
+{
+    return nullptr;
+}
