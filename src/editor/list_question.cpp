@@ -67,7 +67,10 @@ ListQuestionDialog::ListQuestionDialog(wxWindow* parent, const std::string& ques
     : wxDialog(parent, wxID_ANY, ToWx(Texts::AppTitle))
 {
     const int border = wxSizerFlags::GetDefaultBorder();
-    const int contentWidth = WidestBox(parent) - 4 * border;
+    // The frame drawn around the box (Windows draws one) is part of its
+    // width.
+    const int frame = GetSize().x - GetClientSize().x;
+    const int contentWidth = WidestBox(parent) - 4 * border - frame;
     const auto [before, after] = AroundTheList(question);
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddText(*this, *column, before, contentWidth);
