@@ -10,6 +10,14 @@
 
 namespace {
 
+#ifdef __WXMSW__
+// Windows' dialog navigation takes Tab before a control sees it, unless the
+// control asks for every key; the control then moves the focus itself.
+constexpr long spinStyle = wxBORDER_NONE | wxWANTS_CHARS;
+#else
+constexpr long spinStyle = wxBORDER_NONE;
+#endif
+
 void DrawArrow(wxDC& dc, const wxRect& half, bool up)
 {
     const int width = std::max(3, std::min(half.width - 6, 2 * (half.height - 4)) | 1);
@@ -27,7 +35,7 @@ void DrawArrow(wxDC& dc, const wxRect& half, bool up)
 } // namespace
 
 OrderSpin::OrderSpin(wxWindow* parent, int id, int minimum, int maximum)
-    : wxControl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE),
+    : wxControl(parent, id, wxDefaultPosition, wxDefaultSize, spinStyle),
       minimum(minimum),
       maximum(maximum),
       value(minimum)
@@ -102,11 +110,13 @@ void OrderSpin::OnKeyDown(wxKeyEvent& event)
         Step(-1);
         break;
     case WXK_TAB:
-        if (event.GetModifiers() != wxMOD_SHIFT || !ShiftTabbed) {
+        if (event.GetModifiers() == wxMOD_SHIFT && ShiftTabbed)
+            ShiftTabbed();
+        else if (HasFlag(wxWANTS_CHARS))
+            Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward
+                                       : wxNavigationKeyEvent::IsForward);
+        else
             event.Skip();
-            return;
-        }
-        ShiftTabbed();
         return;
     default:
         event.Skip();
