@@ -218,14 +218,11 @@ FormPages BuildFormPages(wxWindow& form)
     }
     pages.spin = static_cast<OrderSpin*>(pages.controls.at(FormId::OrderingSpin));
     for (wxPanel* panel : panels) {
-        // GTK tells the page its size before it has finished placing it;
-        // Windows may move the page without changing its size.
-        const auto placeAfter = [layout, panel](wxEvent& event) {
+        // GTK tells the page its size before it has finished placing it.
+        panel->Bind(wxEVT_SIZE, [layout, panel](wxSizeEvent& event) {
             panel->CallAfter([layout] { layout->Place(); });
             event.Skip();
-        };
-        panel->Bind(wxEVT_SIZE, placeAfter);
-        panel->Bind(wxEVT_MOVE, placeAfter);
+        });
     }
     layout->Place();
     return pages;
