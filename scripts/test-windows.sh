@@ -33,5 +33,10 @@ trap '/usr/lib/wine/wineserver -k || true' EXIT
 # outside the prefix, and the window's dialog font would fall back to a
 # wider one.
 cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+# No window manager runs on the display: Wine is told so, or it waits up to
+# a second, each time a window is hidden, for one to take the window away
+# (the window's tests took six times as long).
+/usr/lib/wine/wine64 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+    </dev/null >/dev/null 2>&1
 # The test programs run side by side; one wineserver serves them all.
 (cd build-windows && ctest --output-on-failure -j4)

@@ -68,9 +68,10 @@ if [ -n "${SCREENSHOTS:-}" ]; then
     }
     screenshot window.png
     # The Advanced tab, clicked where it lies in a window of the design's
-    # size: beside the Basic tab, right of the tree's 160 pixels.
+    # size: below the caption and the menu, beside the Basic tab, right of
+    # the tree's 160 pixels.
     xdotool mousemove --window "$(xdotool search --onlyvisible --name '^club.tne - Tessarine$')" \
-        257 41 click 1
+        257 64 click 1
     screenshot window-advanced.png
 fi
 # What Explorer's Open does while the window runs: the project goes to that
