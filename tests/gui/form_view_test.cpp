@@ -39,6 +39,9 @@ namespace {
 class FormTest : public WindowTest {
 protected:
     CTessarineView& Form() { return frame->FormView(); }
+    // Every captioned control on both tabs that pressed says (a button, or
+    // not) is as wide as its text or picture asks.
+    void ExpectCaptionsWhole(bool pressed);
     tnSettings& Settings() { return document.Project().Settings; }
 
     wxTextCtrl& Edit(int id) { return *static_cast<wxTextCtrl*>(Form().Control(id)); }
@@ -334,19 +337,35 @@ TEST_F(FormTest, TabVisitsAPagesControlsInTheOrderOfTheirRows)
     }
 }
 
-TEST_F(FormTest, NoCaptionIsClipped)
+bool IsPressed(const FormControl& row)
+{
+    return row.kind == ControlKind::PushButton || row.kind == ControlKind::PictureButton;
+}
+
+void FormTest::ExpectCaptionsWhole(bool pressed)
 {
     for (int page : {0, 1}) {
         Form().Tabs().SetSelection(page);
         LayOut();
         for (const FormControl& place : FormControls()) {
-            if (static_cast<int>(place.page) != page || !place.caption)
+            if (static_cast<int>(place.page) != page || !place.caption
+                || IsPressed(place) != pressed)
                 continue;
             wxWindow& control = *Form().Control(place.id);
             EXPECT_LE(control.GetBestSize().x, control.GetSize().x) << place.id;
         }
         SaveScreenshotIfAsked("form-tab-" + std::to_string(page) + ".png");
     }
+}
+
+TEST_F(FormTest, NoCaptionIsClipped)
+{
+    ExpectCaptionsWhole(false);
+}
+
+TEST_F(FormTest, NoButtonIsNarrowerThanItsCaptionOrPicture)
+{
+    ExpectCaptionsWhole(true);
 }
 
 // --- exchange with the project ---
