@@ -61,7 +61,7 @@ protected:
 
     wxRect RectInForm(wxWindow& control)
     {
-        const wxPoint origin = Form().ScreenToClient(control.GetScreenPosition());
+        const wxPoint origin = Form().ScreenToClient(OuterScreenPosition(control));
         return wxRect(origin, control.GetSize());
     }
 

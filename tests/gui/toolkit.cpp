@@ -133,6 +133,11 @@ bool HasTheToolkitsButtonFrame(wxWindow& button)
            && gtk_button_get_relief(GTK_BUTTON(button.GetHandle())) == GTK_RELIEF_NORMAL;
 }
 
+wxPoint OuterScreenPosition(wxWindow& window)
+{
+    return window.GetScreenPosition();
+}
+
 void SaveScreenshot(wxWindow& window, const std::string& path)
 {
     window.Refresh();

@@ -6,6 +6,8 @@
 // the native controls tell is read from them.
 #pragma once
 
+#include <wx/gdicmn.h>
+
 #include <string>
 
 class wxDataViewCtrl;
@@ -47,6 +49,10 @@ bool ShowsASelection(wxWindow& control);
 
 // Whether button is drawn with the toolkit's own frame and face.
 bool HasTheToolkitsButtonFrame(wxWindow& button);
+
+// Where window's outer top left corner lies on the screen (wxMSW's
+// GetScreenPosition gives a bordered control's client area instead).
+wxPoint OuterScreenPosition(wxWindow& window);
 
 // Saves what the screen shows of window, once painted, to path as PNG.
 void SaveScreenshot(wxWindow& window, const std::string& path);

@@ -178,6 +178,13 @@ bool HasTheToolkitsButtonFrame(wxWindow& button)
            && !(StyleOf(handle) & BS_FLAT);
 }
 
+wxPoint OuterScreenPosition(wxWindow& window)
+{
+    RECT outer;
+    ::GetWindowRect(HandleOf(window), &outer);
+    return wxPoint(outer.left, outer.top);
+}
+
 void SaveScreenshot(wxWindow& window, const std::string& path)
 {
     window.Refresh();
